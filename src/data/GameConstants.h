@@ -1,0 +1,3 @@
+#pragma once
+// Typed accessors over stored settings and the shared run-time state.
+namespace GameConstants {}

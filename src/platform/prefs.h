@@ -1,0 +1,115 @@
+#pragma once
+// Stored settings: int, float and string values by key. A key holds one value of one type; a write replaces it
+// whatever its type, a read as another type gives the reader's default, and getters never write.
+// Values live in memory; a persistent store writes them through to its file only on save (see PrefsStore).
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <variant>
+
+namespace platform {
+
+enum class PrefType { None, Int, Float, String };
+
+using PrefValue = std::variant<std::monostate, int, float, std::string>;
+
+struct StringHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+};
+
+class PrefsPersistence;  // file back-end, see prefs_file.h
+
+class PrefsStore {
+public:
+    PrefsStore();  // in memory only: nothing is ever written to disk
+    ~PrefsStore();
+    PrefsStore(const PrefsStore&) = delete;
+    PrefsStore& operator=(const PrefsStore&) = delete;
+
+    int getInt(std::string_view key, int def = 0) const;
+    float getFloat(std::string_view key, float def = 0.0f) const;
+    std::string getString(std::string_view key, std::string_view def = {}) const;
+    // Absent (or of another type) gives nullopt, which differs from an empty text.
+    std::optional<std::string> findString(std::string_view key) const;
+    PrefType typeOf(std::string_view key) const;
+    bool hasKey(std::string_view key) const;
+
+    void setInt(std::string_view key, int value);
+    void setFloat(std::string_view key, float value);
+    void setString(std::string_view key, std::string_view value);
+    void deleteKey(std::string_view key);
+    void deleteAll();
+
+    // Commits the pending writes to the persistent file in one transaction; nothing to do in memory.
+    void save();
+    // Called every frame with the real clock: saves about once a second while there are unsaved writes.
+    void autosave(double realSeconds);
+    bool dirty() const { return allCleared_ || !dirtyKeys_.empty(); }
+    size_t size() const { return values_.size(); }
+
+    // Attaches a file back-end: its stored values replace the memory contents. Used by PrefsFile.
+    void attach(std::unique_ptr<PrefsPersistence> persistence);
+    bool persistent() const { return persistence_ != nullptr; }
+
+    const std::unordered_map<std::string, PrefValue, StringHash, std::equal_to<>>& values() const { return values_; }
+
+private:
+    template <class T>
+    void put(std::string_view key, T&& value);
+    const PrefValue* find(std::string_view key) const;
+
+    std::unordered_map<std::string, PrefValue, StringHash, std::equal_to<>> values_;
+    std::unordered_set<std::string, StringHash, std::equal_to<>> dirtyKeys_;
+    bool allCleared_ = false;
+    double lastSave_ = -1.0;
+    std::unique_ptr<PrefsPersistence> persistence_;
+};
+
+// Static facade over the store the game is running on, as game code reaches it.
+class Prefs {
+public:
+    static PrefsStore& store();
+    // Sets the store in use (not owned); nullptr falls back to a process-wide in-memory store.
+    static void use(PrefsStore* store);
+
+    static int GetInt(std::string_view key, int def = 0) { return store().getInt(key, def); }
+    static float GetFloat(std::string_view key, float def = 0.0f) { return store().getFloat(key, def); }
+    static std::string GetString(std::string_view key, std::string_view def = {}) { return store().getString(key, def); }
+    static std::optional<std::string> FindString(std::string_view key) { return store().findString(key); }
+    static bool HasKey(std::string_view key) { return store().hasKey(key); }
+    static void SetInt(std::string_view key, int value) { store().setInt(key, value); }
+    static void SetFloat(std::string_view key, float value) { store().setFloat(key, value); }
+    static void SetString(std::string_view key, std::string_view value) { store().setString(key, value); }
+    static void DeleteKey(std::string_view key) { store().deleteKey(key); }
+    static void DeleteAll() { store().deleteAll(); }
+    static void Save() { store().save(); }
+};
+
+// Makes a store current for a scope; tests use it with a fresh in-memory store.
+class ScopedPrefs {
+public:
+    explicit ScopedPrefs(PrefsStore& s) : previous_(&Prefs::store()) { Prefs::use(&s); }
+    ~ScopedPrefs() { Prefs::use(previous_); }
+    ScopedPrefs(const ScopedPrefs&) = delete;
+    ScopedPrefs& operator=(const ScopedPrefs&) = delete;
+
+private:
+    PrefsStore* previous_;
+};
+
+// The interface of a file back-end.
+class PrefsPersistence {
+public:
+    virtual ~PrefsPersistence() = default;
+    // Writes the given keys (a missing value means deleted), or everything after a delete-all, in one transaction.
+    virtual bool commit(const std::unordered_map<std::string, PrefValue, StringHash, std::equal_to<>>& values,
+                        const std::unordered_set<std::string, StringHash, std::equal_to<>>& changedKeys,
+                        bool clearedAll) = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,29 @@
+# Sourced by test.sh and play.sh: installs the Debian packages the build needs, only those missing.
+TOPBIN_PACKAGES=(
+  g++ cmake make pkg-config
+  libbullet-dev libsqlite3-dev nlohmann-json3-dev libglm-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+)
+
+topbin_install_deps() {
+  local missing=()
+  local pkg
+  for pkg in "${TOPBIN_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Missing packages. Install them as root with:" >&2
+    echo "  apt-get update && apt-get install -y ${missing[*]}" >&2
+    return 1
+  fi
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq && apt-get install -y -qq "${missing[@]}"
+}
+
+topbin_jobs() {
+  local n
+  n=$(nproc 2>/dev/null || echo 4)
+  echo "$n"
+}
