@@ -81,7 +81,7 @@ class Engine {
     std::vector<Service> services_;
     std::vector<System*> systems_;
     Scheduler scheduler_{time_};
-    TweenManager tweens_;
+    TweenManager tweens_{time_};
     SceneManager scenes_{*this};
     std::unique_ptr<World> world_;
     bool inFrame_ = false;

@@ -70,7 +70,7 @@ class GameObject : public Object {
     bool isTemplate() const;  // part of a template tree: never active, never found
     bool markedForDestroy() const { return marked_; }
     bool keptAcrossLoads() const;
-    int sceneIndex() const;  // the scene its root belongs to
+    int sceneIndex() const;  // build index of the scene it was made in (-1 before any scene)
 
     World& world() const { return *world_; }
     Engine& engine() const;
@@ -155,10 +155,12 @@ class GameObject : public Object {
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
-    bool template_ = false;  // set on a template root
-    bool kept_ = false;      // set on a root kept across scene loads
+    // Shared by a whole root tree: a child takes its parent's on parenting and keeps them when detached.
+    bool template_ = false;
+    bool kept_ = false;
     bool marked_ = false;
-    int scene_ = -1;  // on roots
+    bool finalized_ = false;  // destroy callbacks done, about to be freed
+    int scene_ = -1;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -111,8 +111,8 @@ struct WaitWhile {
 // Waits for a routine started elsewhere (with startRoutine) to end.
 struct WaitForRoutine {
     RoutineHandle routine;
-    bool await_ready() const noexcept;
-    void await_suspend(Routine::Handle h) const;
+    bool await_ready() const noexcept { return !routine; }
+    bool await_suspend(Routine::Handle h) const;  // false when it is not running
     void await_resume() const noexcept {}
 };
 

@@ -48,7 +48,8 @@ class SceneManager {
     // An unknown scene logs an error and returns false.
     bool loadScene(std::string_view name);
     bool loadScene(int buildIndex);
-    // Completes over later frames: the scene is swapped in at the end of the second frame from now.
+    // Completes over later frames: the scene is swapped in at the end of the next frame (of the second
+    // step when asked between frames). nullptr for an unknown scene.
     std::shared_ptr<const SceneLoad> loadSceneAsync(std::string_view name);
     std::shared_ptr<const SceneLoad> loadSceneAsync(int buildIndex);
 
@@ -74,6 +75,7 @@ class SceneManager {
     std::vector<Entry> scenes_;
     SceneInfo active_;
     int pending_ = -1;
+    bool loading_ = false;
     std::vector<std::shared_ptr<SceneLoad>> async_;
 };
 

@@ -23,6 +23,7 @@ namespace platform {
 
 class GameObject;
 class Transform;
+struct TimeState;
 
 // Restart jumps back to the start for each loop; PingPong runs every other loop backwards.
 enum class LoopType { Restart, PingPong };
@@ -37,7 +38,7 @@ class Tween {
   public:
     Tween() = default;
 
-    Tween& ease(Ease e);
+    Tween& ease(Ease e);                                         // Linear unless set
     Tween& loops(int count, LoopType type = LoopType::Restart);  // count plays, -1 for ever
     Tween& delay(float seconds);
     Tween& ignoreTimeScale(bool ignore = true);
@@ -59,7 +60,7 @@ class Tween {
 
 class TweenManager {
   public:
-    TweenManager();
+    explicit TweenManager(const TimeState& time);
     ~TweenManager();
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
@@ -88,6 +89,7 @@ class TweenManager {
 
   private:
     Tween add(std::shared_ptr<detail::TweenState> s);
+    const TimeState& time_;
     std::vector<std::shared_ptr<detail::TweenState>> tweens_;
     std::vector<std::shared_ptr<detail::TweenState>> added_;
     bool advancing_ = false;

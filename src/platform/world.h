@@ -114,6 +114,8 @@ class World {
     void destroyNow(std::vector<GameObject*>& roots, std::vector<Component*>& comps);
     template <class F>
     void preorder(GameObject& root, F&& f);
+    template <class F>
+    static void stepList(const std::vector<Component*>& list, F&& call);
 
     Engine& engine_;
     std::vector<std::unique_ptr<GameObject>> objects_;
