@@ -250,12 +250,19 @@ bool present(const fs::path& p) {
 // stays openable together. Journals go first: a fresh store must never meet an old journal.
 std::optional<fs::path> moveAside(const fs::path& path, std::string& error) {
     const std::string base = path.string() + ".corrupt-" + asideStamp();
-    std::string target = base;
-    for (int n = 2; n < 100; ++n) {
-        bool taken = present(target);
+    const auto taken = [](const std::string& name) {
+        bool any = present(name);
         for (const char* c : kCompanions)
-            taken = taken || present(target + c);
-        if (!taken) break;
+            any = any || present(name + c);
+        return any;
+    };
+    // A rename would replace an older copy, so only a free name will do.
+    std::string target = base;
+    for (int n = 2; taken(target); ++n) {
+        if (n > 99) {
+            error = "no free name for the copy";
+            return std::nullopt;
+        }
         target = base + "-" + std::to_string(n);
     }
     std::vector<std::pair<fs::path, fs::path>> done;
