@@ -4,11 +4,9 @@
 #include <fstream>
 #include <system_error>
 
-#include <nlohmann/json.hpp>
-
 #include "data/FixedTables.h"
 #include "data/GameConstants.h"
-#include "data/JsonRecord.h"
+#include "platform/json.h"
 #include "platform/log.h"
 #include "services/FirebaseDataFetcher.h"
 #include "services/RewardedAdsSequenceManager.h"
@@ -20,24 +18,30 @@ namespace {
 // The cups the offers can propose: World Cup, Champions League, Womens League.
 constexpr int kCupOfferCount = 3;
 
-bool readLevels(const nlohmann::json& obj,
-                std::vector<std::optional<GameSequenceManager::GameLevelsDetails>>& field) {
-    auto it = obj.find("Game_Levels_Sequence");
-    if (it == obj.end()) return true;
-    if (!it->is_array()) return false;
+using Json = platform::json::Json;
+
+std::vector<std::optional<GameSequenceManager::GameLevelsDetails>> readLevels(
+    const Json& doc, std::vector<std::optional<GameSequenceManager::GameLevelsDetails>> fallback,
+    bool* wrongType) {
+    auto it = doc.find("Game_Levels_Sequence");
+    if (it == doc.end()) return fallback;
+    if (!it->is_array()) {
+        *wrongType = true;
+        return fallback;
+    }
     std::vector<std::optional<GameSequenceManager::GameLevelsDetails>> levels;
     levels.reserve(it->size());
-    for (const auto& entry : *it) {
+    for (const Json& entry : *it) {
         if (entry.is_null()) {
             levels.emplace_back();
             continue;
         }
-        if (!entry.is_object()) return false;
-        int index = 0;
-        int number = 0;
-        if (!JsonRecord::readInt(entry, "level_index", index) ||
-            !JsonRecord::readInt(entry, "level_Number", number))
-            return false;
+        if (!entry.is_object()) {
+            *wrongType = true;
+            return fallback;
+        }
+        int index = platform::json::getInt(entry, "level_index", 0, wrongType);
+        int number = platform::json::getInt(entry, "level_Number", 0, wrongType);
         // Without its design number an entry says nothing about its level.
         if (entry.contains("level_Number")) {
             levels.emplace_back(std::in_place, index, number);
@@ -45,8 +49,7 @@ bool readLevels(const nlohmann::json& obj,
             levels.emplace_back();
         }
     }
-    field = std::move(levels);
-    return true;
+    return levels;
 }
 
 }  // namespace
@@ -60,23 +63,30 @@ GameSequenceManager::~GameSequenceManager() {
 }
 
 std::optional<GameSequenceManager::GameSequence> GameSequenceManager::parse(std::string_view text) {
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
-    GameSequence record;
-    bool ok =
-        JsonRecord::readInt(doc, "Halloween_New_User", record.Halloween_New_User) &&
-        JsonRecord::readInt(doc, "TournamentModesOfferIndex", record.TournamentModesOfferIndex) &&
-        JsonRecord::readInt(doc, "Total_Ads_To_Unlock_WorldCup", record.Total_Ads_To_Unlock_WorldCup) &&
-        JsonRecord::readInt(doc, "Total_Ads_To_Unlock_Multiplayer", record.Total_Ads_To_Unlock_Multiplayer) &&
-        JsonRecord::readInt(doc, "LevelGaps_Between_OfferDialogues",
-                            record.LevelGaps_Between_OfferDialogues) &&
-        JsonRecord::readBool(doc, "Show_GameStart_Cutscene", record.Show_GameStart_Cutscene) &&
-        JsonRecord::readBool(doc, "ShouldCheckInternet", record.ShouldCheckInternet) &&
-        JsonRecord::readIntArray(doc, "GamePlay_OfferDialogues_Sequence",
-                                 record.GamePlay_OfferDialogues_Sequence) &&
-        readLevels(doc, record.Game_Levels_Sequence);
-    if (!ok) return std::nullopt;
-    return record;
+    std::optional<Json> doc = platform::json::parse(text);
+    if (!doc || !doc->is_object()) return std::nullopt;
+    using platform::json::getBool;
+    using platform::json::getInt;
+    using platform::json::getIntArray;
+    GameSequence r;
+    bool wrongType = false;
+    r.Halloween_New_User = getInt(*doc, "Halloween_New_User", r.Halloween_New_User, &wrongType);
+    r.TournamentModesOfferIndex =
+        getInt(*doc, "TournamentModesOfferIndex", r.TournamentModesOfferIndex, &wrongType);
+    r.Total_Ads_To_Unlock_WorldCup =
+        getInt(*doc, "Total_Ads_To_Unlock_WorldCup", r.Total_Ads_To_Unlock_WorldCup, &wrongType);
+    r.Total_Ads_To_Unlock_Multiplayer =
+        getInt(*doc, "Total_Ads_To_Unlock_Multiplayer", r.Total_Ads_To_Unlock_Multiplayer, &wrongType);
+    r.LevelGaps_Between_OfferDialogues =
+        getInt(*doc, "LevelGaps_Between_OfferDialogues", r.LevelGaps_Between_OfferDialogues, &wrongType);
+    r.Show_GameStart_Cutscene =
+        getBool(*doc, "Show_GameStart_Cutscene", r.Show_GameStart_Cutscene, &wrongType);
+    r.ShouldCheckInternet = getBool(*doc, "ShouldCheckInternet", r.ShouldCheckInternet, &wrongType);
+    r.GamePlay_OfferDialogues_Sequence = getIntArray(
+        *doc, "GamePlay_OfferDialogues_Sequence", std::move(r.GamePlay_OfferDialogues_Sequence), &wrongType);
+    r.Game_Levels_Sequence = readLevels(*doc, std::move(r.Game_Levels_Sequence), &wrongType);
+    if (wrongType) return std::nullopt;
+    return r;
 }
 
 std::string GameSequenceManager::toJson(const GameSequence& record) {
@@ -101,7 +111,7 @@ std::string GameSequenceManager::toJson(const GameSequence& record) {
         levels.push_back(std::move(level));
     }
     doc["Game_Levels_Sequence"] = std::move(levels);
-    return doc.dump();
+    return doc.dump();  // ordered: the fields keep their declaration order
 }
 
 void GameSequenceManager::fetchOnlineValues() {

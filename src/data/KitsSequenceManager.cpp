@@ -4,10 +4,8 @@
 #include <fstream>
 #include <system_error>
 
-#include <nlohmann/json.hpp>
-
 #include "data/FixedTables.h"
-#include "data/JsonRecord.h"
+#include "platform/json.h"
 #include "platform/log.h"
 #include "services/FirebaseDataFetcher.h"
 
@@ -28,10 +26,13 @@ KitsSequenceManager::~KitsSequenceManager() {
 }
 
 std::optional<KitsSequenceManager::KitSequence> KitsSequenceManager::parse(std::string_view text) {
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
+    std::optional<platform::json::Json> doc = platform::json::parse(text);
+    if (!doc || !doc->is_object()) return std::nullopt;
     KitSequence record;
-    if (!JsonRecord::readIntArray(doc, "kits_Sequence", record.kits_Sequence)) return std::nullopt;
+    bool wrongType = false;
+    record.kits_Sequence =
+        platform::json::getIntArray(*doc, "kits_Sequence", std::move(record.kits_Sequence), &wrongType);
+    if (wrongType) return std::nullopt;
     return record;
 }
 
