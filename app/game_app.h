@@ -22,7 +22,7 @@ public:
     GameApp(const GameApp&) = delete;
     GameApp& operator=(const GameApp&) = delete;
 
-    platform::Engine& engine() { return engine_; }
+    platform::Engine& engine() { return *engine_; }
     platform::PrefsStore& prefs() { return *prefs_; }
     const std::string& dataDir() const { return dataDir_; }
 
@@ -30,14 +30,14 @@ public:
     void step(float realDt);
     // Between frames while the caller may block (reading a script): commits pending writes.
     void idle();
-    double gameTime() const { return engine_.time().time; }
+    double gameTime() const { return engine_->time().time; }
 
 private:
     std::string dataDir_;
     std::unique_ptr<platform::PrefsStore> prefs_;
-    platform::Engine engine_;
-    platform::ScopedEngine useEngine_{engine_};
-    platform::ScopedPrefs usePrefs_;
+    platform::PrefsStore* previousPrefs_ = nullptr;
+    platform::Engine* previousEngine_ = nullptr;
+    std::unique_ptr<platform::Engine> engine_;
 };
 
 }  // namespace app
