@@ -7,6 +7,10 @@
 #include "platform/engine.h"
 #include "platform/prefs.h"
 
+class FirebaseDataFetcher;
+class GameSequenceManager;
+class KitsSequenceManager;
+
 namespace app {
 
 struct AppOptions {
@@ -30,6 +34,10 @@ public:
     void step(float realDt);
     // Between frames while the caller may block (reading a script): commits pending writes.
     void idle();
+    // A remote value arriving as a completed fetch would deliver it: the record of that name takes the
+    // text, then the fetch-complete notification is raised.
+    void deliverRemoteValue(const std::string& key, const std::string& text);
+
     double gameTime() const { return engine_->time().time; }
 
 private:
@@ -38,6 +46,10 @@ private:
     platform::PrefsStore* previousPrefs_ = nullptr;
     platform::Engine* previousEngine_ = nullptr;
     std::unique_ptr<platform::Engine> engine_;
+    // Kept for the whole run, as the persistent service objects are.
+    std::unique_ptr<FirebaseDataFetcher> remoteValues_;
+    std::unique_ptr<GameSequenceManager> gameSequence_;
+    std::unique_ptr<KitsSequenceManager> kitsSequence_;
 };
 
 }  // namespace app
