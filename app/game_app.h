@@ -10,6 +10,7 @@
 class FirebaseDataFetcher;
 class GameSequenceManager;
 class KitsSequenceManager;
+class RewardedAdsSequenceManager;
 
 namespace app {
 
@@ -48,6 +49,7 @@ private:
     std::unique_ptr<platform::Engine> engine_;
     // Kept for the whole run, as the persistent service objects are.
     std::unique_ptr<FirebaseDataFetcher> remoteValues_;
+    std::unique_ptr<RewardedAdsSequenceManager> rewardedAdsSequence_;
     std::unique_ptr<GameSequenceManager> gameSequence_;
     std::unique_ptr<KitsSequenceManager> kitsSequence_;
 };

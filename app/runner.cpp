@@ -10,16 +10,19 @@
 namespace app {
 
 Runner::Runner(const RunOptions& options, std::ostream& out)
-    : app_(std::make_unique<GameApp>(options.app)), events_(out, [this] { return app_->gameTime(); }) {
-    if (options.log) {
-        logSink_ = platform::Log::addSink([this](platform::LogLevel level, std::string_view text) {
+    : events_(out, [this] { return app_ ? app_->gameTime() : 0.0; }) {
+    // Errors always reach stderr; with --log every line is an event too, from the store's opening on.
+    logSink_ = platform::Log::addSink([this, all = options.log](platform::LogLevel level, std::string_view text) {
+        if (level == platform::LogLevel::Error) std::cerr << "error: " << text << "\n";
+        if (all)
             events_.emit("log", {{"level", std::string(platform::logLevelName(level))}, {"text", std::string(text)}});
-        });
-    }
+    });
+    app_ = std::make_unique<GameApp>(options.app);
 }
 
 Runner::~Runner() {
-    if (logSink_) platform::Log::removeSink(logSink_);
+    app_.reset();
+    platform::Log::removeSink(logSink_);
 }
 
 void Runner::frame() { app_->step(kFrame); }
