@@ -1,0 +1,9 @@
+#include "kick/GoalKeeper.h"
+
+GoalKeeper::~GoalKeeper() {
+    if (share == this) share = nullptr;
+}
+
+void GoalKeeper::awake() {
+    share = this;
+}
