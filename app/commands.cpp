@@ -3,8 +3,13 @@
 #include <cmath>
 #include <string>
 
+#include "data/FixedTables.h"
+#include "data/GameConstants.h"
+#include "data/GenericVariables.h"
+#include "data/PopUpLevelDetailsSetter.h"
 #include "platform/prefs.h"
 #include "runner.h"
+#include "services/FirebaseDataFetcher.h"
 
 namespace app {
 
@@ -107,6 +112,49 @@ CommandResult cmdQuit(Runner& r, const ScriptLine& line) {
     return {};
 }
 
+CommandResult cmdDesign(Runner& r, const ScriptLine& line) {
+    int level = 0;
+    if (line.words.size() != 2 || !parseInt(line.words[1], level)) return "usage: design LEVEL";
+    GameConstants::SetLevelNumber(level);
+    PopUpLevelDetailsSetter setter;
+    setter.LevelDetailsSetter();
+    auto targets = GameConstants::GetTargetScores();
+    auto coins = GameConstants::GetTargetStars();
+    EventJson fields = {{"level", level},
+                        {"design", nullptr},
+                        {"type", GameConstants::Mode},
+                        {"targets", {targets[0], targets[1], targets[2]}},
+                        {"coins", {coins[0], coins[1], coins[2]}}};
+    if (level >= 0 && level < static_cast<int>(GameConstants::LevelSequence.size()))
+        fields["design"] = GameConstants::LevelSequence[static_cast<size_t>(level)];
+    if (setter.timerbool)
+        fields["time"] = GameConstants::timer;
+    else
+        fields["time"] = nullptr;
+    r.events().emit("design", fields);
+    return {};
+}
+
+CommandResult cmdRemote(Runner& r, const ScriptLine& line) {
+    if (line.words.size() < 3) return "usage: remote KEY TEXT";
+    r.app().deliverRemoteValue(line.words[1], line.rest(2));
+    return {};
+}
+
+EventJson walletFields() {
+    return {{"coins", GenericVariables::GetCoins()},
+            {"diamonds", platform::Prefs::GetInt(GenericVariables::diamondStr)},
+            {"energy", GenericVariables::GetEnergy()},
+            {"fire", GenericVariables::getFireRemaining()},
+            {"levels_passed", GenericVariables::getTotalLevelsPassed()}};
+}
+
+CommandResult cmdWallet(Runner& r, const ScriptLine& line) {
+    if (line.words.size() != 1) return "usage: wallet";
+    r.events().emit("wallet", walletFields());
+    return {};
+}
+
 }  // namespace
 
 const std::vector<Command>& commandTable() {
@@ -117,6 +165,16 @@ const std::vector<Command>& commandTable() {
         {"delete", "delete KEY", "removes a stored setting", cmdDelete},
         {"wait", "wait SECONDS", "advances the game by that many seconds in frames of 1/60 s of real time", cmdWait},
         {"quit", "quit", "ends the script (status 0)", cmdQuit},
+        {"design", "design LEVEL",
+         "runs the level catalogue for that level number and prints {\"event\":\"design\",\"level\":L,\"design\":D,"
+         "\"type\":T,\"targets\":[..],\"coins\":[..],\"time\":S|null}",
+         cmdDesign},
+        {"remote", "remote KEY TEXT",
+         "delivers one remote value (the rest of the line) as a completed fetch would, then raises fetch-complete",
+         cmdRemote},
+        {"wallet", "wallet",
+         "prints {\"event\":\"wallet\",\"coins\":..,\"diamonds\":..,\"energy\":..,\"fire\":..,\"levels_passed\":..}",
+         cmdWallet},
     };
     return table;
 }

@@ -7,6 +7,10 @@
 #include "platform/engine.h"
 #include "platform/prefs.h"
 
+class FirebaseDataFetcher;
+class GameSequenceManager;
+class KitsSequenceManager;
+
 namespace app {
 
 struct AppOptions {
@@ -22,7 +26,7 @@ public:
     GameApp(const GameApp&) = delete;
     GameApp& operator=(const GameApp&) = delete;
 
-    platform::Engine& engine() { return engine_; }
+    platform::Engine& engine() { return *engine_; }
     platform::PrefsStore& prefs() { return *prefs_; }
     const std::string& dataDir() const { return dataDir_; }
 
@@ -30,14 +34,22 @@ public:
     void step(float realDt);
     // Between frames while the caller may block (reading a script): commits pending writes.
     void idle();
-    double gameTime() const { return engine_.time().time; }
+    // A remote value arriving as a completed fetch would deliver it: the record of that name takes the
+    // text, then the fetch-complete notification is raised.
+    void deliverRemoteValue(const std::string& key, const std::string& text);
+
+    double gameTime() const { return engine_->time().time; }
 
 private:
     std::string dataDir_;
     std::unique_ptr<platform::PrefsStore> prefs_;
-    platform::Engine engine_;
-    platform::ScopedEngine useEngine_{engine_};
-    platform::ScopedPrefs usePrefs_;
+    platform::PrefsStore* previousPrefs_ = nullptr;
+    platform::Engine* previousEngine_ = nullptr;
+    std::unique_ptr<platform::Engine> engine_;
+    // Kept for the whole run, as the persistent service objects are.
+    std::unique_ptr<FirebaseDataFetcher> remoteValues_;
+    std::unique_ptr<GameSequenceManager> gameSequence_;
+    std::unique_ptr<KitsSequenceManager> kitsSequence_;
 };
 
 }  // namespace app
