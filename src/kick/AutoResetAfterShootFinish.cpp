@@ -9,6 +9,10 @@
 #include "platform/log.h"
 #include "platform/objects.h"
 
+AutoResetAfterShootFinish::~AutoResetAfterShootFinish() {
+    if (instance == this) instance = nullptr;
+}
+
 void AutoResetAfterShootFinish::awake() {
     if (instance && instance != this) {
         platform::destroy(gameObject());
@@ -30,7 +34,6 @@ void AutoResetAfterShootFinish::start() {
 
 void AutoResetAfterShootFinish::onDestroy() {
     GoalDetermine::EventFinishShoot.remove(this, &AutoResetAfterShootFinish::OnShootFinished);
-    if (instance == this) instance = nullptr;
 }
 
 void AutoResetAfterShootFinish::delaySetResetTimes() {

@@ -6,6 +6,10 @@
 
 class AutoResetAfterShootFinish : public platform::Component {
   public:
+    AutoResetAfterShootFinish() = default;
+    AutoResetAfterShootFinish(const AutoResetAfterShootFinish&) = default;
+    ~AutoResetAfterShootFinish() override;
+
     // The first instance; a later copy destroys its own object.
     static inline AutoResetAfterShootFinish* instance = nullptr;
 

@@ -1,11 +1,11 @@
 #include "kick/GoalKeeper.h"
 
-void GoalKeeper::awake() {
-    share = this;
+GoalKeeper::~GoalKeeper() {
+    if (share == this) share = nullptr;
 }
 
-void GoalKeeper::onDestroy() {
-    if (share == this) share = nullptr;
+void GoalKeeper::awake() {
+    share = this;
 }
 
 void GoalKeeper::reset() {}

@@ -1,16 +1,20 @@
 #pragma once
-// The goalkeeper. Only the members the kick core calls so far live here.
-
+// The goalkeeper of the gameplay scene.
 #include "platform/component.h"
-#include "platform/gameobject.h"
-#include "platform/object.h"
 
 class GoalKeeper : public platform::Component {
   public:
-    static inline GoalKeeper* share = nullptr;  // the latest created
+    GoalKeeper() = default;
+    GoalKeeper(const GoalKeeper&) = default;
+    ~GoalKeeper() override;
 
-    void reset();
+    // The latest created instance.
+    static inline GoalKeeper* share = nullptr;
+
+    // 1 while neither keeper nor post has touched the ball this turn.
+    int _isTouchedTheBall = 1;
 
     void awake() override;
-    void onDestroy() override;
+    // Back to the start of a turn.
+    void reset();
 };

@@ -2,6 +2,10 @@
 
 #include "platform/objects.h"
 
+GamePlayManager::~GamePlayManager() {
+    if (sInstance == this) sInstance = nullptr;
+}
+
 void GamePlayManager::awake() {
     if (sInstance && sInstance != this) {
         platform::destroy(gameObject());
@@ -10,6 +14,6 @@ void GamePlayManager::awake() {
     sInstance = this;
 }
 
-void GamePlayManager::onDestroy() {
-    if (sInstance == this) sInstance = nullptr;
+void GamePlayManager::restoreGKDifficulty() {
+    // The keeper's difficulty levels come with the level set-up.
 }

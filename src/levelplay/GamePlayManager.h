@@ -1,6 +1,5 @@
 #pragma once
-// The controller of one attempt at a level in the gameplay scene. Only the members the kick core reads so
-// far live here.
+// The controller of a level in the gameplay scene.
 #include "platform/component.h"
 #include "platform/gameobject.h"
 #include "platform/object.h"
@@ -9,10 +8,15 @@ class GamePlayManager : public platform::Component {
   public:
     using ObjectRef = platform::Ref<platform::GameObject>;
 
-    // The registered controller; a later copy destroys its own scene object.
+    GamePlayManager() = default;
+    GamePlayManager(const GamePlayManager&) = default;
+    ~GamePlayManager() override;
+
+    // The level controller of the scene; may be absent.
     static inline GamePlayManager* sInstance = nullptr;
     static GamePlayManager* instance() { return sInstance; }
 
+    // A fireball power-up is under way.
     static inline bool FireBallActive = false;
 
     ObjectRef Player;    // the human's kicker model
@@ -29,6 +33,10 @@ class GamePlayManager : public platform::Component {
     bool RewardShotEndBool = false;
     bool freeStyleCompleted = false;
 
+    // The level is being played again from its start: kept obstacle sets are built anew.
+    bool LevelRestart = false;
+
     void awake() override;
-    void onDestroy() override;
+    // Puts the goalkeeper's difficulty back after a fireball kick.
+    void restoreGKDifficulty();
 };
