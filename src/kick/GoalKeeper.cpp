@@ -7,3 +7,5 @@ GoalKeeper::~GoalKeeper() {
 void GoalKeeper::awake() {
     share = this;
 }
+
+void GoalKeeper::reset() {}

@@ -15,4 +15,6 @@ class GoalKeeper : public platform::Component {
     int _isTouchedTheBall = 1;
 
     void awake() override;
+    // Back to the start of a turn.
+    void reset();
 };

@@ -192,6 +192,8 @@ class Shoot : public platform::Component {
     glm::vec3 GetLevelOneTutorialShotVelocity();
 
   protected:
+    // Launches the ball for a swipe of d pixels.
+    void launch(const glm::vec3& d);
     // Launch velocity in the pivot frame for a swipe of d pixels aimed at the finger's hit point.
     glm::vec3 normalShotVelocity(const glm::vec3& aimPoint, const glm::vec3& d) const;
     // Draws the spot from the current ranges and places the ball there.
@@ -199,4 +201,8 @@ class Shoot : public platform::Component {
     glm::quat pivotRotation() const;
     platform::Transform* ballTransform() const;
     bool castFingerRay(const glm::vec3& screenPos);
+
+    // Finger bending gathered between physics steps, in world space; applied at the next fixed step.
+    glm::vec3 _pendingBend{0.0f};
+    float _pendingSpin = 0.0f;
 };
