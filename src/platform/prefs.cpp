@@ -2,9 +2,18 @@
 
 namespace platform {
 
+namespace {
+PrefsStore*& currentStore() {
+    static PrefsStore* current = nullptr;
+    return current;
+}
+}  // namespace
+
 PrefsStore::PrefsStore() = default;
 PrefsStore::~PrefsStore() {
     if (persistence_) save();
+    // A store that goes away while current must not leave the facade pointing at it.
+    if (currentStore() == this) currentStore() = nullptr;
 }
 
 const PrefValue* PrefsStore::find(std::string_view key) const {
@@ -45,7 +54,9 @@ PrefType PrefsStore::typeOf(std::string_view key) const {
     return PrefType::None;
 }
 
-bool PrefsStore::hasKey(std::string_view key) const { return find(key) != nullptr; }
+bool PrefsStore::hasKey(std::string_view key) const {
+    return find(key) != nullptr;
+}
 
 template <class T>
 void PrefsStore::put(std::string_view key, T&& value) {
@@ -54,18 +65,30 @@ void PrefsStore::put(std::string_view key, T&& value) {
         it = values_.emplace(std::string(key), PrefValue{}).first;
     }
     it->second = std::forward<T>(value);
-    if (persistence_ && !dirtyKeys_.contains(key)) dirtyKeys_.emplace(key);
+    markDirty(key);
 }
 
-void PrefsStore::setInt(std::string_view key, int value) { put(key, value); }
-void PrefsStore::setFloat(std::string_view key, float value) { put(key, value); }
-void PrefsStore::setString(std::string_view key, std::string_view value) { put(key, std::string(value)); }
+void PrefsStore::markDirty(std::string_view key) {
+    // After a delete-all every value is written anyway.
+    if (!persistence_ || allCleared_) return;
+    if (!dirtyKeys_.contains(key)) dirtyKeys_.emplace(key);
+}
+
+void PrefsStore::setInt(std::string_view key, int value) {
+    put(key, value);
+}
+void PrefsStore::setFloat(std::string_view key, float value) {
+    put(key, value);
+}
+void PrefsStore::setString(std::string_view key, std::string_view value) {
+    put(key, std::string(value));
+}
 
 void PrefsStore::deleteKey(std::string_view key) {
     auto it = values_.find(key);
     if (it == values_.end()) return;
     values_.erase(it);
-    if (persistence_ && !dirtyKeys_.contains(key)) dirtyKeys_.emplace(key);
+    markDirty(key);
 }
 
 void PrefsStore::deleteAll() {
@@ -76,6 +99,8 @@ void PrefsStore::deleteAll() {
 
 void PrefsStore::save() {
     if (!persistence_ || !dirty()) return;
+    // Counts as a save for the autosave pace even when it fails, so a broken disk is retried once a second.
+    if (lastTick_ >= 0.0) lastSave_ = lastTick_;
     if (persistence_->commit(values_, dirtyKeys_, allCleared_)) {
         dirtyKeys_.clear();
         allCleared_ = false;
@@ -83,26 +108,25 @@ void PrefsStore::save() {
 }
 
 void PrefsStore::autosave(double realSeconds) {
-    if (!persistence_ || !dirty()) return;
+    lastTick_ = realSeconds;
+    // The pace counts from the first tick, so a write soon after start waits out the first second too.
     if (lastSave_ < 0.0) lastSave_ = realSeconds;
-    if (realSeconds - lastSave_ >= 1.0) {
-        save();
-        lastSave_ = realSeconds;
-    }
+    if (persistence_ && dirty() && realSeconds - lastSave_ >= 1.0) save();
 }
 
-void PrefsStore::attach(std::unique_ptr<PrefsPersistence> persistence) {
-    persistence_ = std::move(persistence);
+void PrefsStore::close() {
+    save();
+    persistence_.reset();
     dirtyKeys_.clear();
     allCleared_ = false;
 }
 
-namespace {
-PrefsStore*& currentStore() {
-    static PrefsStore* current = nullptr;
-    return current;
+void PrefsStore::attach(std::unique_ptr<PrefsPersistence> persistence) {
+    persistence_ = std::move(persistence);
+    if (persistence_) values_ = persistence_->load();
+    dirtyKeys_.clear();
+    allCleared_ = false;
 }
-}  // namespace
 
 PrefsStore& Prefs::store() {
     if (PrefsStore* s = currentStore()) return *s;
@@ -110,6 +134,8 @@ PrefsStore& Prefs::store() {
     return fallback;
 }
 
-void Prefs::use(PrefsStore* store) { currentStore() = store; }
+void Prefs::use(PrefsStore* store) {
+    currentStore() = store;
+}
 
 }  // namespace platform

@@ -1,7 +1,7 @@
 #pragma once
-// Stored settings: int, float and string values by key. A key holds one value of one type; a write replaces it
-// whatever its type, a read as another type gives the reader's default, and getters never write.
-// Values live in memory; a persistent store writes them through to its file only on save (see PrefsStore).
+// Stored settings: int, float and string values by key. A key holds one value of one type; a write replaces
+// it whatever its type, a read as another type gives the reader's default, and getters never write. Values
+// live in memory; a persistent store writes them through to its file only on save (see prefs_file.h).
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -24,8 +24,11 @@ struct StringHash {
 
 class PrefsPersistence;  // file back-end, see prefs_file.h
 
+using PrefValueMap = std::unordered_map<std::string, PrefValue, StringHash, std::equal_to<>>;
+using PrefKeySet = std::unordered_set<std::string, StringHash, std::equal_to<>>;
+
 class PrefsStore {
-public:
+  public:
     PrefsStore();  // in memory only: nothing is ever written to disk
     ~PrefsStore();
     PrefsStore(const PrefsStore&) = delete;
@@ -46,9 +49,12 @@ public:
     void deleteAll();
 
     // Commits the pending writes to the persistent file in one transaction; nothing to do in memory.
+    // A failed commit keeps them pending, so the next save tries again.
     void save();
     // Called every frame with the real clock: saves about once a second while there are unsaved writes.
     void autosave(double realSeconds);
+    // Saves and detaches the file; the store goes on in memory only.
+    void close();
     bool dirty() const { return allCleared_ || !dirtyKeys_.empty(); }
     size_t size() const { return values_.size(); }
 
@@ -56,30 +62,35 @@ public:
     void attach(std::unique_ptr<PrefsPersistence> persistence);
     bool persistent() const { return persistence_ != nullptr; }
 
-    const std::unordered_map<std::string, PrefValue, StringHash, std::equal_to<>>& values() const { return values_; }
+    const PrefValueMap& values() const { return values_; }
 
-private:
+  private:
     template <class T>
     void put(std::string_view key, T&& value);
     const PrefValue* find(std::string_view key) const;
 
-    std::unordered_map<std::string, PrefValue, StringHash, std::equal_to<>> values_;
-    std::unordered_set<std::string, StringHash, std::equal_to<>> dirtyKeys_;
+    void markDirty(std::string_view key);
+
+    PrefValueMap values_;
+    PrefKeySet dirtyKeys_;
     bool allCleared_ = false;
-    double lastSave_ = -1.0;
+    double lastSave_ = -1.0;  // real seconds of the last save, -1 before the first
+    double lastTick_ = -1.0;  // real seconds of the last autosave call
     std::unique_ptr<PrefsPersistence> persistence_;
 };
 
 // Static facade over the store the game is running on, as game code reaches it.
 class Prefs {
-public:
+  public:
     static PrefsStore& store();
     // Sets the store in use (not owned); nullptr falls back to a process-wide in-memory store.
     static void use(PrefsStore* store);
 
     static int GetInt(std::string_view key, int def = 0) { return store().getInt(key, def); }
     static float GetFloat(std::string_view key, float def = 0.0f) { return store().getFloat(key, def); }
-    static std::string GetString(std::string_view key, std::string_view def = {}) { return store().getString(key, def); }
+    static std::string GetString(std::string_view key, std::string_view def = {}) {
+        return store().getString(key, def);
+    }
     static std::optional<std::string> FindString(std::string_view key) { return store().findString(key); }
     static bool HasKey(std::string_view key) { return store().hasKey(key); }
     static void SetInt(std::string_view key, int value) { store().setInt(key, value); }
@@ -92,24 +103,25 @@ public:
 
 // Makes a store current for a scope; tests use it with a fresh in-memory store.
 class ScopedPrefs {
-public:
+  public:
     explicit ScopedPrefs(PrefsStore& s) : previous_(&Prefs::store()) { Prefs::use(&s); }
     ~ScopedPrefs() { Prefs::use(previous_); }
     ScopedPrefs(const ScopedPrefs&) = delete;
     ScopedPrefs& operator=(const ScopedPrefs&) = delete;
 
-private:
+  private:
     PrefsStore* previous_;
 };
 
 // The interface of a file back-end.
 class PrefsPersistence {
-public:
+  public:
     virtual ~PrefsPersistence() = default;
-    // Writes the given keys (a missing value means deleted), or everything after a delete-all, in one transaction.
-    virtual bool commit(const std::unordered_map<std::string, PrefValue, StringHash, std::equal_to<>>& values,
-                        const std::unordered_set<std::string, StringHash, std::equal_to<>>& changedKeys,
-                        bool clearedAll) = 0;
+    // The values stored so far, read once when the back-end is attached.
+    virtual PrefValueMap load() { return {}; }
+    // Writes the given keys (a missing value means deleted), or everything after a delete-all, in one
+    // transaction. False when nothing was written.
+    virtual bool commit(const PrefValueMap& values, const PrefKeySet& changedKeys, bool clearedAll) = 0;
 };
 
 }  // namespace platform

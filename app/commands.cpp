@@ -1,0 +1,182 @@
+// The runner's command table: the one place that lists every command.
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "data/FixedTables.h"
+#include "data/GameConstants.h"
+#include "data/GenericVariables.h"
+#include "data/PopUpLevelDetailsSetter.h"
+#include "platform/prefs.h"
+#include "runner.h"
+#include "services/FirebaseDataFetcher.h"
+
+namespace app {
+
+namespace {
+
+bool parseInt(const std::string& text, int& out) {
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && p == text.data() + text.size();
+}
+
+bool parseFloat(const std::string& text, float& out) {
+    try {
+        size_t used = 0;
+        out = std::stof(text, &used);
+        return used == text.size() && std::isfinite(out);
+    } catch (...) {
+        return false;
+    }
+}
+
+bool parseSeconds(const std::string& text, double& out) {
+    try {
+        size_t used = 0;
+        out = std::stod(text, &used);
+        return used == text.size() && std::isfinite(out) && out >= 0.0;
+    } catch (...) {
+        return false;
+    }
+}
+
+CommandResult needWords(const ScriptLine& line, size_t count, const char* usage) {
+    if (line.words.size() < count) return std::string("usage: ") + usage;
+    return {};
+}
+
+CommandResult cmdSet(Runner&, const ScriptLine& line) {
+    if (auto e = needWords(line, 4, "set KEY int|float|string VALUE"); !e.empty()) return e;
+    const std::string& key = line.words[1];
+    const std::string& type = line.words[2];
+    if (type == "int") {
+        int v = 0;
+        if (line.words.size() != 4 || !parseInt(line.words[3], v)) return "set: '" + line.rest(3) + "' is not an int";
+        platform::Prefs::SetInt(key, v);
+    } else if (type == "float") {
+        float v = 0;
+        if (line.words.size() != 4 || !parseFloat(line.words[3], v))
+            return "set: '" + line.rest(3) + "' is not a float";
+        platform::Prefs::SetFloat(key, v);
+    } else if (type == "string") {
+        platform::Prefs::SetString(key, line.rest(3));
+    } else {
+        return "set: type must be int, float or string, not '" + type + "'";
+    }
+    return {};
+}
+
+CommandResult cmdGet(Runner& r, const ScriptLine& line) {
+    if (line.words.size() != 2) return "usage: get KEY";
+    const std::string& key = line.words[1];
+    auto& store = platform::Prefs::store();
+    EventJson fields = {{"key", key}};
+    switch (store.typeOf(key)) {
+        case platform::PrefType::Int:
+            fields["type"] = "int";
+            fields["value"] = store.getInt(key);
+            break;
+        case platform::PrefType::Float:
+            fields["type"] = "float";
+            fields["value"] = store.getFloat(key);
+            break;
+        case platform::PrefType::String:
+            fields["type"] = "string";
+            fields["value"] = store.getString(key);
+            break;
+        case platform::PrefType::None:
+            fields["type"] = "none";
+            fields["value"] = nullptr;
+            break;
+    }
+    r.events().emit("pref", fields);
+    return {};
+}
+
+CommandResult cmdDelete(Runner&, const ScriptLine& line) {
+    if (line.words.size() != 2) return "usage: delete KEY";
+    platform::Prefs::DeleteKey(line.words[1]);
+    return {};
+}
+
+CommandResult cmdWait(Runner& r, const ScriptLine& line) {
+    double seconds = 0;
+    if (line.words.size() != 2 || !parseSeconds(line.words[1], seconds)) return "usage: wait SECONDS";
+    r.advance(seconds);
+    return {};
+}
+
+CommandResult cmdQuit(Runner& r, const ScriptLine& line) {
+    if (line.words.size() != 1) return "usage: quit";
+    r.requestQuit();
+    return {};
+}
+
+CommandResult cmdDesign(Runner& r, const ScriptLine& line) {
+    int level = 0;
+    if (line.words.size() != 2 || !parseInt(line.words[1], level)) return "usage: design LEVEL";
+    GameConstants::SetLevelNumber(level);
+    PopUpLevelDetailsSetter setter;
+    setter.LevelDetailsSetter();
+    auto targets = GameConstants::GetTargetScores();
+    auto coins = GameConstants::GetTargetStars();
+    EventJson fields = {{"level", level},
+                        {"design", nullptr},
+                        {"type", GameConstants::Mode},
+                        {"targets", {targets[0], targets[1], targets[2]}},
+                        {"coins", {coins[0], coins[1], coins[2]}}};
+    if (level >= 0 && level < static_cast<int>(GameConstants::LevelSequence.size()))
+        fields["design"] = GameConstants::LevelSequence[static_cast<size_t>(level)];
+    if (setter.timerbool)
+        fields["time"] = GameConstants::timer;
+    else
+        fields["time"] = nullptr;
+    r.events().emit("design", fields);
+    return {};
+}
+
+CommandResult cmdRemote(Runner& r, const ScriptLine& line) {
+    if (line.words.size() < 3) return "usage: remote KEY TEXT";
+    r.app().deliverRemoteValue(line.words[1], line.rest(2));
+    return {};
+}
+
+EventJson walletFields() {
+    return {{"coins", GenericVariables::GetCoins()},
+            {"diamonds", platform::Prefs::GetInt(GenericVariables::diamondStr)},
+            {"energy", GenericVariables::GetEnergy()},
+            {"fire", GenericVariables::getFireRemaining()},
+            {"levels_passed", GenericVariables::getTotalLevelsPassed()}};
+}
+
+CommandResult cmdWallet(Runner& r, const ScriptLine& line) {
+    if (line.words.size() != 1) return "usage: wallet";
+    r.events().emit("wallet", walletFields());
+    return {};
+}
+
+}  // namespace
+
+const std::vector<Command>& commandTable() {
+    static const std::vector<Command> table = {
+        {"set", "set KEY int|float|string VALUE", "stores a setting (a string value is the rest of the line)", cmdSet},
+        {"get", "get KEY", "prints {\"event\":\"pref\",\"key\":K,\"type\":\"int\"|\"float\"|\"string\"|\"none\",\"value\":V}",
+         cmdGet},
+        {"delete", "delete KEY", "removes a stored setting", cmdDelete},
+        {"wait", "wait SECONDS", "advances the game by that many seconds in frames of 1/60 s of real time", cmdWait},
+        {"quit", "quit", "ends the script (status 0)", cmdQuit},
+        {"design", "design LEVEL",
+         "runs the level catalogue for that level number and prints {\"event\":\"design\",\"level\":L,\"design\":D,"
+         "\"type\":T,\"targets\":[..],\"coins\":[..],\"time\":S|null}",
+         cmdDesign},
+        {"remote", "remote KEY TEXT",
+         "delivers one remote value (the rest of the line) as a completed fetch would, then raises fetch-complete",
+         cmdRemote},
+        {"wallet", "wallet",
+         "prints {\"event\":\"wallet\",\"coins\":..,\"diamonds\":..,\"energy\":..,\"fire\":..,\"levels_passed\":..}",
+         cmdWallet},
+    };
+    return table;
+}
+
+}  // namespace app

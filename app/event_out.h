@@ -1,0 +1,28 @@
+#pragma once
+// Prints one JSON object a line for each runner event, "t" and "event" first.
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace app {
+
+using EventJson = nlohmann::ordered_json;
+
+class EventOut {
+public:
+    EventOut(std::ostream& out, std::function<double()> gameTime) : out_(out), gameTime_(std::move(gameTime)) {}
+
+    // fields: the event's own members, in order; "t" and "event" are put in front.
+    void emit(const std::string& event, const EventJson& fields = EventJson::object());
+
+private:
+    std::ostream& out_;
+    std::function<double()> gameTime_;
+};
+
+// Game seconds rounded to the millisecond so the output reads stably.
+double roundedSeconds(double t);
+
+}  // namespace app

@@ -1,0 +1,76 @@
+#include "game_app.h"
+
+#include <algorithm>
+
+#include "data/GameSequenceManager.h"
+#include "data/KitsSequenceManager.h"
+#include "platform/clock.h"
+#include "services/FirebaseDataFetcher.h"
+#include "platform/prefs_file.h"
+#include "platform/random.h"
+
+namespace app {
+
+namespace {
+std::unique_ptr<platform::PrefsStore> openStore(const AppOptions& options, std::string& dataDir) {
+    if (options.inMemory) return std::make_unique<platform::PrefsStore>();
+    std::filesystem::path dir = options.dataDir.empty() ? platform::defaultDataDir()
+                                                        : std::filesystem::path(options.dataDir);
+    dataDir = dir.string();
+    return platform::PrefsFile::openInDir(dir);
+}
+}  // namespace
+
+GameApp::GameApp(const AppOptions& options)
+    : prefs_(openStore(options, dataDir_)), previousPrefs_(&platform::Prefs::store()) {
+    platform::Prefs::use(prefs_.get());
+    platform::Random::Seed(options.seed);
+    previousEngine_ = platform::Engine::currentOrNull();
+    engine_ = std::make_unique<platform::Engine>();
+    platform::Engine::setCurrent(engine_.get());
+    remoteValues_ = std::make_unique<FirebaseDataFetcher>();
+    gameSequence_ = std::make_unique<GameSequenceManager>();
+    kitsSequence_ = std::make_unique<KitsSequenceManager>();
+}
+
+GameApp::~GameApp() {
+    // Objects may still write settings as they are destroyed, so the store outlives the engine.
+    kitsSequence_.reset();
+    gameSequence_.reset();
+    remoteValues_.reset();
+    engine_.reset();
+    platform::Engine::setCurrent(previousEngine_);
+    prefs_->close();
+    platform::Prefs::use(previousPrefs_ == prefs_.get() ? nullptr : previousPrefs_);
+}
+
+void GameApp::step(float realDt) {
+    engine_->step(realDt);
+    prefs_->autosave(platform::RealClock::now());
+}
+
+void GameApp::deliverRemoteValue(const std::string& key, const std::string& text) {
+    auto& records = remoteValues_->remoteConfigVariables;
+    auto it = std::find_if(records.begin(), records.end(),
+                           [&](const RemoteConfigVariable& v) { return v.variableName == key; });
+    if (it == records.end()) {
+        records.push_back(RemoteConfigVariable{key, false, 0, {}});
+        it = records.end() - 1;
+    }
+    it->fetchVariableJson = text;
+    it->fetchVariableBoal = (text == "true" || text == "1");
+    try {
+        size_t used = 0;
+        int value = std::stoi(text, &used);
+        if (used == text.size()) it->fetchVariableInt = value;
+    } catch (...) {
+        // Not a number: the int reading stays as it was.
+    }
+    FirebaseDataFetcher::onDataFetchedComplete.raise();
+}
+
+void GameApp::idle() {
+    if (prefs_->dirty()) prefs_->save();
+}
+
+}  // namespace app

@@ -1,0 +1,55 @@
+#pragma once
+// The game as one object: engine, stored settings and seeded random, shared by the window and the runner.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/engine.h"
+#include "platform/prefs.h"
+
+class FirebaseDataFetcher;
+class GameSequenceManager;
+class KitsSequenceManager;
+
+namespace app {
+
+struct AppOptions {
+    std::string dataDir;      // empty: the platform's default data folder
+    std::uint64_t seed = 1;   // the one random source
+    bool inMemory = false;    // tests: nothing touches the disk
+};
+
+class GameApp {
+public:
+    explicit GameApp(const AppOptions& options);
+    ~GameApp();  // commits unsaved settings
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
+
+    platform::Engine& engine() { return *engine_; }
+    platform::PrefsStore& prefs() { return *prefs_; }
+    const std::string& dataDir() const { return dataDir_; }
+
+    // One frame of realDt seconds, then an autosave check on the machine's own clock.
+    void step(float realDt);
+    // Between frames while the caller may block (reading a script): commits pending writes.
+    void idle();
+    // A remote value arriving as a completed fetch would deliver it: the record of that name takes the
+    // text, then the fetch-complete notification is raised.
+    void deliverRemoteValue(const std::string& key, const std::string& text);
+
+    double gameTime() const { return engine_->time().time; }
+
+private:
+    std::string dataDir_;
+    std::unique_ptr<platform::PrefsStore> prefs_;
+    platform::PrefsStore* previousPrefs_ = nullptr;
+    platform::Engine* previousEngine_ = nullptr;
+    std::unique_ptr<platform::Engine> engine_;
+    // Kept for the whole run, as the persistent service objects are.
+    std::unique_ptr<FirebaseDataFetcher> remoteValues_;
+    std::unique_ptr<GameSequenceManager> gameSequence_;
+    std::unique_ptr<KitsSequenceManager> kitsSequence_;
+};
+
+}  // namespace app

@@ -1,0 +1,5 @@
+#include "modes/cups/WorldCupManager.h"
+
+void WorldCupManager::onEnable() {
+    if (!instance) instance = this;
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The two clocks the game reads: the wall clock (dates, cooldowns that run while the game is closed) and the
+// real-time clock (frame timing, autosave). Both run on the system by default and can be fixed and moved by
+// hand, so tests and scripts never sleep and give the same results every run.
+#include <chrono>
+
+namespace platform {
+
+using WallTime = std::chrono::system_clock::time_point;  // UTC
+using WallDuration = std::chrono::system_clock::duration;
+
+class WallClock {
+  public:
+    static WallTime now();
+    // Freezes the clock at t until the next set, advance or useSystem.
+    static void set(WallTime t);
+    // Moves the clock by d from its current reading and freezes it there.
+    static void advance(WallDuration d);
+    static void useSystem();
+    static bool fixed();
+};
+
+// Monotonic seconds for frame timing; the origin is arbitrary.
+class RealClock {
+  public:
+    static double now();
+    static void set(double seconds);
+    static void advance(double seconds);
+    static void useSystem();
+    static bool fixed();
+};
+
+// Fixes the wall clock for a scope and restores what was there before.
+class ScopedWallClock {
+  public:
+    explicit ScopedWallClock(WallTime t);
+    ~ScopedWallClock();
+    ScopedWallClock(const ScopedWallClock&) = delete;
+    ScopedWallClock& operator=(const ScopedWallClock&) = delete;
+
+  private:
+    bool wasFixed_;
+    WallTime previous_;
+};
+
+// Fixes the real-time clock for a scope and restores what was there before.
+class ScopedRealClock {
+  public:
+    explicit ScopedRealClock(double seconds = 0.0);
+    ~ScopedRealClock();
+    ScopedRealClock(const ScopedRealClock&) = delete;
+    ScopedRealClock& operator=(const ScopedRealClock&) = delete;
+
+  private:
+    bool wasFixed_;
+    double previous_;
+};
+
+}  // namespace platform
