@@ -545,3 +545,24 @@ TEST_F(PhysicsComponents, FingerRayFromTheMainCameraHitsTheKickArea) {
     EXPECT_EQ(hit->gameObject().name(), "Veil");
     EXPECT_FALSE(Physics::Raycast(ray, 3));
 }
+
+TEST_F(PhysicsComponents, CopiesOfATemplateCollideOnTheirOwn) {
+    GameObject& target = world.createTemplate("Target");
+    BoxCollider& box = target.addComponent<BoxCollider>();
+    box.setSize({1, 1, 1});
+    box.setIsTrigger(true);
+    box.setMaterial({0.2f, 0.7f});
+    target.transform().setLocalScale({2, 2, 2});
+    GameObject& left = world.instantiate(target, {-3, 0, 0}, glm::quat(1, 0, 0, 0));
+    world.instantiate(target, {3, 0, 0}, glm::quat(1, 0, 0, 0));
+    EXPECT_FALSE(Physics::Raycast({-10, 0, 0}, {1, 0, 0}, 100));  // triggers only when asked
+    auto hit = Physics::Raycast({-10, 0, 0}, {1, 0, 0}, 100, true);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(&hit->gameObject(), &left);
+    EXPECT_EQ(left.name(), "Target(Clone)");
+    EXPECT_NEAR(hit->point.x, -4.0f, 1e-3f);  // scaled with its object
+    EXPECT_EQ(hit->collider->material().bounciness, 0.7f);
+    hit = Physics::Raycast({10, 0, 0}, {-1, 0, 0}, 100, true);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->point.x, 4.0f, 1e-3f);
+}
