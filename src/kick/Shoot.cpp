@@ -445,7 +445,7 @@ void Shoot::reset() {
         Log::error("Shoot.reset: CelebrationParticles is null");
 
     const MenuManager* menus = MenuManager::Instance;
-    if (menus && menus->LoadingScreen && !menus->LoadingScreen->activeSelf() && !endFlagSet(*gpm)) {
+    if (menus && menus->LoadingScreen && !menus->LoadingScreen->activeInHierarchy() && !endFlagSet(*gpm)) {
         if (!gpm->Player)
             Log::error("Shoot.reset: GamePlayManager.instance.Player is null");
         else if (auto* kicker = gpm->Player->getComponent<PlayerScript>())
