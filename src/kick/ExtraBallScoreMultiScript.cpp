@@ -1,7 +1,13 @@
 #include "kick/ExtraBallScoreMultiScript.h"
 
+#include "platform/objects.h"
+
 void ExtraBallScoreMultiScript::awake() {
-    if (!instance) instance = this;
+    if (instance && instance != this) {
+        platform::destroy(gameObject());
+        return;
+    }
+    instance = this;
 }
 
 void ExtraBallScoreMultiScript::onDestroy() {

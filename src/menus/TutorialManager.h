@@ -11,8 +11,8 @@ class TutorialManager : public platform::Component {
     // Absent outside the tutorial's scenes.
     static inline TutorialManager* instance = nullptr;
 
-    ObjectRef TutorialScreen;  // the tutorial hints
-    ObjectRef BlackScreen;     // dark backdrop
+    ObjectRef TutorialScreen;   // the tutorial hints
+    ObjectRef BlackScreen;      // dark backdrop
     ObjectRef ExtraBallObject;  // the tutorial's extra-ball object
 
     int tutorialNumber = 0;         // the step shown
