@@ -654,3 +654,8 @@ void HudManager::InterectableOnOffOnscreenButtons(bool value) {
             if (auto* button = (*object)->getComponent<platform::ui::Button>())
                 button->setInteractable(value);
 }
+
+void HudManager::EnableDisableSkipLevelButton(bool active) {
+    // The delayed showing comes with the display's buttons.
+    show(SkipLevelButton, active);
+}

@@ -194,6 +194,9 @@ class HudManager : public platform::Component {
     void UpdateFireballsForTutorial();
     platform::Routine DelayOnClickFireballButton(bool active);
 
+    // Shows or hides the skip-level button.
+    void EnableDisableSkipLevelButton(bool active);
+
     // Makes the on-screen buttons clickable or not; the fireball button is left alone.
     void InterectableOnOffOnscreenButtons(bool value);
 };
