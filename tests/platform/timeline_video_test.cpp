@@ -66,15 +66,29 @@ TEST_F(TimelineTest, StopRaisesStoppedBeforeItReturns) {
     director.stop();  // already stopped: nothing
     EXPECT_EQ(heard.size(), 2u);
 
-    director.play();  // a new playback: from the start, at speed 1
-    EXPECT_EQ(director.speed(), 1.0f);
+    director.play();
     cutscene.setActive(false);  // hiding a playing timeline stops it
     EXPECT_EQ(heard.back(), "stopped Cutscene1");
     EXPECT_EQ(heard.size(), 4u);
+    cutscene.setActive(true);
+    world.destroy(cutscene);  // going away with its scene: no hand-over
+    engine.step(0.0f);
+    EXPECT_EQ(heard.size(), 5u);
+    EXPECT_EQ(heard.back(), "played Cutscene1");
+}
 
+TEST_F(TimelineTest, SpeedBelongsToAPlayback) {
     LogCapture log;
     director.setSpeed(3.0f);
     EXPECT_TRUE(log.contains("TimelinePlayer: no playback to set the speed of on \"Cutscene1\""));
+    cutscene.setActive(true);
+    director.setSpeed(3.0f);
+    director.pause();
+    director.play();  // resumes the same playback
+    EXPECT_EQ(director.speed(), 3.0f);
+    director.stop();
+    director.play();  // a new one
+    EXPECT_EQ(director.speed(), 1.0f);
 }
 
 TEST_F(TimelineTest, TracksBindByStreamNamePrefix) {
