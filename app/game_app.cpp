@@ -5,17 +5,18 @@
 #include "data/GameSequenceManager.h"
 #include "data/KitsSequenceManager.h"
 #include "platform/clock.h"
-#include "services/FirebaseDataFetcher.h"
 #include "platform/prefs_file.h"
 #include "platform/random.h"
+#include "services/FirebaseDataFetcher.h"
+#include "services/RewardedAdsSequenceManager.h"
 
 namespace app {
 
 namespace {
 std::unique_ptr<platform::PrefsStore> openStore(const AppOptions& options, std::string& dataDir) {
     if (options.inMemory) return std::make_unique<platform::PrefsStore>();
-    std::filesystem::path dir = options.dataDir.empty() ? platform::defaultDataDir()
-                                                        : std::filesystem::path(options.dataDir);
+    std::filesystem::path dir =
+        options.dataDir.empty() ? platform::defaultDataDir() : std::filesystem::path(options.dataDir);
     dataDir = dir.string();
     return platform::PrefsFile::openInDir(dir);
 }
@@ -29,6 +30,7 @@ GameApp::GameApp(const AppOptions& options)
     engine_ = std::make_unique<platform::Engine>();
     platform::Engine::setCurrent(engine_.get());
     remoteValues_ = std::make_unique<FirebaseDataFetcher>();
+    rewardedAdsSequence_ = std::make_unique<RewardedAdsSequenceManager>();
     gameSequence_ = std::make_unique<GameSequenceManager>();
     kitsSequence_ = std::make_unique<KitsSequenceManager>();
 }
@@ -37,6 +39,7 @@ GameApp::~GameApp() {
     // Objects may still write settings as they are destroyed, so the store outlives the engine.
     kitsSequence_.reset();
     gameSequence_.reset();
+    rewardedAdsSequence_.reset();
     remoteValues_.reset();
     engine_.reset();
     platform::Engine::setCurrent(previousEngine_);

@@ -10,17 +10,18 @@
 class FirebaseDataFetcher;
 class GameSequenceManager;
 class KitsSequenceManager;
+class RewardedAdsSequenceManager;
 
 namespace app {
 
 struct AppOptions {
-    std::string dataDir;      // empty: the platform's default data folder
-    std::uint64_t seed = 1;   // the one random source
-    bool inMemory = false;    // tests: nothing touches the disk
+    std::string dataDir;     // empty: the platform's default data folder
+    std::uint64_t seed = 1;  // the one random source
+    bool inMemory = false;   // tests: nothing touches the disk
 };
 
 class GameApp {
-public:
+  public:
     explicit GameApp(const AppOptions& options);
     ~GameApp();  // commits unsaved settings
     GameApp(const GameApp&) = delete;
@@ -40,7 +41,7 @@ public:
 
     double gameTime() const { return engine_->time().time; }
 
-private:
+  private:
     std::string dataDir_;
     std::unique_ptr<platform::PrefsStore> prefs_;
     platform::PrefsStore* previousPrefs_ = nullptr;
@@ -48,6 +49,7 @@ private:
     std::unique_ptr<platform::Engine> engine_;
     // Kept for the whole run, as the persistent service objects are.
     std::unique_ptr<FirebaseDataFetcher> remoteValues_;
+    std::unique_ptr<RewardedAdsSequenceManager> rewardedAdsSequence_;
     std::unique_ptr<GameSequenceManager> gameSequence_;
     std::unique_ptr<KitsSequenceManager> kitsSequence_;
 };

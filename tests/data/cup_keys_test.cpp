@@ -2,7 +2,6 @@
 
 #include <array>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -10,7 +9,9 @@
 
 #include "data/GameConstants.h"
 #include "modes/cups/WorldCupManager.h"
+#include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/objects.h"
 #include "platform/prefs.h"
 
 namespace gc = GameConstants;
@@ -179,10 +180,12 @@ Value stored(const PrefsStore& store, const char* key, const Value& like) {
 struct CupKeys : ::testing::Test {
     PrefsStore store;
     ScopedPrefs use{store};
-    std::unique_ptr<WorldCupManager> manager;
+    platform::Engine engine;
+    platform::ScopedEngine current{engine};
+    WorldCupManager* manager = nullptr;
 
     void activate(LeagueState state) {
-        if (!manager) manager = std::make_unique<WorldCupManager>();
+        if (!manager) manager = &platform::createObject("WorldCupManager").addComponent<WorldCupManager>();
         manager->_leagueState = state;
     }
 };
@@ -278,18 +281,20 @@ TEST_F(CupKeys, UnlockingOneCupUnlocksAll) {
     EXPECT_EQ(gc::getLeaguesUnlockStatus(), std::nullopt);
 }
 
-TEST_F(CupKeys, FirstManagerIsTheOneReadAndLeavingClearsIt) {
+TEST_F(CupKeys, FirstEnabledManagerIsReadUntilItsObjectIsGone) {
     activate(LeagueState::WomensLeague);
-    {
-        WorldCupManager second;
-        second._leagueState = LeagueState::WorldCup;
-        EXPECT_EQ(WorldCupManager::instance, manager.get());
-        gc::setLeaguesTeamSelected(4);
-        EXPECT_EQ(store.getInt("WomensLeagueTeamSelected"), 4);
-    }
-    EXPECT_EQ(WorldCupManager::instance, manager.get());
-    manager.reset();
-    EXPECT_EQ(WorldCupManager::instance, nullptr);
+    auto& second = platform::createObject("Second").addComponent<WorldCupManager>();
+    second._leagueState = LeagueState::WorldCup;
+    EXPECT_EQ(WorldCupManager::instance.get(), manager);
+    gc::setLeaguesTeamSelected(4);
+    EXPECT_EQ(store.getInt("WomensLeagueTeamSelected"), 4);
+
+    platform::destroy(manager->gameObject());
+    engine.step(0.016f);
+    EXPECT_FALSE(WorldCupManager::instance);
+    platform::LogCapture cap;
+    EXPECT_EQ(gc::getLeaguesTeamSelected(), 0);
+    EXPECT_TRUE(cap.contains(kNoCupError));
 }
 
 }  // namespace
