@@ -8,6 +8,7 @@
 #include "platform/audio.h"
 #include "platform/render_state.h"
 #include "platform/resources.h"
+#include "platform/rig.h"
 #include "platform/scene.h"
 #include "platform/timeline.h"
 #include "platform/ui/ui.h"
@@ -23,7 +24,8 @@ static_assert(std::is_copy_constructible_v<Renderer> && std::is_copy_constructib
               std::is_copy_constructible_v<TextMesh> && std::is_copy_constructible_v<AudioSource> &&
               std::is_copy_constructible_v<VideoPlayer> && std::is_copy_constructible_v<TimelinePlayer> &&
               std::is_copy_constructible_v<ui::Button> && std::is_copy_constructible_v<ui::ScrollView> &&
-              std::is_copy_constructible_v<ui::InputField> && std::is_copy_constructible_v<ui::Slider>);
+              std::is_copy_constructible_v<ui::InputField> && std::is_copy_constructible_v<ui::Slider> &&
+              std::is_copy_constructible_v<Rig>);
 
 TEST_F(ModelTest, ResourcesLoadByPathAndType) {
     auto controller = std::make_shared<AnimatorController>("Player1");
