@@ -215,10 +215,11 @@ void GoalDetermine::animationFinished() {
 void GoalDetermine::onUpdateColor(float alpha) {
     if (!_goalSuccessIcon) return;
     auto* r = _goalSuccessIcon->getComponent<platform::Renderer>();
-    if (!r || !r->sharedMaterial()) return;
-    glm::vec4 c = r->sharedMaterial()->color("_TintColor");
+    auto material = r ? r->sharedMaterial() : nullptr;
+    if (!material) return;
+    glm::vec4 c = material->color("_TintColor");
     c.a = alpha;
-    r->sharedMaterial()->setColor("_TintColor", c);
+    material->setColor("_TintColor", c);
 }
 
 void GoalDetermine::complete1() {

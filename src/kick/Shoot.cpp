@@ -31,7 +31,7 @@
 #include "platform/physics.h"
 #include "platform/random.h"
 #include "platform/routine.h"
-#include "platform/trail_renderer.h"
+#include "platform/renderer.h"
 
 using platform::Log;
 

@@ -26,7 +26,7 @@
 #include "platform/render_settings.h"
 #include "platform/renderer.h"
 #include "platform/text_mesh.h"
-#include "platform/trail_renderer.h"
+#include "platform/renderer.h"
 
 using platform::Log;
 

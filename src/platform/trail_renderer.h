@@ -1,3 +1,0 @@
-#pragma once
-// The trail model lives with the other renderers.
-#include "platform/renderer.h"
