@@ -8,10 +8,10 @@ namespace GameplayDesigns {
 inline constexpr int kCount = 309;
 
 enum Special : std::uint8_t {
-    kFirstLevel = 1,        // introduction cutscene on first play; keeper hidden
-    kKeeperOneAtOnce = 2,   // keeper at level 1 until its own level takes effect
+    kFirstLevel = 1,       // introduction cutscene on first play; keeper hidden
+    kKeeperOneAtOnce = 2,  // keeper at level 1 until its own level takes effect
     kKeeperHidden = 4,
-    kNoGoalFrame = 8,       // played without a goal
+    kNoGoalFrame = 8,  // played without a goal
 };
 
 struct Design {

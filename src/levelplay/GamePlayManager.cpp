@@ -40,7 +40,8 @@ void setShown(const platform::Ref<platform::GameObject>& object, bool shown) {
 platform::GameObject* templateAt(const std::vector<platform::Ref<platform::GameObject>>& list, int index,
                                  std::string_view listName) {
     if (index < 0 || index >= static_cast<int>(list.size()) || !list[static_cast<std::size_t>(index)]) {
-        Log::error(std::string("GamePlayManager: no ") + std::string(listName) + " entry " + std::to_string(index));
+        Log::error(std::string("GamePlayManager: no ") + std::string(listName) + " entry " +
+                   std::to_string(index));
         return nullptr;
     }
     return list[static_cast<std::size_t>(index)].get();
@@ -87,7 +88,8 @@ void GamePlayManager::onDisable() {
         setShown(header->barPenal, true);
         setShown(header->BG, true);
         if (header->SettingsBG)
-            if (auto* image = header->SettingsBG->getComponent<platform::ui::Image>()) image->setEnabled(false);
+            if (auto* image = header->SettingsBG->getComponent<platform::ui::Image>())
+                image->setEnabled(false);
     }
     clearFireball();
 }
@@ -133,7 +135,8 @@ void GamePlayManager::spawnModels() {
 platform::Routine GamePlayManager::settingsButtonInteractableAfter(float seconds) {
     co_await platform::WaitForSeconds{seconds};
     if (HeaderMenuManager* header = HeaderMenuManager::instance; header && header->SettingsBG)
-        if (auto* button = header->SettingsBG->getComponent<platform::ui::Button>()) button->setInteractable(true);
+        if (auto* button = header->SettingsBG->getComponent<platform::ui::Button>())
+            button->setInteractable(true);
 }
 
 int GamePlayManager::randomKeeperOutfit() const {
@@ -156,7 +159,8 @@ void GamePlayManager::firstStart() {
         setShown(header->barPenal, false);
         setShown(header->BG, false);
         if (header->SettingsBG) {
-            if (auto* image = header->SettingsBG->getComponent<platform::ui::Image>()) image->setEnabled(true);
+            if (auto* image = header->SettingsBG->getComponent<platform::ui::Image>())
+                image->setEnabled(true);
             if (auto* button = header->SettingsBG->getComponent<platform::ui::Button>())
                 button->setInteractable(false);
             stopRoutine(_settingsButtonRoutine);
@@ -172,7 +176,8 @@ void GamePlayManager::firstStart() {
     freeStyleCompleted = false;
     GameConstants::bonusLevelHurdles = true;
 
-    if (mode == "Classic" && GameConstants::GetLevelNumber() >= 10 && GenericVariables::IsQuickShootUnlocked() != 1)
+    if (mode == "Classic" && GameConstants::GetLevelNumber() >= 10 &&
+        GenericVariables::IsQuickShootUnlocked() != 1)
         GenericVariables::SetQuickShootUnlocked(1);
 
     if (mode != "Futasl")
@@ -184,7 +189,8 @@ void GamePlayManager::firstStart() {
         sound->OnOffSound(MenuManager::SoundBool);
         sound->OnOffMusic(MenuManager::MusicBool);
     }
-    if (UITutorialManager* tutorial = UITutorialManager::instance) tutorial->DisableUpperBottomPanelBlackShader();
+    if (UITutorialManager* tutorial = UITutorialManager::instance)
+        tutorial->DisableUpperBottomPanelBlackShader();
     GoalPostAnimator = GoalPost ? GoalPost->getComponent<platform::Animator>() : nullptr;
 
     bool singlePlayer = true;
@@ -357,8 +363,7 @@ void GamePlayManager::ResetForNewLevel() {
 void GamePlayManager::LevelCompleteCheck() {
     if (LevelEndBool) return;
     const float topTarget = static_cast<float>(TargetsArray[2]);
-    if (GameConstants::score >= topTarget)
-        LevelEnded(LevelEndReason::TopTarget);
+    if (GameConstants::score >= topTarget) LevelEnded(LevelEndReason::TopTarget);
     // A count that has somehow gone past zero still ends the level.
     else if (!timerbool && GameConstants::hitsRemaining <= 0.0f)
         LevelEnded(LevelEndReason::KicksOut);

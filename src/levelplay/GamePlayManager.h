@@ -168,13 +168,15 @@ class GamePlayManager : public platform::Component {
     // Button handler: back to the menus.
     void mainMenuClicked();
 
-    // ---- Level design ---------------------------------------------------------------------------------------
+    // ---- Level design
+    // ---------------------------------------------------------------------------------------
     void LevelDetailsSetter();
     // Mission and reward-kick designs.
     void MissionDetailsSetter();
     void RewardShot2DetailsSetter();
 
-    // ---- Scene dressing and fireball ------------------------------------------------------------------------
+    // ---- Scene dressing and fireball
+    // ------------------------------------------------------------------------
     void SetEnvironment(int EnvNum);
     void ActivateWholeGoal(bool state);
     void ChangeGkOutLook(int ind);

@@ -26,7 +26,6 @@
 #include "platform/render_settings.h"
 #include "platform/renderer.h"
 #include "platform/text_mesh.h"
-#include "platform/renderer.h"
 
 using platform::Log;
 
@@ -43,7 +42,8 @@ const T* entry(const std::vector<T>& list, int index) {
 }
 
 // Puts the texture on the main texture of the object's renderer.
-void dress(const platform::Ref<platform::GameObject>& object, const std::shared_ptr<platform::Texture>& texture) {
+void dress(const platform::Ref<platform::GameObject>& object,
+           const std::shared_ptr<platform::Texture>& texture) {
     if (!object) return;
     if (auto* renderer = object->getComponent<platform::Renderer>())
         if (auto material = renderer->material()) material->setMainTexture(texture);
@@ -89,7 +89,8 @@ void GamePlayManager::SetEnvironment(int EnvNum) {
         Log::error("GamePlayManager.SetEnvironment: no stadium for environment " + std::to_string(EnvNum));
         return;
     }
-    platform::GameObject& stadium = platform::instantiate(**original, parent ? &parent->transform() : nullptr);
+    platform::GameObject& stadium =
+        platform::instantiate(**original, parent ? &parent->transform() : nullptr);
     stadium.setActive(true);
     if (const TransformRef* marker = entry(*markers, EnvNum); marker && *marker) {
         stadium.transform().setLocalPosition((*marker)->localPosition());
@@ -200,8 +201,8 @@ void GamePlayManager::SetSelectedPlayerTextures() {
             int ball = GenericVariables::getcurrFootball();
             // A stored choice beyond the models on the pitch falls back to the first ball.
             if (!entry(balls->foorball_Renderers, ball)) {
-                Log::warning("GamePlayManager.SetSelectedPlayerTextures: no football " + std::to_string(ball) +
-                             ", using football 0");
+                Log::warning("GamePlayManager.SetSelectedPlayerTextures: no football " +
+                             std::to_string(ball) + ", using football 0");
                 ball = 0;
             }
             if (const ObjectRef* model = entry(balls->foorball_Renderers, ball)) setShown(*model, true);
@@ -224,7 +225,8 @@ platform::Routine GamePlayManager::LevelDetailTextShowInGameplay(float delay) {
     hint.transform().setPosition(glm::vec3(0.0f, 2.8f, 0.0f));
 }
 
-// ---- Fireball -----------------------------------------------------------------------------------------------
+// ---- Fireball
+// -----------------------------------------------------------------------------------------------
 
 void GamePlayManager::onFireballClick() {
     TutorialManager* tutorial = TutorialManager::instance;
@@ -237,8 +239,8 @@ void GamePlayManager::onFireballClick() {
     Shoot* shoot = Shoot::share;
     if (FireBallActive) return;
     if (shoot && shoot->BallShot) return;
-    if (MenuManager* hub = MenuManager::Instance; hub && hub->MainPanels.size() > 1 && hub->MainPanels[1] &&
-                                                  hub->MainPanels[1]->activeInHierarchy())
+    if (MenuManager* hub = MenuManager::Instance;
+        hub && hub->MainPanels.size() > 1 && hub->MainPanels[1] && hub->MainPanels[1]->activeInHierarchy())
         return;
     if (!GenericVariables::Removefire(1)) return;
 

@@ -183,7 +183,8 @@ void GamePlayManager::ManageMiss() {
     if (GameConstants::NumberOfRestarts == 1 && NumberOfMiss == 3) {
         GameConstants::NumberOfRestarts = 0;
         NumberOfMiss = 0;
-        if (GameConstants::getStartGamePlayTutorial() != "Yes" && hud) hud->EnableDisableSkipLevelButton(true);
+        if (GameConstants::getStartGamePlayTutorial() != "Yes" && hud)
+            hud->EnableDisableSkipLevelButton(true);
     }
 
     if (!tutorialStep(false)) {
@@ -274,9 +275,11 @@ void GamePlayManager::FloatingScoreTextShow() {
     const glm::vec3 at = shoot ? shoot->transform().position() : glm::vec3(0.0f);
     platform::GameObject& copy = platform::instantiate(*FloatingText, at, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     copy.setActive(true);
-    if (auto* text = copy.getComponentInChildren<platform::TextMesh>()) text->setText(shortestDecimal(scoreValue));
+    if (auto* text = copy.getComponentInChildren<platform::TextMesh>())
+        text->setText(shortestDecimal(scoreValue));
     copy.transform().setPosition(at + glm::vec3(0.0f, 0.5f, 0.0f));
-    if (GameConstants::Mode == 59) copy.transform().setRotation(platform::eulerToQuat(glm::vec3(0.0f, -90.0f, 0.0f)));
+    if (GameConstants::Mode == 59)
+        copy.transform().setRotation(platform::eulerToQuat(glm::vec3(0.0f, -90.0f, 0.0f)));
 }
 
 void GamePlayManager::GoalMissFloatingTextShow() {

@@ -1,18 +1,19 @@
 #include "levelplay/GameplayScene.h"
 
 #include "levelplay/GamePlayManager.h"
+#include "levelplay/HudManager.h"
+#include "levelplay/HudScene.h"
+#include "levelplay/LevelPlayScene.h"
 #include "platform/engine.h"
 #include "platform/scene.h"
 
 GameplayScene buildGameplayScene(platform::Engine& engine) {
     platform::World& world = engine.world();
     GameplayScene s;
+    levelplayscene::ensureMenuHub(world);
     s.kick = kickscene::buildKickScene(world);
-
-    platform::GameObject& level = world.create("GamePlayManager");
-    s.level = &level.addComponent<GamePlayManager>();
-    s.level->AreaShoot = s.kick.camera.kickArea;
-    s.level->Football = s.kick.ball.ball;
+    HudManager& hud = buildHud(world);
+    s.level = &levelplayscene::buildLevelPlay(world, s.kick, hud.UI_Canvas.get());
     return s;
 }
 

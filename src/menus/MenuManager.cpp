@@ -126,7 +126,8 @@ void MenuManager::Loading(bool active) {
     setShownAt(headers, 0, true);
     setShown(LoadingScreen, active);
     const bool tutorialPending = GameConstants::getStartGamePlayTutorial() == "Yes";
-    if (tutorialPending && GameConstants::GetLevelNumber() <= 3 && platform::SceneLoader::activeSceneName() == "Menus")
+    if (tutorialPending && GameConstants::GetLevelNumber() <= 3 &&
+        platform::SceneLoader::activeSceneName() == "Menus")
         setSettingsButton(false);
     else if (!tutorialPending)
         setSettingsButton(true);
@@ -143,7 +144,8 @@ void MenuManager::delayLoadLevel() {
         analytics->AnalyticsCallingLevelStart();
 
     GamePlayManager* level = GamePlayManager::sInstance;
-    if (GameConstants::UseInPlaceLevelAdvance && platform::SceneLoader::activeSceneName() == "Gameplay" && level) {
+    if (GameConstants::UseInPlaceLevelAdvance && platform::SceneLoader::activeSceneName() == "Gameplay" &&
+        level) {
         Log::debug("delayLoadLevel: in-place level advance, skipping scene reload/loading screen");
         CancelPendingDisableAllAndCleanupNow();
         setPanels();
@@ -152,7 +154,8 @@ void MenuManager::delayLoadLevel() {
         setShownAt(headers, 0, true);
         if (GameConstants::getStartGamePlayTutorial() != "Yes") setSettingsButton(true);
         ChangeTimeScale(1.0f);
-        if (LevelEndCelebrationManager* staging = LevelEndCelebrationManager::instance) staging->DisableLevelEnd();
+        if (LevelEndCelebrationManager* staging = LevelEndCelebrationManager::instance)
+            staging->DisableLevelEnd();
         level->ResetForNewLevel();
         reloadKickerShot();
         return;

@@ -28,8 +28,9 @@ class MenuManager : public platform::Component {
 
     // 0 home, 1 customisation, 2 shop, 3 level menu, 4 fortune wheel.
     std::vector<ObjectRef> MainPanels;
-    // 0 overlay, 1 missions, 3 settings or pause, 4 level complete, 5 level fail, 6 level detail, 9 tournament
-    // level, 10 to 12 tournament tree, 13 tournament level pass, 16 mission success, 17 mission fail.
+    // 0 overlay, 1 missions, 3 settings or pause, 4 level complete, 5 level fail, 6 level detail, 9
+    // tournament level, 10 to 12 tournament tree, 13 tournament level pass, 16 mission success, 17 mission
+    // fail.
     std::vector<ObjectRef> popUps;
     // 0 the in-game header, 1 the menu header.
     std::vector<ObjectRef> headers;

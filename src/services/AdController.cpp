@@ -23,5 +23,6 @@ void AdController::ShowBannerAd(BannerAdTypes type, bool) {
 
 void AdController::HideBannerAd(BannerAdTypes type) {
     if (type == BannerAdTypes::BANNER || type == BannerAdTypes::ADAPTIVE) isBannerAdShowing = false;
-    if (type == BannerAdTypes::MREC_BANNER || type == BannerAdTypes::MREC_ADMOB) isMRECBannerAdShowing = false;
+    if (type == BannerAdTypes::MREC_BANNER || type == BannerAdTypes::MREC_ADMOB)
+        isMRECBannerAdShowing = false;
 }

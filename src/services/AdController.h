@@ -18,7 +18,14 @@ enum class AdType : int {
     REWARD_ADMOB
 };
 
-enum class BannerAdTypes : int { BANNER = 0, ADAPTIVE, MREC_BANNER, BANNER_ADMOB, MREC_ADMOB, ADAPTIVE_ADMOB };
+enum class BannerAdTypes : int {
+    BANNER = 0,
+    ADAPTIVE,
+    MREC_BANNER,
+    BANNER_ADMOB,
+    MREC_ADMOB,
+    ADAPTIVE_ADMOB
+};
 
 class AdController : public platform::Component {
   public:
