@@ -7,6 +7,7 @@
 #include "data/GameConstants.h"
 #include "data/GenericVariables.h"
 #include "kick/ExtraBallScoreMultiScript.h"
+#include "kick/Shoot.h"
 #include "levelplay/GamePlayManager.h"
 #include "levelplay/HudManagerMultiplayer.h"
 #include "menus/TutorialManager.h"
@@ -334,7 +335,15 @@ void HudManager::KicksPanelEnabler() {
     }
 }
 
-void HudManager::UpdateDistance() {}
+void HudManager::UpdateDistance() {
+    if (!DistanceText || !DistanceText->gameObject().activeInHierarchy()) return;
+    const Shoot* shoot = Shoot::share;
+    if (!shoot) {
+        Log::warning("HudManager: no shot controller; distance left as it is");
+        return;
+    }
+    write(DistanceText, number(static_cast<int>(shoot->BallDistanceFromGoal_Zaxis)) + "m");
+}
 
 // ---- Missions ---------------------------------------------------------------------------------------------
 
@@ -645,6 +654,20 @@ platform::Routine HudManager::DelayOnClickFireballButton(bool active) {
     if (level == 1 || level == 0) co_return;
     co_await platform::WaitForSeconds{1.0f};
     show(Fireball_AdButton, true);
+}
+
+void HudManager::EnableDisableSkipLevelButton(bool active) {
+    startRoutine(DelayEnableDisableSkipLevelButton(active));
+}
+
+platform::Routine HudManager::DelayEnableDisableSkipLevelButton(bool active) {
+    if (isGameMode(GenericVariables::PracticeMode)) co_return;
+    if (!active) {
+        show(SkipLevelButton, false);
+        co_return;
+    }
+    co_await platform::WaitForSeconds{1.0f};
+    show(SkipLevelButton, true);
 }
 
 void HudManager::InterectableOnOffOnscreenButtons(bool value) {

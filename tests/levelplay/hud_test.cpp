@@ -11,9 +11,13 @@
 #include "data/GameConstants.h"
 #include "hud_fixture.h"
 #include "kick/ExtraBallScoreMultiScript.h"
+#include "kick/Shoot.h"
+#include "levelplay/GameplayScene.h"
 #include "modes/cups/TournamentHandler.h"
 #include "modes/cups/WorldCupManager.h"
 #include "platform/legacy_animation.h"
+#include "platform/random.h"
+#include "platform/screen.h"
 #include "platform/ui/button.h"
 
 namespace gc = GameConstants;
@@ -532,6 +536,53 @@ TEST_F(HudTest, ASecondDisplayRemovesItself) {
     steps(1);
     EXPECT_EQ(HudManager::instance, hud);
     EXPECT_FALSE(second);
+}
+
+}  // namespace
+
+namespace {
+
+// The display inside the whole gameplay scene, beside the shot controller.
+class HudInGameplayTest : public ::testing::Test {
+  protected:
+    platform::PrefsStore store;
+    platform::ScopedPrefs usePrefs{store};
+    platform::ScreenSize screen;
+    platform::ScopedScreen useScreen{screen};
+    platform::ScopedRandom random{5};
+    platform::Engine engine;
+    platform::ScopedEngine useEngine{engine};
+    GameplayScene scene;
+
+    void SetUp() override {
+        gc::SetGameMode("Classic");
+        gc::SetLevelNumber(5);
+        engine.scenes().registerScene(kGameplayBuildIndex, kGameplaySceneName,
+                                      [this](platform::Engine& e) { scene = buildGameplayScene(e); });
+        platform::SceneLoader::loadScene(kGameplayBuildIndex);
+        for (int i = 0; i < 40; ++i)
+            engine.step(1.0f / 60.0f);
+    }
+    void TearDown() override { gc::Mode = 0; }
+};
+
+TEST_F(HudInGameplayTest, DistanceShowsTheBallsWholeMetresWhileItsLabelIsShown) {
+    ASSERT_EQ(HudManager::instance, scene.hud);
+    HudManager& hud = *scene.hud;
+    ASSERT_NE(Shoot::share, nullptr);
+    EXPECT_TRUE(scene.kick.camera.kickArea->activeSelf());
+
+    Shoot::share->BallDistanceFromGoal_Zaxis = 23.9f;
+    hud.UpdateDistance();
+    EXPECT_EQ(hud.DistanceText->text(), "23m");
+
+    hud.DisableExtraObjectFromScreen();
+    Shoot::share->BallDistanceFromGoal_Zaxis = 30.0f;
+    hud.UpdateDistance();
+    EXPECT_EQ(hud.DistanceText->text(), "23m");
+    hud.RestoreGameplayHudButtons();
+    hud.UpdateDistance();
+    EXPECT_EQ(hud.DistanceText->text(), "30m");
 }
 
 }  // namespace
