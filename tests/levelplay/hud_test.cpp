@@ -284,6 +284,49 @@ TEST_F(HudTest, MissionLayoutFollowsTheMissionKind) {
     }
 }
 
+TEST_F(HudTest, FireballButtonsAtLevelStart) {
+    struct Case {
+        int level;
+        int fireballs;
+        bool fireButton;
+        bool adButtonLater;
+    };
+    const std::vector<Case> cases = {
+        {5, 0, false, true},                         // the advert button offers one, a second later
+        {5, 2, true, false},  {1, 0, false, false},  // no advert on the first level
+        {1, 2, true, false},  {0, 2, false, false},  // the bonus level shows neither
+        {0, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        store.setInt("Fire", c.fireballs);
+        build("Classic", c.level);
+        steps(1);
+        EXPECT_EQ(shown(hud->FireballObject), c.fireButton) << c.level << " " << c.fireballs;
+        EXPECT_FALSE(shown(hud->Fireball_AdButton)) << c.level << " " << c.fireballs;
+        EXPECT_EQ(text(hud->FireBallsText), std::to_string(c.fireballs));
+        steps(8);
+        EXPECT_EQ(shown(hud->Fireball_AdButton), c.adButtonLater) << c.level << " " << c.fireballs;
+        unbuild();
+    }
+}
+
+TEST_F(HudTest, SkipLevelButtonShowsASecondAfterItIsAskedForOutsidePractice) {
+    build();
+    hud->EnableDisableSkipLevelButton(true);
+    steps(7);
+    EXPECT_FALSE(shown(hud->SkipLevelButton));
+    steps(2);
+    EXPECT_TRUE(shown(hud->SkipLevelButton));
+    hud->EnableDisableSkipLevelButton(false);
+    EXPECT_FALSE(shown(hud->SkipLevelButton));
+
+    unbuild();
+    build("PracticeMode");
+    hud->EnableDisableSkipLevelButton(true);
+    steps(10);
+    EXPECT_FALSE(shown(hud->SkipLevelButton));
+}
+
 TEST_F(HudTest, MissionLabelsShowTheirTargets) {
     build("Missions");
     gc::MissionTargetScore = 250;
