@@ -1,6 +1,7 @@
 #include "levelplay/GameplayScene.h"
 
 #include "levelplay/GamePlayManager.h"
+#include "levelplay/HudScene.h"
 #include "platform/engine.h"
 #include "platform/scene.h"
 
@@ -13,6 +14,7 @@ GameplayScene buildGameplayScene(platform::Engine& engine) {
     s.level = &level.addComponent<GamePlayManager>();
     s.level->AreaShoot = s.kick.camera.kickArea;
     s.level->Football = s.kick.ball.ball;
+    s.hud = &buildHud(world);
     return s;
 }
 
