@@ -55,8 +55,9 @@ bool ballOnScreen(float& x, float& y, float& z, float& px, float& py) {
 GameEvents::GameEvents(EventOut& out) : out_(out) {
     Shoot::EventChangeSpeedZ.add(this, &GameEvents::onPlacement);
     Shoot::EventShoot.add(this, &GameEvents::onShoot);
-    platform::ui::panelVisibilityChanged().add(
-        this, [this](const std::string& name, bool shown) { out_.emit(shown ? "shown" : "hidden", {{"name", name}}); });
+    platform::ui::panelVisibilityChanged().add(this, [this](const std::string& name, bool shown) {
+        out_.emit(shown ? "shown" : "hidden", {{"name", name}});
+    });
     GoalDetermine::EventFinishShoot.add(this, [this](bool goal, Area area) {
         out_.emit("shot", {{"goal", goal}, {"area", areaName(area)}});
     });
