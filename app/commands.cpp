@@ -8,6 +8,7 @@
 #include "data/GameConstants.h"
 #include "data/GenericVariables.h"
 #include "data/PopUpLevelDetailsSetter.h"
+#include "levelplay/GamePlayManager.h"
 #include "platform/input.h"
 #include "platform/objects.h"
 #include "platform/prefs.h"
@@ -170,6 +171,8 @@ CommandResult cmdScene(Runner& r, const ScriptLine& line) {
         setter.LevelDetailsSetter();
     }
     scenes.loadScene(name);
+    // As every screen that starts a level does: the attempt begins from a clear score.
+    if (GamePlayManager* level = GamePlayManager::sInstance; level && name == "Gameplay") level->ResetScore();
     r.events().emit("scene", {{"name", scenes.activeSceneName()}, {"index", scenes.activeSceneIndex()}});
     return {};
 }

@@ -7,6 +7,7 @@
 #include "kick/Shoot.h"
 #include "platform/camera.h"
 #include "platform/physics.h"
+#include "platform/ui/panel.h"
 
 namespace app {
 
@@ -54,6 +55,9 @@ bool ballOnScreen(float& x, float& y, float& z, float& px, float& py) {
 GameEvents::GameEvents(EventOut& out) : out_(out) {
     Shoot::EventChangeSpeedZ.add(this, &GameEvents::onPlacement);
     Shoot::EventShoot.add(this, &GameEvents::onShoot);
+    platform::ui::panelVisibilityChanged().add(this, [this](const std::string& name, bool shown) {
+        out_.emit(shown ? "shown" : "hidden", {{"name", name}});
+    });
     GoalDetermine::EventFinishShoot.add(this, [this](bool goal, Area area) {
         out_.emit("shot", {{"goal", goal}, {"area", areaName(area)}});
     });
@@ -63,6 +67,7 @@ GameEvents::~GameEvents() {
     Shoot::EventChangeSpeedZ.remove(this);
     Shoot::EventShoot.remove(this);
     GoalDetermine::EventFinishShoot.remove(this);
+    platform::ui::panelVisibilityChanged().remove(this);
 }
 
 void GameEvents::onPlacement(float) {

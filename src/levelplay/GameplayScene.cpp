@@ -12,8 +12,8 @@ GameplayScene buildGameplayScene(platform::Engine& engine) {
     GameplayScene s;
     levelplayscene::ensureMenuHub(world);
     s.kick = kickscene::buildKickScene(world);
-    HudManager& hud = buildHud(world);
-    s.level = &levelplayscene::buildLevelPlay(world, s.kick, hud.UI_Canvas.get());
+    s.hud = &buildHud(world);
+    s.level = &levelplayscene::buildLevelPlay(world, s.kick, s.hud->UI_Canvas.get());
     return s;
 }
 

@@ -8,6 +8,7 @@ class SceneManager;
 }  // namespace platform
 
 class GamePlayManager;
+class HudManager;
 
 inline constexpr int kGameplayBuildIndex = 2;
 inline constexpr const char* kGameplaySceneName = "Gameplay";
@@ -15,6 +16,7 @@ inline constexpr const char* kGameplaySceneName = "Gameplay";
 struct GameplayScene {
     kickscene::KickScene kick;
     GamePlayManager* level = nullptr;
+    HudManager* hud = nullptr;
 };
 
 GameplayScene buildGameplayScene(platform::Engine& engine);

@@ -7,6 +7,7 @@
 #include "data/GameConstants.h"
 #include "data/GenericVariables.h"
 #include "kick/ExtraBallScoreMultiScript.h"
+#include "kick/Shoot.h"
 #include "levelplay/GamePlayManager.h"
 #include "levelplay/HudManagerMultiplayer.h"
 #include "menus/TutorialManager.h"
@@ -334,7 +335,15 @@ void HudManager::KicksPanelEnabler() {
     }
 }
 
-void HudManager::UpdateDistance() {}
+void HudManager::UpdateDistance() {
+    if (!DistanceText || !DistanceText->gameObject().activeInHierarchy()) return;
+    const Shoot* shoot = Shoot::share;
+    if (!shoot) {
+        Log::warning("HudManager: no shot controller; distance left as it is");
+        return;
+    }
+    write(DistanceText, number(static_cast<int>(shoot->BallDistanceFromGoal_Zaxis)) + "m");
+}
 
 // ---- Missions ---------------------------------------------------------------------------------------------
 
@@ -647,15 +656,24 @@ platform::Routine HudManager::DelayOnClickFireballButton(bool active) {
     show(Fireball_AdButton, true);
 }
 
+void HudManager::EnableDisableSkipLevelButton(bool active) {
+    startRoutine(DelayEnableDisableSkipLevelButton(active));
+}
+
+platform::Routine HudManager::DelayEnableDisableSkipLevelButton(bool active) {
+    if (isGameMode(GenericVariables::PracticeMode)) co_return;
+    if (!active) {
+        show(SkipLevelButton, false);
+        co_return;
+    }
+    co_await platform::WaitForSeconds{1.0f};
+    show(SkipLevelButton, true);
+}
+
 void HudManager::InterectableOnOffOnscreenButtons(bool value) {
     for (const ObjectRef* object : {&ItemBuyButton, &MultiplayerButton, &InAppsButton, &ChallengesButton,
                                     &CustomizeButton, &SkipLevelButton, &Fireball_AdButton})
         if (*object)
             if (auto* button = (*object)->getComponent<platform::ui::Button>())
                 button->setInteractable(value);
-}
-
-void HudManager::EnableDisableSkipLevelButton(bool active) {
-    // The delayed showing comes with the display's buttons.
-    show(SkipLevelButton, active);
 }

@@ -194,8 +194,9 @@ class HudManager : public platform::Component {
     void UpdateFireballsForTutorial();
     platform::Routine DelayOnClickFireballButton(bool active);
 
-    // Shows or hides the skip-level button.
+    // The skip-level button, shown 1 s after asked; never touched in the practice mode.
     void EnableDisableSkipLevelButton(bool active);
+    platform::Routine DelayEnableDisableSkipLevelButton(bool active);
 
     // Makes the on-screen buttons clickable or not; the fireball button is left alone.
     void InterectableOnOffOnscreenButtons(bool value);

@@ -1,5 +1,6 @@
 #include "menus/VibrationsManager.h"
 
+#include "platform/haptics.h"
 #include "platform/log.h"
 #include "platform/objects.h"
 
@@ -17,4 +18,5 @@ void VibrationsManager::awake() {
 
 void VibrationsManager::HeavyImpact() {
     platform::Log::debug("Heavy Impact vibration");
+    platform::Haptics::impulse(platform::HapticKind::Heavy);
 }

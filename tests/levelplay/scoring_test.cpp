@@ -130,6 +130,7 @@ TEST_F(LevelScene, TheThirdMissAfterARestartOffersTheSkipOnce) {
     shot(false, Area::None);
     EXPECT_FALSE(skip.activeSelf());
     shot(false, Area::None);
+    run(1.1f);  // the button follows a second later
     EXPECT_TRUE(skip.activeSelf());
     EXPECT_EQ(GameConstants::NumberOfRestarts, 0);
     EXPECT_EQ(gpm->NumberOfMiss, 0);
@@ -137,6 +138,7 @@ TEST_F(LevelScene, TheThirdMissAfterARestartOffersTheSkipOnce) {
     shot(false, Area::None);
     shot(false, Area::None);
     shot(false, Area::None);
+    run(1.1f);
     EXPECT_EQ(gpm->NumberOfMiss, 3);  // counting on, with no second offer
     EXPECT_FALSE(skip.activeSelf());
 }
