@@ -51,7 +51,8 @@ CommandResult cmdSet(Runner&, const ScriptLine& line) {
     const std::string& type = line.words[2];
     if (type == "int") {
         int v = 0;
-        if (line.words.size() != 4 || !parseInt(line.words[3], v)) return "set: '" + line.rest(3) + "' is not an int";
+        if (line.words.size() != 4 || !parseInt(line.words[3], v))
+            return "set: '" + line.rest(3) + "' is not an int";
         platform::Prefs::SetInt(key, v);
     } else if (type == "float") {
         float v = 0;
@@ -159,21 +160,27 @@ CommandResult cmdWallet(Runner& r, const ScriptLine& line) {
 
 const std::vector<Command>& commandTable() {
     static const std::vector<Command> table = {
-        {"set", "set KEY int|float|string VALUE", "stores a setting (a string value is the rest of the line)", cmdSet},
-        {"get", "get KEY", "prints {\"event\":\"pref\",\"key\":K,\"type\":\"int\"|\"float\"|\"string\"|\"none\",\"value\":V}",
+        {"set", "set KEY int|float|string VALUE", "stores a setting (a string value is the rest of the line)",
+         cmdSet},
+        {"get", "get KEY",
+         "prints {\"event\":\"pref\",\"key\":K,\"type\":\"int\"|\"float\"|\"string\"|\"none\",\"value\":V}",
          cmdGet},
         {"delete", "delete KEY", "removes a stored setting", cmdDelete},
-        {"wait", "wait SECONDS", "advances the game by that many seconds in frames of 1/60 s of real time", cmdWait},
+        {"wait", "wait SECONDS", "advances the game by that many seconds in frames of 1/60 s of real time",
+         cmdWait},
         {"quit", "quit", "ends the script (status 0)", cmdQuit},
         {"design", "design LEVEL",
-         "runs the level catalogue for that level number and prints {\"event\":\"design\",\"level\":L,\"design\":D,"
+         "runs the level catalogue for that level number and prints "
+         "{\"event\":\"design\",\"level\":L,\"design\":D,"
          "\"type\":T,\"targets\":[..],\"coins\":[..],\"time\":S|null}",
          cmdDesign},
         {"remote", "remote KEY TEXT",
-         "delivers one remote value (the rest of the line) as a completed fetch would, then raises fetch-complete",
+         "delivers one remote value (the rest of the line) as a completed fetch would, then raises "
+         "fetch-complete",
          cmdRemote},
         {"wallet", "wallet",
-         "prints {\"event\":\"wallet\",\"coins\":..,\"diamonds\":..,\"energy\":..,\"fire\":..,\"levels_passed\":..}",
+         "prints "
+         "{\"event\":\"wallet\",\"coins\":..,\"diamonds\":..,\"energy\":..,\"fire\":..,\"levels_passed\":..}",
          cmdWallet},
     };
     return table;

@@ -5,18 +5,18 @@
 #include "data/GameSequenceManager.h"
 #include "data/KitsSequenceManager.h"
 #include "platform/clock.h"
-#include "services/FirebaseDataFetcher.h"
-#include "services/RewardedAdsSequenceManager.h"
 #include "platform/prefs_file.h"
 #include "platform/random.h"
+#include "services/FirebaseDataFetcher.h"
+#include "services/RewardedAdsSequenceManager.h"
 
 namespace app {
 
 namespace {
 std::unique_ptr<platform::PrefsStore> openStore(const AppOptions& options, std::string& dataDir) {
     if (options.inMemory) return std::make_unique<platform::PrefsStore>();
-    std::filesystem::path dir = options.dataDir.empty() ? platform::defaultDataDir()
-                                                        : std::filesystem::path(options.dataDir);
+    std::filesystem::path dir =
+        options.dataDir.empty() ? platform::defaultDataDir() : std::filesystem::path(options.dataDir);
     dataDir = dir.string();
     return platform::PrefsFile::openInDir(dir);
 }

@@ -35,7 +35,7 @@ struct Command {
 const std::vector<Command>& commandTable();
 
 class Runner {
-public:
+  public:
     Runner(const RunOptions& options, std::ostream& out);
     ~Runner();
 
@@ -51,7 +51,7 @@ public:
 
     static constexpr float kFrame = 1.0f / 60.0f;
 
-private:
+  private:
     std::unique_ptr<GameApp> app_;
     EventOut events_;
     bool quit_ = false;
