@@ -1,6 +1,8 @@
 #pragma once
 // The goalkeeper of the gameplay scene.
 #include "platform/component.h"
+#include "platform/object.h"
+#include "platform/transform.h"
 
 class GoalKeeper : public platform::Component {
   public:
@@ -13,8 +15,11 @@ class GoalKeeper : public platform::Component {
 
     // 1 while neither keeper nor post has touched the ball this turn.
     int _isTouchedTheBall = 1;
+    // The shot controller's ball, taken at start.
+    platform::Ref<platform::Transform> _ball;
 
     void awake() override;
+    void start() override;
     // Back to the start of a turn.
     void reset();
 };

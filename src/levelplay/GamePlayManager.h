@@ -22,7 +22,8 @@ class GamePlayManager : public platform::Component {
     ObjectRef Player;    // the human's kicker model
     ObjectRef Football;  // the ball
     ObjectRef FireBallTriger;
-    ObjectRef AreaShoot;  // the kick's touch area; while hidden no shot can start
+    ObjectRef AreaShoot;   // the kick's touch area; while hidden no shot can start
+    ObjectRef TargetBall;  // the kick spot: where the kicker stands
     ObjectRef CelebrationParticles;
     ObjectRef FireParticle;
     ObjectRef FireParticle2;

@@ -1,5 +1,8 @@
 #include "menus/MenuManager.h"
 
+#include "data/GameConstants.h"
+#include "platform/time_scale.h"
+
 MenuManager* MenuManager::Instance = nullptr;
 
 MenuManager::MenuManager() {
@@ -21,4 +24,9 @@ void MenuManager::UpdateEnergy(int amount) {
 }
 void MenuManager::UpdateFire(int amount) {
     fireText = std::to_string(amount);
+}
+
+void MenuManager::ChangeTimeScale(float time) {
+    GameConstants::defaultTimeScale = time;
+    platform::TimeScale::set(time);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The persistent menu hub. Only the currency counters and the loading overlay live here so far.
+// The persistent menu hub. Only the currency counters, the loading overlay and the time scale live here
+// so far.
 #include <string>
 
 #include "platform/object.h"
@@ -30,4 +31,8 @@ class MenuManager {
     void UpdateDiamonds(int amount);
     void UpdateEnergy(int amount);
     void UpdateFire(int amount);
+
+    // Pauses (0), resumes (1) or slows play: stores the value as GameConstants::defaultTimeScale and sets
+    // the engine's time scale. Static, so play can be paused while the hub is absent.
+    static void ChangeTimeScale(float time);
 };

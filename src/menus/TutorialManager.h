@@ -11,8 +11,9 @@ class TutorialManager : public platform::Component {
     // Absent outside the tutorial's scenes.
     static inline TutorialManager* instance = nullptr;
 
-    ObjectRef TutorialScreen;  // the tutorial hints
-    ObjectRef BlackScreen;     // dark backdrop
+    ObjectRef TutorialScreen;       // the tutorial hints
+    ObjectRef BlackScreen;          // dark backdrop
+    bool FireTutorialBool = false;  // the level-two fire-button tutorial is running
 
     void awake() override;
     void onDestroy() override;
