@@ -20,14 +20,14 @@ constexpr float kBallRadius = 0.11f;
 
 ShapeDesc box(glm::vec3 size) {
     ShapeDesc s;
-    s.kind = ShapeKind::Box;
+    s.kind = ColliderShapeKind::Box;
     s.size = size;
     return s;
 }
 
 ShapeDesc sphere(float radius) {
     ShapeDesc s;
-    s.kind = ShapeKind::Sphere;
+    s.kind = ColliderShapeKind::Sphere;
     s.radius = radius;
     return s;
 }
