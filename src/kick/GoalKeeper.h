@@ -1,6 +1,7 @@
 #pragma once
 // The goalkeeper of the gameplay scene.
 #include "platform/component.h"
+#include "platform/event.h"
 #include "platform/object.h"
 #include "platform/transform.h"
 
@@ -12,6 +13,9 @@ class GoalKeeper : public platform::Component {
 
     // The latest created instance.
     static inline GoalKeeper* share = nullptr;
+
+    // The ball first touched the keeper during a live shot.
+    static inline platform::Event<> EventBallHitGK;
 
     // 1 while neither keeper nor post has touched the ball this turn.
     int _isTouchedTheBall = 1;

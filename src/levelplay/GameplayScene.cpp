@@ -8,11 +8,15 @@ GameplayScene buildGameplayScene(platform::Engine& engine) {
     platform::World& world = engine.world();
     GameplayScene s;
     s.kick = kickscene::buildKickScene(world);
+    s.cameras = kickscene::buildCameraRig(world, s.kick.camera, s.kick.ball);
+    s.kicker = kickscene::buildKicker(world, s.kick.ball);
 
     platform::GameObject& level = world.create("GamePlayManager");
     s.level = &level.addComponent<GamePlayManager>();
     s.level->AreaShoot = s.kick.camera.kickArea;
     s.level->Football = s.kick.ball.ball;
+    s.level->Player = s.kicker.kicker;
+    s.level->TargetBall = s.kicker.kickSpot;
     return s;
 }
 
