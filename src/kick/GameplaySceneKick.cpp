@@ -15,7 +15,6 @@
 #include "platform/math.h"
 #include "platform/physics.h"
 #include "platform/renderer.h"
-#include "platform/renderer.h"
 #include "platform/world.h"
 
 namespace kickscene {
@@ -163,7 +162,8 @@ GoalPieces buildGoal(World& world) {
     GameObject& icon = child(world, "GoalSuccessIcon", d, {0.0f, kGoalHeight * 0.5f, 0.0f});
     auto& iconRenderer = icon.addComponent<platform::Renderer>();
     iconRenderer.setShape(platform::ShapeKind::Quad, {1.0f, 1.0f, 0.0f});
-    iconRenderer.setSharedMaterial(std::make_shared<platform::Material>("GoalSuccessIcon", "Particles/Additive"));
+    iconRenderer.setSharedMaterial(
+        std::make_shared<platform::Material>("GoalSuccessIcon", "Particles/Additive"));
     iconRenderer.sharedMaterial()->setColor("_TintColor", platform::colors::white);
     det._goalSuccessIcon = &icon;
     det._matCenter = iconRenderer.sharedMaterial();
@@ -193,7 +193,8 @@ BallPieces buildBall(World& world, const GoalPieces& goal) {
     sphere.setMaterial(kBallMaterial);
 
     b.render = &child(world, "BallRender", ball, glm::vec3(0.0f));
-    b.render->addComponent<platform::Renderer>().setShape(platform::ShapeKind::Sphere, glm::vec3(2.0f * kBallRadius));
+    b.render->addComponent<platform::Renderer>().setShape(platform::ShapeKind::Sphere,
+                                                          glm::vec3(2.0f * kBallRadius));
     b.trail = &child(world, "Trail", ball, glm::vec3(0.0f));
     auto& trail = b.trail->addComponent<platform::TrailRenderer>();
     trail.setTime(0.0f);
