@@ -29,6 +29,12 @@ void SlowMotion::remapReferences(const platform::CloneMap& map) {
     map.remap(_cachedTrans);
 }
 
+const platform::Transform* SlowMotion::watchedBall() {
+    if (const GoalKeeper* keeper = GoalKeeper::share; keeper && keeper->_ball) return keeper->_ball.get();
+    // Without a keeper in the scene the kicked ball is still the player's.
+    return Shoot::share ? &Shoot::share->transform() : nullptr;
+}
+
 bool SlowMotion::paused() {
     return platform::Time::timeScale() == 0.0f;
 }
@@ -56,15 +62,16 @@ void SlowMotion::fixedUpdate() {
     const std::string mode = GameConstants::GetGameMode();
     if (_slowMotion && mode != "QuickShootsMultiplayer" && mode != "PracticeMode") {
         if (!_slowMotionActive) {
-            const GoalKeeper* keeper = GoalKeeper::share;
-            const platform::Transform* ball = keeper ? keeper->_ball.get() : nullptr;
+            const platform::Transform* ball = watchedBall();
             const platform::Transform* self = _cachedTrans.get();
             if (ball && self && glm::distance(ball->position(), self->position()) < _slowMotionRange) {
                 _slowMotionActive = true;
                 _slowMotionTimeCount = 0.0f;
             }
         }
-        if (_slowMotionActive && _slowMotionTimeCount < _slowMotionTime) {
+        // Float sums of the step fall just short of whole seconds: 6 s are 75 steps, not 76.
+        constexpr float kSumTolerance = 1e-4f;
+        if (_slowMotionActive && _slowMotionTimeCount + kSumTolerance < _slowMotionTime) {
             _slowMotionTimeCount += platform::Time::fixedDeltaTime() / _slowMotionTimeScale;
             scale = _slowMotionTimeScale;
         }

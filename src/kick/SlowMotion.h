@@ -48,4 +48,6 @@ class SlowMotion : public platform::Component {
 
   private:
     static bool paused();
+    // The keeper's ball, or the shot controller's when there is no keeper.
+    static const platform::Transform* watchedBall();
 };
