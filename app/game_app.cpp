@@ -4,6 +4,7 @@
 
 #include "data/GameSequenceManager.h"
 #include "data/KitsSequenceManager.h"
+#include "levelplay/GameplayScene.h"
 #include "platform/clock.h"
 #include "platform/prefs_file.h"
 #include "platform/random.h"
@@ -29,6 +30,7 @@ GameApp::GameApp(const AppOptions& options)
     previousEngine_ = platform::Engine::currentOrNull();
     engine_ = std::make_unique<platform::Engine>();
     platform::Engine::setCurrent(engine_.get());
+    registerGameplayScene(engine_->scenes());
     remoteValues_ = std::make_unique<FirebaseDataFetcher>();
     rewardedAdsSequence_ = std::make_unique<RewardedAdsSequenceManager>();
     gameSequence_ = std::make_unique<GameSequenceManager>();

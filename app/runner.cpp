@@ -20,15 +20,18 @@ Runner::Runner(const RunOptions& options, std::ostream& out)
                                      {"text", std::string(text)}});
         });
     app_ = std::make_unique<GameApp>(options.app);
+    gameEvents_ = std::make_unique<GameEvents>(events_);
 }
 
 Runner::~Runner() {
+    gameEvents_.reset();
     app_.reset();
     platform::Log::removeSink(logSink_);
 }
 
 void Runner::frame() {
     app_->step(kFrame);
+    gameEvents_->afterFrame();
 }
 
 void Runner::advance(double seconds) {

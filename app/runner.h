@@ -8,6 +8,7 @@
 
 #include "event_out.h"
 #include "game_app.h"
+#include "game_events.h"
 #include "script.h"
 
 namespace app {
@@ -54,6 +55,7 @@ class Runner {
   private:
     std::unique_ptr<GameApp> app_;
     EventOut events_;
+    std::unique_ptr<GameEvents> gameEvents_;
     bool quit_ = false;
     int logSink_ = 0;
 };

@@ -47,7 +47,7 @@ struct Pitch {
         }
         // A five-man wall and a keeper.
         ShapeDesc capsule;
-        capsule.kind = ColliderShapeKind::Capsule;
+        capsule.kind = ShapeKind::Capsule;
         capsule.radius = 0.25f;
         capsule.height = 1.8f;
         for (int i = 0; i < 5; ++i) {
@@ -66,7 +66,7 @@ struct Pitch {
         d.continuous = true;
         ball = world.createBody(d);
         ShapeDesc s;
-        s.kind = ColliderShapeKind::Sphere;
+        s.kind = ShapeKind::Sphere;
         s.radius = 0.11f;
         world.createCollider(s, ball);
         kick();

@@ -12,6 +12,7 @@
 #include "kick/ShootAI.h"
 #include "platform/camera.h"
 #include "platform/gameobject.h"
+#include "platform/material.h"
 #include "platform/math.h"
 #include "platform/physics.h"
 #include "platform/renderer.h"
@@ -66,7 +67,7 @@ platform::Renderer& addMarker(World& world, GameObject& parent, const std::strin
     GameObject& o = child(world, name, parent, (lo + hi) * 0.5f);
     o.transform().setLocalScale(hi - lo);
     auto& r = o.addComponent<platform::Renderer>();
-    r.setShape(platform::ShapeKind::Box, glm::vec3(1.0f));
+    r.setLocalBounds({glm::vec3(0.0f), glm::vec3(1.0f)});  // a zone, not something to draw
     return r;
 }
 
@@ -161,14 +162,13 @@ GoalPieces buildGoal(World& world) {
 
     GameObject& icon = child(world, "GoalSuccessIcon", d, {0.0f, kGoalHeight * 0.5f, 0.0f});
     auto& iconRenderer = icon.addComponent<platform::Renderer>();
-    iconRenderer.setShape(platform::ShapeKind::Quad, {1.0f, 1.0f, 0.0f});
+    iconRenderer.setShape(platform::MeshKind::Quad, {1.0f, 1.0f, 0.0f});
     iconRenderer.setSharedMaterial(
         std::make_shared<platform::Material>("GoalSuccessIcon", "Particles/Additive"));
-    iconRenderer.sharedMaterial()->setColor("_TintColor", platform::colors::white);
     det._goalSuccessIcon = &icon;
     det._matCenter = iconRenderer.sharedMaterial();
-    det._centerNormal = "GoalCenterNormal";
-    det._centerCritical = "GoalCenterCritical";
+    det._centerNormal = std::make_shared<platform::Texture>("GoalCenterNormal");
+    det._centerCritical = std::make_shared<platform::Texture>("GoalCenterCritical");
     g.successIcon = &icon;
     return g;
 }
@@ -193,15 +193,16 @@ BallPieces buildBall(World& world, const GoalPieces& goal) {
     sphere.setMaterial(kBallMaterial);
 
     b.render = &child(world, "BallRender", ball, glm::vec3(0.0f));
-    b.render->addComponent<platform::Renderer>().setShape(platform::ShapeKind::Sphere,
+    b.render->addComponent<platform::Renderer>().setShape(platform::MeshKind::Sphere,
                                                           glm::vec3(2.0f * kBallRadius));
     b.trail = &child(world, "Trail", ball, glm::vec3(0.0f));
     auto& trail = b.trail->addComponent<platform::TrailRenderer>();
     trail.setTime(0.0f);
     b.shadow = &world.create("BallShadow");
     b.shadow->transform().setPosition({0.0f, 0.015f, kBallSpotZ});
-    b.shadow->addComponent<platform::Renderer>().setShape(platform::ShapeKind::Quad,
-                                                          {2.0f * kBallRadius, 0.0f, 2.0f * kBallRadius});
+    b.shadow->addComponent<platform::Renderer>().setShape(platform::MeshKind::Cylinder,
+                                                          {2.0f * kBallRadius, 0.0f, 2.0f * kBallRadius},
+                                                          {0.0f, 0.0f, 0.0f, 0.5f});
 
     auto& shoot = ball.addComponent<ShootAI>();
     shoot._ball = &body;

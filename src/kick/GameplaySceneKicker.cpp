@@ -98,12 +98,11 @@ KickerPieces buildKicker(World& world, const BallPieces& ball) {
     trunk.setRadius(kKickerBodyRadius);
     trunk.setHeight(kKickerBodyHeight);
     k.body->addComponent<platform::Renderer>().setShape(
-        platform::ShapeKind::Capsule,
-        {2.0f * kKickerBodyRadius, kKickerBodyHeight, 2.0f * kKickerBodyRadius});
+        platform::MeshKind::Capsule, {2.0f * kKickerBodyRadius, kKickerBodyHeight, 2.0f * kKickerBodyRadius});
 
     k.head = &bodyPart(world, "Head", kicker, {0.0f, kKickerBodyHeight + kKickerHeadRadius, 0.0f});
     k.head->addComponent<platform::SphereCollider>().setRadius(kKickerHeadRadius);
-    k.head->addComponent<platform::Renderer>().setShape(platform::ShapeKind::Sphere,
+    k.head->addComponent<platform::Renderer>().setShape(platform::MeshKind::Sphere,
                                                         glm::vec3(2.0f * kKickerHeadRadius));
 
     k.script = &kicker.addComponent<PlayerScript>();

@@ -30,8 +30,8 @@
 #include "platform/objects.h"
 #include "platform/physics.h"
 #include "platform/random.h"
-#include "platform/renderer.h"
 #include "platform/routine.h"
+#include "platform/renderer.h"
 
 using platform::Log;
 

@@ -17,3 +17,12 @@ void GamePlayManager::awake() {
 void GamePlayManager::restoreGKDifficulty() {
     // The keeper's difficulty levels come with the level set-up.
 }
+
+void GamePlayManager::MissionDetailsSetter() {
+    // The mission designs come with mission play.
+}
+
+platform::Routine GamePlayManager::LevelDetailTextShowInGameplay(float) {
+    // The level hints come with the scene dressing.
+    co_return;
+}

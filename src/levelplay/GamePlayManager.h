@@ -3,6 +3,7 @@
 #include "platform/component.h"
 #include "platform/gameobject.h"
 #include "platform/object.h"
+#include "platform/routine.h"
 
 class GamePlayManager : public platform::Component {
   public:
@@ -36,8 +37,14 @@ class GamePlayManager : public platform::Component {
 
     // The level is being played again from its start: kept obstacle sets are built anew.
     bool LevelRestart = false;
+    // The current level or mission is timed.
+    bool timerbool = false;
 
     void awake() override;
     // Puts the goalkeeper's difficulty back after a fireball kick.
     void restoreGKDifficulty();
+    // Applies the design of the current mission.
+    void MissionDetailsSetter();
+    // Shows the level hint after the delay.
+    platform::Routine LevelDetailTextShowInGameplay(float delay);
 };

@@ -1,6 +1,7 @@
 #include "levelplay/GameplayScene.h"
 
 #include "levelplay/GamePlayManager.h"
+#include "levelplay/HudScene.h"
 #include "platform/engine.h"
 #include "platform/scene.h"
 
@@ -17,6 +18,7 @@ GameplayScene buildGameplayScene(platform::Engine& engine) {
     s.level->Football = s.kick.ball.ball;
     s.level->Player = s.kicker.kicker;
     s.level->TargetBall = s.kicker.kickSpot;
+    s.hud = &buildHud(world);
     return s;
 }
 

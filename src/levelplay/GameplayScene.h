@@ -9,6 +9,7 @@ class SceneManager;
 }  // namespace platform
 
 class GamePlayManager;
+class HudManager;
 
 inline constexpr int kGameplayBuildIndex = 2;
 inline constexpr const char* kGameplaySceneName = "Gameplay";
@@ -18,6 +19,7 @@ struct GameplayScene {
     kickscene::CameraRigPieces cameras;
     kickscene::KickerPieces kicker;
     GamePlayManager* level = nullptr;
+    HudManager* hud = nullptr;
 };
 
 GameplayScene buildGameplayScene(platform::Engine& engine);

@@ -13,7 +13,7 @@ class TutorialManager : public platform::Component {
 
     ObjectRef TutorialScreen;       // the tutorial hints
     ObjectRef BlackScreen;          // dark backdrop
-    bool FireTutorialBool = false;  // the level-two fire-button tutorial is running
+    bool FireTutorialBool = false;  // the level-2 fire-button tutorial is running
 
     void awake() override;
     void onDestroy() override;

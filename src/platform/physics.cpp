@@ -180,7 +180,7 @@ void SphereCollider::setRadius(float r) {
 
 ShapeDesc SphereCollider::shapeDesc() const {
     ShapeDesc s;
-    s.kind = ColliderShapeKind::Sphere;
+    s.kind = ShapeKind::Sphere;
     s.center = center_;
     s.radius = radius_;
     return s;
@@ -198,7 +198,7 @@ void BoxCollider::setSize(const glm::vec3& s) {
 
 ShapeDesc BoxCollider::shapeDesc() const {
     ShapeDesc s;
-    s.kind = ColliderShapeKind::Box;
+    s.kind = ShapeKind::Box;
     s.center = center_;
     s.size = size_;
     return s;
@@ -226,7 +226,7 @@ void CapsuleCollider::setDirection(int d) {
 
 ShapeDesc CapsuleCollider::shapeDesc() const {
     ShapeDesc s;
-    s.kind = ColliderShapeKind::Capsule;
+    s.kind = ShapeKind::Capsule;
     s.center = center_;
     s.radius = radius_;
     s.height = height_;

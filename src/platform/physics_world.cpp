@@ -74,21 +74,21 @@ BuiltShape buildShape(const ShapeDesc& s, const glm::vec3& scale) {
     const glm::vec3 sc = glm::abs(scale);
     BuiltShape out;
     switch (s.kind) {
-        case ColliderShapeKind::Sphere: {
+        case ShapeKind::Sphere: {
             const float r = std::max(std::fabs(s.radius) * std::max({sc.x, sc.y, sc.z}), kMin);
             out.shape = std::make_unique<btSphereShape>(r);
             out.sweptRadius = r;
             out.volume = 4.0f / 3.0f * glm::pi<float>() * r * r * r;
             break;
         }
-        case ColliderShapeKind::Box: {
+        case ShapeKind::Box: {
             const glm::vec3 half = glm::max(glm::abs(s.size) * sc * 0.5f, glm::vec3(kMin));
             out.shape = std::make_unique<btBoxShape>(toBt(half));
             out.sweptRadius = std::min({half.x, half.y, half.z});
             out.volume = 8.0f * half.x * half.y * half.z;
             break;
         }
-        case ColliderShapeKind::Capsule: {
+        case ShapeKind::Capsule: {
             const int d = std::clamp(s.direction, 0, 2);
             const float across = std::max(sc[(d + 1) % 3], sc[(d + 2) % 3]);
             const float r = std::max(std::fabs(s.radius) * across, kMin);

@@ -29,11 +29,11 @@ struct PhysicsMaterial {
     float bounciness = 0.0f;
 };
 
-enum class ColliderShapeKind { Sphere, Box, Capsule };
+enum class ShapeKind { Sphere, Box, Capsule };
 
 // Shape in the owner's local frame, before the owner's scale.
 struct ShapeDesc {
-    ColliderShapeKind kind = ColliderShapeKind::Box;
+    ShapeKind kind = ShapeKind::Box;
     glm::vec3 center{0.0f};
     glm::vec3 size{1.0f};  // box: full extents
     float radius = 0.5f;   // sphere, capsule

@@ -19,7 +19,7 @@ Bounds boundsOf(const glm::vec3& lo, const glm::vec3& hi) {
 }
 }  // namespace
 
-void Renderer::setShape(ShapeKind kind, const glm::vec3& size, const Color& color) {
+void Renderer::setShape(MeshKind kind, const glm::vec3& size, const Color& color) {
     shape_ = Shape{kind, size, color};
     localBounds_ = Bounds{glm::vec3(0.0f), size};
 }

@@ -13,10 +13,10 @@
 
 namespace platform {
 
-enum class ShapeKind { None, Box, Sphere, Capsule, Cylinder, Plane, Quad, Lines };
+enum class MeshKind { None, Box, Sphere, Capsule, Cylinder, Plane, Quad, Lines };
 
 struct Shape {
-    ShapeKind kind = ShapeKind::None;
+    MeshKind kind = MeshKind::None;
     glm::vec3 size{1.0f};  // local extents: box edges, sphere/cylinder/capsule diameter and height
     Color color = colors::white;
 };
@@ -34,7 +34,7 @@ class Renderer : public Component {
   public:
     const Shape& shape() const { return shape_; }
     // Also makes the local bounds the shape's box.
-    void setShape(ShapeKind kind, const glm::vec3& size, const Color& color = colors::white);
+    void setShape(MeshKind kind, const glm::vec3& size, const Color& color = colors::white);
     void setShapeColor(const Color& c) { shape_.color = c; }
 
     // Drawn while the renderer is enabled on an object shown in the hierarchy.

@@ -97,6 +97,16 @@ void TimelinePlayer::onEnable() {
     if (playOnAwake_ && asset_) play();
 }
 
+void TimelinePlayer::onDisable() {
+    if (!markedForDestroy()) {
+        stop();
+        return;
+    }
+    graph_ = false;
+    paused_ = false;
+    time_ = initialTime_;
+}
+
 void TimelinePlayer::update() {
     advance(updateMode_ == TimelineUpdateMode::UnscaledGameTime ? Time::unscaledDeltaTime()
                                                                 : Time::deltaTime());

@@ -3,7 +3,8 @@
 // the player binds tracks to scene objects, plays in game time from the moment its object is shown (when
 // it plays on awake), and tells its listeners when it was played and when it stopped: at its end, by
 // stop(), or by its object being hidden. stop() raises "stopped" before it returns, with the player as
-// the sender.
+// the sender. A player destroyed while it plays (a scene change) ends without the notification, so that
+// no hand-over runs among objects that are going away.
 //
 //   director.stopped.add(this, &LevelStartCutscenesManager::StartGamePlayAfterShortCutscene);
 //   director.bindByPrefix("Team1GK", *keeper);
@@ -84,7 +85,7 @@ class TimelinePlayer : public Component {
 
     void onEnable() override;
     void update() override;
-    void onDisable() override { stop(); }
+    void onDisable() override;
     void remapReferences(const CloneMap& map) override;
 
   private:

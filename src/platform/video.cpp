@@ -32,6 +32,7 @@ void VideoPlayer::prepared() {
 }
 
 void VideoPlayer::start() {
+    if (time_ >= length()) time_ = 0.0f;  // played to its end before: from the start again
     playWhenPrepared_ = false;
     playing_ = true;
     paused_ = false;

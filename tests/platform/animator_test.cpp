@@ -99,21 +99,27 @@ INSTANTIATE_TEST_SUITE_P(
                       EventCase{"each loop", 0.5f, true, 0.5f, 0.0f, 10, 3},  // 0.25 s, 0.75 s, 1.25 s
                       EventCase{"several loops in one frame", 0.05f, true, 0.6f, 0.0f, 1, 2}));  // 2.5 loops
 
+// The keeper's pattern: the idle clip's end event resets the keeper, which plays idle again.
+struct IdleKeeper : Component {
+    int resets = 0;
+    void awake() override { getComponent<Animator>()->onEvent("onAnimEnd_Idle", this, &IdleKeeper::reset); }
+    void reset() {
+        ++resets;
+        getComponent<Animator>()->play("idle", 0, 0.0f);
+    }
+};
+
 TEST_F(AnimatorTest, EventHandlerMayRestartTheStateItEnds) {
     auto ctrl = std::make_shared<AnimatorController>("GK");
     ctrl->addState("idle", 0.5f);
     ctrl->addEvent("idle", 1.0f, "onAnimEnd_Idle");
     anim.setController(ctrl);
-    int resets = 0;
-    anim.onEvent("onAnimEnd_Idle", &keeper, [&] {
-        ++resets;
-        anim.play("idle", 0, 0.0f);
-    });
+    auto& gk = keeper.addComponent<IdleKeeper>();
     steps(8);  // 1 s: two passes of the half-second idle
-    EXPECT_EQ(resets, 2);
+    EXPECT_EQ(gk.resets, 2);
 
     LogCapture log;
-    anim.removeEventHandlers(&keeper);
+    anim.removeEventHandlers(&gk);
     steps(4);
     EXPECT_TRUE(log.contains("AnimationEvent \"onAnimEnd_Idle\" on \"Keeper\" has no receiver"));
 }

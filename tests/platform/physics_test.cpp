@@ -20,14 +20,14 @@ constexpr float kBallRadius = 0.11f;
 
 ShapeDesc box(glm::vec3 size) {
     ShapeDesc s;
-    s.kind = ColliderShapeKind::Box;
+    s.kind = ShapeKind::Box;
     s.size = size;
     return s;
 }
 
 ShapeDesc sphere(float radius) {
     ShapeDesc s;
-    s.kind = ColliderShapeKind::Sphere;
+    s.kind = ShapeKind::Sphere;
     s.radius = radius;
     return s;
 }
