@@ -1,20 +1,18 @@
 #include "platform/time_scale.h"
 
-#include <memory>
-
 #include "platform/engine.h"
+#include "platform/engine_service.h"
 
 namespace platform {
 
 namespace {
-struct TimeScaleService {
+struct TimeScaleEvents {
     Event<float> changed;
 };
 }  // namespace
 
 Event<float>& TimeScale::changed(Engine& engine) {
-    if (auto* s = engine.service<TimeScaleService>()) return s->changed;
-    return engine.addService<TimeScaleService>(std::make_unique<TimeScaleService>()).changed;
+    return engineService<TimeScaleEvents>(engine).changed;
 }
 
 Event<float>& TimeScale::changed() {
@@ -26,7 +24,10 @@ void TimeScale::set(float scale) {
     const double before = engine.time().timeScale;
     engine.setTimeScale(scale);
     const double after = engine.time().timeScale;
-    if (after != before) changed(engine).raise(static_cast<float>(after));
+    // No listener has ever asked for the event: nothing to tell.
+    if (after != before)
+        if (auto* events = engine.service<TimeScaleEvents>())
+            events->changed.raise(static_cast<float>(after));
 }
 
 }  // namespace platform
