@@ -35,6 +35,11 @@ const platform::Transform* SlowMotion::watchedBall() {
     return Shoot::share ? &Shoot::share->transform() : nullptr;
 }
 
+bool SlowMotion::slowsInThisMode() {
+    const std::string mode = GameConstants::GetGameMode();
+    return mode != "QuickShootsMultiplayer" && mode != "PracticeMode";
+}
+
 bool SlowMotion::paused() {
     return platform::Time::timeScale() == 0.0f;
 }
@@ -59,8 +64,7 @@ void SlowMotion::fixedUpdate() {
     // A pause that began earlier in this frame's physics steps must hold.
     if (paused()) return;
     float scale = 1.0f;
-    const std::string mode = GameConstants::GetGameMode();
-    if (_slowMotion && mode != "QuickShootsMultiplayer" && mode != "PracticeMode") {
+    if (_slowMotion && slowsInThisMode()) {
         if (!_slowMotionActive) {
             const platform::Transform* ball = watchedBall();
             const platform::Transform* self = _cachedTrans.get();

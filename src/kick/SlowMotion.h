@@ -48,6 +48,7 @@ class SlowMotion : public platform::Component {
 
   private:
     static bool paused();
+    static bool slowsInThisMode();
     // The keeper's ball, or the shot controller's when there is no keeper.
     static const platform::Transform* watchedBall();
 };
