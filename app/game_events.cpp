@@ -7,6 +7,7 @@
 #include "kick/Shoot.h"
 #include "platform/camera.h"
 #include "platform/physics.h"
+#include "platform/time_scale.h"
 #include "platform/ui/panel.h"
 
 namespace app {
@@ -55,6 +56,7 @@ bool ballOnScreen(float& x, float& y, float& z, float& px, float& py) {
 GameEvents::GameEvents(EventOut& out) : out_(out) {
     Shoot::EventChangeSpeedZ.add(this, &GameEvents::onPlacement);
     Shoot::EventShoot.add(this, &GameEvents::onShoot);
+    platform::TimeScale::changed().add(this, [this](float v) { out_.emit("timescale", {{"value", r3(v)}}); });
     platform::ui::panelVisibilityChanged().add(this, [this](const std::string& name, bool shown) {
         out_.emit(shown ? "shown" : "hidden", {{"name", name}});
     });
@@ -68,6 +70,7 @@ GameEvents::~GameEvents() {
     Shoot::EventShoot.remove(this);
     GoalDetermine::EventFinishShoot.remove(this);
     platform::ui::panelVisibilityChanged().remove(this);
+    platform::TimeScale::changed().remove(this);
 }
 
 void GameEvents::onPlacement(float) {

@@ -12,8 +12,10 @@ GameplayScene buildGameplayScene(platform::Engine& engine) {
     GameplayScene s;
     levelplayscene::ensureMenuHub(world);
     s.kick = kickscene::buildKickScene(world);
+    s.cameras = kickscene::buildCameraRig(world, s.kick.camera, s.kick.ball);
+    s.kicker = kickscene::buildKicker(world, s.kick.ball);
     s.hud = &buildHud(world);
-    s.level = &levelplayscene::buildLevelPlay(world, s.kick, s.hud->UI_Canvas.get());
+    s.level = &levelplayscene::buildLevelPlay(world, s.kick, s.kicker, s.hud->UI_Canvas.get());
     return s;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The gameplay scene "Gameplay", build index 2: each subsystem adds its own objects to it.
 #include "kick/GameplaySceneKick.h"
+#include "kick/GameplaySceneKicker.h"
 
 namespace platform {
 class Engine;
@@ -15,6 +16,8 @@ inline constexpr const char* kGameplaySceneName = "Gameplay";
 
 struct GameplayScene {
     kickscene::KickScene kick;
+    kickscene::CameraRigPieces cameras;
+    kickscene::KickerPieces kicker;
     GamePlayManager* level = nullptr;
     HudManager* hud = nullptr;
 };
