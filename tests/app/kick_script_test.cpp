@@ -100,3 +100,28 @@ TEST(KickScript, TheSameScriptPrintsTheSameLines) {
     };
     EXPECT_EQ(run(), run());
 }
+
+TEST(LevelScript, ALevelStartsAndScoresItsShots) {
+    auto all = events("level 2\nwait 1\nswipe ball 0 600\nwait 3\n");
+    auto starts = only(all, "level_start");
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0]["level"], 2);
+    EXPECT_EQ(starts[0]["mode"], "Classic");
+    EXPECT_EQ(starts[0]["time"], nullptr);
+    ASSERT_EQ(only(all, "launch").size(), 1u);
+    ASSERT_EQ(only(all, "shot").size(), 1u);
+    auto scores = only(all, "score");
+    ASSERT_EQ(scores.size(), 1u);
+    EXPECT_EQ(scores[0]["kicks"], starts[0]["kicks"].get<double>() - 1.0);
+    EXPECT_EQ(scores[0]["area"], "Normal");
+}
+
+TEST(LevelScript, TappingAMissingButtonIsABadCommand) {
+    app::RunOptions options;
+    options.app.inMemory = true;
+    std::ostringstream out;
+    std::istringstream in("level 2\nwait 0.5\ntap NoSuchButton\nwallet\n");
+    app::Runner runner(options, out);
+    EXPECT_EQ(runner.run(in), 2);
+    EXPECT_EQ(out.str().find("\"event\":\"wallet\""), std::string::npos);
+}
