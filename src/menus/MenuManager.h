@@ -1,6 +1,12 @@
 #pragma once
-// The persistent menu hub. Only the currency counters live here so far.
+// The persistent menu hub. Only the currency counters and the loading overlay live here so far.
 #include <string>
+
+#include "platform/object.h"
+
+namespace platform {
+class GameObject;
+}
 
 class MenuManager {
   public:
@@ -17,6 +23,8 @@ class MenuManager {
     std::string diamondText;
     std::string energyText;
     std::string fireText;
+
+    platform::Ref<platform::GameObject> LoadingScreen;  // the loading overlay
 
     void UpdateCoins(int amount);
     void UpdateDiamonds(int amount);

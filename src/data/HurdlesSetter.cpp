@@ -1,0 +1,19 @@
+#include "data/HurdlesSetter.h"
+
+#include "platform/objects.h"
+
+HurdlesSetter::~HurdlesSetter() {
+    if (instance == this) instance = nullptr;
+}
+
+void HurdlesSetter::awake() {
+    if (instance && instance != this) {
+        platform::destroy(gameObject());
+        return;
+    }
+    instance = this;
+}
+
+void HurdlesSetter::SetHurdles(glm::vec3) {
+    // The layouts per level type come with the obstacle work.
+}

@@ -1,0 +1,70 @@
+#include "kick/AutoResetAfterShootFinish.h"
+
+#include <string>
+
+#include "data/GameConstants.h"
+#include "kick/DemoShoot.h"
+#include "kick/GoalDetermine.h"
+#include "kick/RunAfter.h"
+#include "platform/log.h"
+#include "platform/objects.h"
+
+AutoResetAfterShootFinish::~AutoResetAfterShootFinish() {
+    if (instance == this) instance = nullptr;
+}
+
+void AutoResetAfterShootFinish::awake() {
+    if (instance && instance != this) {
+        platform::destroy(gameObject());
+        return;
+    }
+    instance = this;
+}
+
+void AutoResetAfterShootFinish::onEnable() {
+    _randomNewPos = true;
+    // Showing the object again must not subscribe a second handler: that would reset twice per result.
+    GoalDetermine::EventFinishShoot.remove(this, &AutoResetAfterShootFinish::OnShootFinished);
+    GoalDetermine::EventFinishShoot.add(this, &AutoResetAfterShootFinish::OnShootFinished);
+}
+
+void AutoResetAfterShootFinish::start() {
+    invoke("delaySetResetTimes", 0.5f, &AutoResetAfterShootFinish::delaySetResetTimes);
+}
+
+void AutoResetAfterShootFinish::onDestroy() {
+    GoalDetermine::EventFinishShoot.remove(this, &AutoResetAfterShootFinish::OnShootFinished);
+}
+
+void AutoResetAfterShootFinish::delaySetResetTimes() {
+    const std::string mode = GameConstants::GetGameMode();
+    float delay = 0.5f;
+    if (mode == "Multiplayer1" || mode == "Multiplayer2")
+        delay = 1.2f;
+    else if (mode == "WorldCup" || mode == "Futasl")
+        delay = 1.0f;
+    else if (mode == "Missions" && GameConstants::_MissionModeState == GameConstants::missionMode::tournamentGoals)
+        delay = 1.0f;
+    resetAfter = delay;
+    resetAfterGoalMiss = delay;
+    resetAfterGoalKeeperSave = delay;
+}
+
+void AutoResetAfterShootFinish::OnShootFinished(bool, Area) {
+    platform::Log::debug(std::string("Random new pos: ") + (_randomNewPos ? "True" : "False"));
+    RunAfter::runAfter(
+        gameObject(),
+        [this] {
+            DemoShoot* demo = DemoShoot::share;
+            if (!demo) {
+                platform::Log::error("AutoResetAfterShootFinish: DemoShoot.share is null");
+                return;
+            }
+            demo->Reset(_randomNewPos);
+        },
+        resetAfter);
+}
+
+void AutoResetAfterShootFinish::OnNewTurn() {
+    RunAfter::removeTasks(gameObject());
+}

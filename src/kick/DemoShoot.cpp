@@ -1,0 +1,66 @@
+#include "kick/DemoShoot.h"
+
+#include <string>
+
+#include "data/GameConstants.h"
+#include "kick/CameraManager.h"
+#include "kick/GoalDetermine.h"
+#include "kick/GoalKeeper.h"
+#include "kick/GoalKeeperHorizontalFly.h"
+#include "kick/ShootAI.h"
+#include "kick/SlowMotion.h"
+#include "kick/Wall.h"
+#include "levelplay/GamePlayManager.h"
+#include "platform/log.h"
+#include "platform/transform.h"
+
+using platform::Log;
+
+void DemoShoot::awake() {
+    share = this;
+}
+
+void DemoShoot::onDestroy() {
+    if (share == this) share = nullptr;
+}
+
+void DemoShoot::SetIsWallKick(bool value) {
+    _isWallKick = value;
+    Wall* wall = Wall::share;
+    if (!wall) {
+        Log::error("DemoShoot.IsWallKick: Wall.share is null");
+        return;
+    }
+    wall->_isWall = value;
+    wall->SetActiveWall(value);
+    if (value && Shoot::share) wall->setWall(Shoot::share->transform().position());
+}
+
+void DemoShoot::Reset(bool randomPosition) {
+    const std::string mode = GameConstants::GetGameMode();
+    Log::debug("Game Mode " + mode);
+    Log::debug("Reset point 1");
+    ShootAI* shooter = ShootAI::shareAI;
+    if (!shooter) {
+        Log::error("DemoShoot.Reset: ShootAI.shareAI is null");
+    } else if (randomPosition) {
+        Log::debug("Shoot.share.reset();");
+        shooter->reset();
+        Log::debug("Reset point 2");
+    } else {
+        shooter->reset(shooter->_ballPostitionX, shooter->_ballPostitionZ);
+        Log::debug("Reset point 3");
+    }
+    Log::debug("Reset point 4");
+
+    if (mode != "QuickShootsMultiplayer" && mode != "PracticeMode") {
+        if (SlowMotion::share) SlowMotion::share->reset();
+        if (GoalKeeperHorizontalFly::share) GoalKeeperHorizontalFly::share->reset();
+    }
+
+    const GamePlayManager* gpm = GamePlayManager::sInstance;
+    const bool ended = gpm && (gpm->LevelEndBool || gpm->MissionEndBool || gpm->RewardShotEndBool);
+    if (!ended && mode != "QuickShootsMultiplayer" && GoalKeeper::share) GoalKeeper::share->reset();
+    if (GoalDetermine::share) GoalDetermine::share->reset();
+    if (!ended && !(gpm && gpm->freeStyleCompleted) && CameraManager::share) CameraManager::share->reset();
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Puts the kick core back to the start of a turn in a fixed order: ball, slow motion, keeper, goal
+// detection, camera.
+#include "platform/component.h"
+
+class DemoShoot : public platform::Component {
+  public:
+    static inline DemoShoot* share = nullptr;     // the latest instance
+    static inline DemoShoot* instance = nullptr;  // never set
+
+    bool _isWallKick = false;
+    int initialGKLevel = 0;
+
+    bool IsWallKick() const { return _isWallKick; }
+    void SetIsWallKick(bool value);
+
+    void awake() override;
+    void onDestroy() override;
+
+    // A new spot by game mode when randomPosition, else the ball back on its current spot.
+    void Reset(bool randomPosition);
+    void OnClick_NewTurnRandomPosition() { Reset(true); }
+    void OnClick_NewTurnSamePosition() { Reset(false); }
+};

@@ -1,0 +1,20 @@
+#include "menus/TutorialManager.h"
+
+#include "platform/objects.h"
+
+void TutorialManager::awake() {
+    if (instance && instance != this) {
+        platform::destroy(gameObject());
+        return;
+    }
+    instance = this;
+}
+
+void TutorialManager::onDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void TutorialManager::TurnOffGameplayTutorial() {
+    if (TutorialScreen) TutorialScreen->setActive(false);
+    if (BlackScreen) BlackScreen->setActive(false);
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Plays the futsal pass cutscenes. Only the members the kick core reads so far live here.
+#include <vector>
+
+// One pass cutscene.
+struct PassCutsceneData {
+    int goalPosition = 0;  // ball spot of the shot that ends the pass sequence
+};
+
+#include "platform/component.h"
+#include "platform/gameobject.h"
+#include "platform/object.h"
+
+class FutsalPasCutsceneHandler : public platform::Component {
+  public:
+    // Present in futsal matches; the first wins, a later copy destroys its own scene object.
+    static inline FutsalPasCutsceneHandler* instance = nullptr;
+
+    std::vector<PassCutsceneData> passCutsceneData;
+    int cutsceneIndex = 0;  // the pass sequence being played
+
+    void awake() override;
+    void onDestroy() override;
+};
