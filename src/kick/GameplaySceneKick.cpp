@@ -1,0 +1,255 @@
+#include "kick/GameplaySceneKick.h"
+
+#include <memory>
+#include <string>
+
+#include "kick/AutoResetAfterShootFinish.h"
+#include "kick/CameraManager.h"
+#include "kick/DemoShoot.h"
+#include "kick/GoalDetermine.h"
+#include "kick/KickAreaController.h"
+#include "kick/Pole.h"
+#include "kick/ShootAI.h"
+#include "platform/camera.h"
+#include "platform/gameobject.h"
+#include "platform/math.h"
+#include "platform/physics.h"
+#include "platform/renderer.h"
+#include "platform/trail_renderer.h"
+#include "platform/world.h"
+
+namespace kickscene {
+
+namespace {
+
+using platform::GameObject;
+using platform::World;
+
+constexpr float kHalfWidth = kGoalWidth * 0.5f;
+constexpr float kNetThickness = 0.1f;
+constexpr float kBallSpotZ = -22.0f;
+constexpr float kBallSpotY = 0.16f;
+
+const platform::PhysicsMaterial kGroundMaterial{0.6f, 0.3f};
+const platform::PhysicsMaterial kWoodworkMaterial{0.4f, 0.6f};
+// The net swallows the ball instead of throwing it back.
+const platform::PhysicsMaterial kNetMaterial{1.0f, 0.0f};
+const platform::PhysicsMaterial kBallMaterial{0.5f, 0.5f};
+
+GameObject& child(World& world, const std::string& name, GameObject& parent, const glm::vec3& localPosition) {
+    GameObject& o = world.create(name, &parent.transform());
+    o.transform().setLocalPosition(localPosition);
+    return o;
+}
+
+void addBox(GameObject& o, const glm::vec3& size, const platform::PhysicsMaterial& material) {
+    auto& box = o.addComponent<platform::BoxCollider>();
+    box.setSize(size);
+    box.setMaterial(material);
+}
+
+Pole& addPole(World& world, GameObject& parent, const std::string& name, const glm::vec3& position, int axis,
+              float length, Area zone) {
+    GameObject& o = child(world, name, parent, position);
+    auto& capsule = o.addComponent<platform::CapsuleCollider>();
+    capsule.setRadius(kPostRadius);
+    capsule.setHeight(length);
+    capsule.setDirection(axis);
+    capsule.setMaterial(kWoodworkMaterial);
+    auto& pole = o.addComponent<Pole>();
+    pole._myPole = zone;
+    return pole;
+}
+
+// A box marker whose world bounds span [lo, hi].
+platform::Renderer& addMarker(World& world, GameObject& parent, const std::string& name, const glm::vec3& lo,
+                              const glm::vec3& hi) {
+    GameObject& o = child(world, name, parent, (lo + hi) * 0.5f);
+    o.transform().setLocalScale(hi - lo);
+    return o.addComponent<platform::Renderer>();
+}
+
+GameObject& addHighlight(World& world, GameObject& parent, const std::string& name, const glm::vec3& lo,
+                         const glm::vec3& hi) {
+    platform::Renderer& r = addMarker(world, parent, name, lo, hi);
+    r.gameObject().setActive(false);
+    return r.gameObject();
+}
+
+}  // namespace
+
+GameObject& buildGround(World& world) {
+    GameObject& ground = world.create("Ground");
+    ground.setTag("ground");
+    ground.transform().setPosition({0.0f, -0.5f, 0.0f});
+    addBox(ground, {200.0f, 1.0f, 200.0f}, kGroundMaterial);
+    return ground;
+}
+
+GoalPieces buildGoal(World& world) {
+    GoalPieces g;
+    g.root = &world.create("Goal");
+
+    // Woodwork: post centres stand a radius outside the goal mouth, the bar a radius above it.
+    g.posts = &child(world, "GoalPost", *g.root, glm::vec3(0.0f));
+    const float postX = kHalfWidth + kPostRadius;
+    const float postLength = kGoalHeight + 2.0f * kPostRadius;
+    g.leftPost =
+        &addPole(world, *g.posts, "PoleLeft", {-postX, postLength * 0.5f, 0.0f}, 1, postLength, Area::Left);
+    g.rightPost =
+        &addPole(world, *g.posts, "PoleRight", {postX, postLength * 0.5f, 0.0f}, 1, postLength, Area::Right);
+    const float barY = kGoalHeight + kPostRadius;
+    const float outer = postX + kPostRadius;
+    const float sideLength = outer - kSideZoneX;
+    g.crossbar[0] = &addPole(world, *g.posts, "CrossbarLeft", {-(kSideZoneX + sideLength * 0.5f), barY, 0.0f},
+                             0, sideLength, Area::CornerLeft);
+    g.crossbar[1] =
+        &addPole(world, *g.posts, "CrossbarMiddle", {0.0f, barY, 0.0f}, 0, 2.0f * kSideZoneX, Area::Top);
+    g.crossbar[2] = &addPole(world, *g.posts, "CrossbarRight", {kSideZoneX + sideLength * 0.5f, barY, 0.0f},
+                             0, sideLength, Area::CornerRight);
+
+    // Net: its inner faces keep the ball's centre within the goal box that goal detection tests.
+    const float netHeight = kGoalHeight + 2.0f * kPostRadius;
+    const float sideX = kHalfWidth + kBallRadius + kNetThickness * 0.5f;
+    for (float sign : {-1.0f, 1.0f}) {
+        GameObject& side = child(world, sign < 0 ? "NetLeft" : "NetRight", *g.posts,
+                                 {sign * sideX, netHeight * 0.5f, kNetDepth * 0.5f});
+        side.setTag("Net");
+        addBox(side, {kNetThickness, netHeight, kNetDepth}, kNetMaterial);
+    }
+    GameObject& back = child(world, "NetBack", *g.posts,
+                             {0.0f, netHeight * 0.5f, kNetDepth + kBallRadius + kNetThickness * 0.5f});
+    back.setTag("Net");
+    addBox(back, {2.0f * sideX + kNetThickness, netHeight, kNetThickness}, kNetMaterial);
+    GameObject& roof = child(world, "NetRoof", *g.posts,
+                             {0.0f, netHeight + kNetThickness * 0.5f, (kNetDepth + kBallRadius) * 0.5f});
+    roof.setTag("Net");
+    addBox(roof, {2.0f * sideX + kNetThickness, kNetThickness, kNetDepth + kBallRadius}, kNetMaterial);
+
+    // Goal detection: reference points and zone markers match the ball pivot at the goal centre.
+    g.determineObject = &child(world, "GoalDetermine", *g.root, glm::vec3(0.0f));
+    GameObject& d = *g.determineObject;
+    auto& det = d.addComponent<GoalDetermine>();
+    g.determine = &det;
+    det._pointLeft = &child(world, "PointLeft", d, {-kHalfWidth, 0.0f, 0.0f}).transform();
+    det._pointRight = &child(world, "PointRight", d, {kHalfWidth, 0.0f, 0.0f}).transform();
+    det._pointUp = &child(world, "PointUp", d, {0.0f, kGoalHeight, 0.0f}).transform();
+    det._pointDown = &child(world, "PointDown", d, glm::vec3(0.0f)).transform();
+    det._pointBack = &child(world, "PointBack", d, {0.0f, 0.0f, kNetDepth}).transform();
+    det._poleLeft = &g.leftPost->transform();
+    det._poleRight = &g.rightPost->transform();
+
+    // Markers reach a little before the line and through the net depth, so the frame that first finds the
+    // ball past the line finds it inside its zone.
+    const float z0 = -0.1f;
+    const float z1 = kNetDepth + 0.1f;
+    const float s = kSideZoneX;
+    const float t = kTopZoneY;
+    const float w = kHalfWidth;
+    const float h = kGoalHeight;
+    det._areaTop = &addMarker(world, d, "AreaTop", {-s, t, z0}, {s, h, z1});
+    det._areaLeft = &addMarker(world, d, "AreaLeft", {-w, 0.0f, z0}, {-s, t, z1});
+    det._areaRight = &addMarker(world, d, "AreaRight", {s, 0.0f, z0}, {w, t, z1});
+    det._areaCornerLeft = &addMarker(world, d, "AreaCornerLeft", {-w, t, z0}, {-s, h, z1});
+    det._areaCornerRight = &addMarker(world, d, "AreaCornerRight", {s, t, z0}, {w, h, z1});
+    det.effectTop = &addHighlight(world, d, "EffectTop", {-s, t, 0.0f}, {s, h, 0.02f});
+    det.effectLeft = &addHighlight(world, d, "EffectLeft", {-w, 0.0f, 0.0f}, {-s, t, 0.02f});
+    det.effectRight = &addHighlight(world, d, "EffectRight", {s, 0.0f, 0.0f}, {w, t, 0.02f});
+    det.effectCornerLeft = &addHighlight(world, d, "EffectCornerLeft", {-w, t, 0.0f}, {-s, h, 0.02f});
+    det.effectCornerRight = &addHighlight(world, d, "EffectCornerRight", {s, t, 0.0f}, {w, h, 0.02f});
+
+    GameObject& icon = child(world, "GoalSuccessIcon", d, {0.0f, kGoalHeight * 0.5f, 0.0f});
+    auto& iconRenderer = icon.addComponent<platform::Renderer>();
+    iconRenderer.localSize = {1.0f, 1.0f, 0.0f};
+    iconRenderer.sharedMaterial = std::make_shared<platform::Material>("GoalSuccessIcon");
+    iconRenderer.sharedMaterial->shader = "Particles/Additive";
+    det._goalSuccessIcon = &icon;
+    det._matCenter = iconRenderer.sharedMaterial;
+    det._centerNormal = "GoalCenterNormal";
+    det._centerCritical = "GoalCenterCritical";
+    g.successIcon = &icon;
+    return g;
+}
+
+BallPieces buildBall(World& world, const GoalPieces& goal) {
+    BallPieces b;
+    b.pivot = &world.create("BallPivot");
+    b.levelHurdles = &world.create("LevelHurdles");
+    b.ballTarget = &world.create("BallTarget");
+    b.ballTarget->transform().setPosition({0.0f, 1.0f, 0.0f});
+
+    b.ball = &child(world, "Football", *b.pivot, {0.0f, kBallSpotY, kBallSpotZ});
+    GameObject& ball = *b.ball;
+    ball.setTag("Ball");
+    auto& body = ball.addComponent<platform::Rigidbody>();
+    body.setMass(kBallMass);
+    // It covers more than its diameter in one physics step.
+    body.setCollisionDetectionMode(platform::CollisionDetectionMode::Continuous);
+    b.body = &body;
+    auto& sphere = ball.addComponent<platform::SphereCollider>();
+    sphere.setRadius(kBallRadius);
+    sphere.setMaterial(kBallMaterial);
+
+    b.render = &child(world, "BallRender", ball, glm::vec3(0.0f));
+    b.render->addComponent<platform::Renderer>().localSize = glm::vec3(2.0f * kBallRadius);
+    b.trail = &child(world, "Trail", ball, glm::vec3(0.0f));
+    auto& trail = b.trail->addComponent<platform::TrailRenderer>();
+    trail.time = 0.0f;
+    b.shadow = &world.create("BallShadow");
+    b.shadow->transform().setPosition({0.0f, 0.015f, kBallSpotZ});
+    b.shadow->addComponent<platform::Renderer>().localSize = {2.0f * kBallRadius, 0.0f, 2.0f * kBallRadius};
+
+    auto& shoot = ball.addComponent<ShootAI>();
+    shoot._ball = &body;
+    shoot._ballShadow = &b.shadow->transform();
+    shoot._effect = &trail;
+    shoot._ballTarget = &b.ballTarget->transform();
+    shoot.BallRenderObject = b.render;
+    shoot.ParentLevelHurdles = b.levelHurdles;
+    shoot.GoalPost = goal.posts;
+    shoot.GoalDetermineComponents = goal.determineObject;
+    shoot.GameplaySceneName = "Gameplay";
+    shoot._ballControlLimit = 8.0f;
+    shoot.HurdleInstance.resize(4);
+    b.shoot = &shoot;
+    return b;
+}
+
+CameraPieces buildMainCamera(World& world) {
+    CameraPieces c;
+    c.camera = &world.create("Main Camera");
+    GameObject& cam = *c.camera;
+    cam.setTag("MainCamera");
+    cam.transform().setPosition({0.0f, 2.2f, kBallSpotZ - 4.5f});
+    cam.transform().lookAt(glm::vec3(0.0f, 1.0f, 0.0f));
+    c.component = &cam.addComponent<platform::Camera>();
+    auto& manager = cam.addComponent<CameraManager>();
+    manager._cameraMainComponent = c.component;
+
+    // The swipe starts on this panel across the lower part of the view, around the ball.
+    c.kickArea = &child(world, "kickArea", cam, {0.0f, -0.9f, 3.0f});
+    auto& area = c.kickArea->addComponent<platform::BoxCollider>();
+    area.setSize({3.5f, 1.6f, 0.05f});
+    area.setIsTrigger(true);
+    c.kickArea->addComponent<KickAreaController>();
+    return c;
+}
+
+GameObject& buildTurnReset(World& world) {
+    GameObject& core = world.create("KickCore");
+    core.addComponent<AutoResetAfterShootFinish>();
+    core.addComponent<DemoShoot>();
+    return core;
+}
+
+KickScene buildKickScene(World& world) {
+    KickScene s;
+    s.ground = &buildGround(world);
+    s.turnReset = &buildTurnReset(world);
+    s.goal = buildGoal(world);
+    s.ball = buildBall(world, s.goal);
+    s.camera = buildMainCamera(world);
+    return s;
+}
+
+}  // namespace kickscene

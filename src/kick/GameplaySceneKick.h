@@ -1,0 +1,79 @@
+#pragma once
+// The kick core's part of the gameplay scene: pitch, goal with its posts, net and goal detection, the ball
+// under its pivot, and the main camera with the kick area. Each builder returns handles to what it made so
+// that the top-level scene builder and test fixtures can wire and drive the pieces.
+#include <array>
+
+#include <glm/glm.hpp>
+
+namespace platform {
+class Camera;
+class GameObject;
+class Rigidbody;
+class World;
+}  // namespace platform
+
+class GoalDetermine;
+class Pole;
+class ShootAI;
+
+namespace kickscene {
+
+// The goal stands on the plane z = 0 centred on x = 0; the ball pivot sits at its centre.
+inline constexpr float kGoalWidth = 7.32f;
+inline constexpr float kGoalHeight = 2.44f;
+inline constexpr float kNetDepth = 2.0f;
+inline constexpr float kPostRadius = 0.06f;
+inline constexpr float kBallRadius = 0.11f;
+inline constexpr float kBallMass = 0.43f;
+// Zone bands: the outer 1.5 units of either side and the top 0.8 units under the bar.
+inline constexpr float kSideZoneX = kGoalWidth * 0.5f - 1.5f;
+inline constexpr float kTopZoneY = kGoalHeight - 0.8f;
+
+struct GoalPieces {
+    platform::GameObject* root = nullptr;             // "Goal"
+    platform::GameObject* posts = nullptr;            // "GoalPost": woodwork and net
+    platform::GameObject* determineObject = nullptr;  // "GoalDetermine": points, markers, icon, highlights
+    GoalDetermine* determine = nullptr;
+    Pole* leftPost = nullptr;
+    Pole* rightPost = nullptr;
+    std::array<Pole*, 3> crossbar{};  // left, middle, right
+    platform::GameObject* successIcon = nullptr;
+};
+
+struct BallPieces {
+    platform::GameObject* pivot = nullptr;  // "BallPivot", at the goal centre
+    platform::GameObject* ball = nullptr;   // "Football", tagged "Ball"
+    platform::Rigidbody* body = nullptr;
+    ShootAI* shoot = nullptr;
+    platform::GameObject* shadow = nullptr;
+    platform::GameObject* trail = nullptr;
+    platform::GameObject* render = nullptr;
+    platform::GameObject* levelHurdles = nullptr;  // parent of the objects built per turn
+    platform::GameObject* ballTarget = nullptr;
+};
+
+struct CameraPieces {
+    platform::GameObject* camera = nullptr;  // "Main Camera"
+    platform::Camera* component = nullptr;
+    platform::GameObject* kickArea = nullptr;  // "kickArea"
+};
+
+struct KickScene {
+    platform::GameObject* ground = nullptr;
+    platform::GameObject* turnReset = nullptr;  // "KickCore": next-turn reset
+    GoalPieces goal;
+    BallPieces ball;
+    CameraPieces camera;
+};
+
+platform::GameObject& buildGround(platform::World& world);
+GoalPieces buildGoal(platform::World& world);
+// The ball stands on its default spot, 22 units before the goal centre.
+BallPieces buildBall(platform::World& world, const GoalPieces& goal);
+CameraPieces buildMainCamera(platform::World& world);
+// The next-turn reset that prepares each turn after a result.
+platform::GameObject& buildTurnReset(platform::World& world);
+KickScene buildKickScene(platform::World& world);
+
+}  // namespace kickscene

@@ -1,0 +1,20 @@
+#include "levelplay/GameplayScene.h"
+
+#include "kick/GameplaySceneKick.h"
+#include "levelplay/GamePlayManager.h"
+#include "platform/engine.h"
+#include "platform/scene.h"
+
+void buildGameplayScene(platform::Engine& engine) {
+    platform::World& world = engine.world();
+    const kickscene::KickScene kick = kickscene::buildKickScene(world);
+
+    platform::GameObject& level = world.create("GamePlayManager");
+    auto& manager = level.addComponent<GamePlayManager>();
+    manager.AreaShoot = kick.camera.kickArea;
+    manager.Football = kick.ball.ball;
+}
+
+void registerGameplayScene(platform::SceneManager& scenes) {
+    scenes.registerScene(kGameplayBuildIndex, kGameplaySceneName, buildGameplayScene);
+}
