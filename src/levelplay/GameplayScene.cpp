@@ -1,5 +1,6 @@
 #include "levelplay/GameplayScene.h"
 
+#include "kick/GameplaySceneKeeper.h"
 #include "kick/GameplaySceneKick.h"
 #include "levelplay/GamePlayManager.h"
 #include "platform/engine.h"
@@ -8,6 +9,7 @@
 void buildGameplayScene(platform::Engine& engine) {
     platform::World& world = engine.world();
     const kickscene::KickScene kick = kickscene::buildKickScene(world);
+    kickscene::buildGoalKeeper(world, kick);
 
     platform::GameObject& level = world.create("GamePlayManager");
     auto& manager = level.addComponent<GamePlayManager>();
