@@ -1,4 +1,5 @@
 // The runner's command table: the one place that lists every command.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -7,6 +8,8 @@
 #include "data/GameConstants.h"
 #include "data/GenericVariables.h"
 #include "data/PopUpLevelDetailsSetter.h"
+#include "platform/input.h"
+#include "platform/objects.h"
 #include "platform/prefs.h"
 #include "runner.h"
 #include "services/FirebaseDataFetcher.h"
@@ -51,7 +54,8 @@ CommandResult cmdSet(Runner&, const ScriptLine& line) {
     const std::string& type = line.words[2];
     if (type == "int") {
         int v = 0;
-        if (line.words.size() != 4 || !parseInt(line.words[3], v)) return "set: '" + line.rest(3) + "' is not an int";
+        if (line.words.size() != 4 || !parseInt(line.words[3], v))
+            return "set: '" + line.rest(3) + "' is not an int";
         platform::Prefs::SetInt(key, v);
     } else if (type == "float") {
         float v = 0;
@@ -155,25 +159,124 @@ CommandResult cmdWallet(Runner& r, const ScriptLine& line) {
     return {};
 }
 
+CommandResult cmdScene(Runner& r, const ScriptLine& line) {
+    if (line.words.size() != 2) return "usage: scene NAME";
+    const std::string& name = line.words[1];
+    auto& scenes = r.app().engine().scenes();
+    if (scenes.buildIndexOf(name) < 0) return "scene: no scene named '" + name + "'";
+    // The level start sets the level type before the ball is placed.
+    if (name == "Gameplay") {
+        PopUpLevelDetailsSetter setter;
+        setter.LevelDetailsSetter();
+    }
+    scenes.loadScene(name);
+    r.events().emit("scene", {{"name", scenes.activeSceneName()}, {"index", scenes.activeSceneIndex()}});
+    return {};
+}
+
+bool parseFloats(const ScriptLine& line, size_t from, size_t count, std::vector<float>& out) {
+    out.clear();
+    for (size_t i = from; i < from + count; ++i) {
+        float v = 0;
+        if (i >= line.words.size() || !parseFloat(line.words[i], v)) return false;
+        out.push_back(v);
+    }
+    return true;
+}
+
+CommandResult cmdSwipe(Runner& r, const ScriptLine& line) {
+    const char* usage = "usage: swipe ball DX DY [SECONDS] | swipe X0 Y0 X1 Y1 [SECONDS]";
+    std::vector<float> v;
+    glm::vec2 from{0.0f}, to{0.0f};
+    size_t secondsAt = 0;
+    if (line.words.size() >= 2 && line.words[1] == "ball") {
+        if (line.words.size() < 4 || line.words.size() > 5 || !parseFloats(line, 2, 2, v)) return usage;
+        float x, y, z, px, py;
+        if (!ballOnScreen(x, y, z, px, py))
+            return "swipe: no ball on screen (load the scene \"Gameplay\" first)";
+        from = {px, py};
+        to = from + glm::vec2(v[0], v[1]);
+        secondsAt = 4;
+    } else {
+        if (line.words.size() < 5 || line.words.size() > 6 || !parseFloats(line, 1, 4, v)) return usage;
+        from = {v[0], v[1]};
+        to = {v[2], v[3]};
+        secondsAt = 5;
+    }
+    double seconds = 0.15;
+    if (line.words.size() > secondsAt && (!parseSeconds(line.words[secondsAt], seconds) || seconds <= 0.0))
+        return usage;
+    int samples = std::max(1, static_cast<int>(std::lround(seconds / Runner::kFrame)));
+    auto& input = platform::Input::current();
+    input.fingerDown(0, from);
+    r.frame();
+    for (int i = 1; i <= samples; ++i) {
+        float f = static_cast<float>(i) / static_cast<float>(samples);
+        input.fingerMove(0, from + (to - from) * f);
+        r.frame();
+    }
+    input.fingerUp(0, to);
+    r.frame();
+    return {};
+}
+
+CommandResult cmdTouch(Runner&, const ScriptLine& line) {
+    const char* usage = "usage: touch down X Y | touch move X Y | touch up";
+    if (line.words.size() < 2) return usage;
+    auto& input = platform::Input::current();
+    const std::string& phase = line.words[1];
+    if (phase == "up") {
+        if (line.words.size() != 2) return usage;
+        input.fingerUp(0, input.primaryPosition());
+        return {};
+    }
+    std::vector<float> v;
+    if (line.words.size() != 4 || !parseFloats(line, 2, 2, v)) return usage;
+    if (phase == "down")
+        input.fingerDown(0, {v[0], v[1]});
+    else if (phase == "move")
+        input.fingerMove(0, {v[0], v[1]});
+    else
+        return usage;
+    return {};
+}
+
 }  // namespace
 
 const std::vector<Command>& commandTable() {
     static const std::vector<Command> table = {
-        {"set", "set KEY int|float|string VALUE", "stores a setting (a string value is the rest of the line)", cmdSet},
-        {"get", "get KEY", "prints {\"event\":\"pref\",\"key\":K,\"type\":\"int\"|\"float\"|\"string\"|\"none\",\"value\":V}",
+        {"set", "set KEY int|float|string VALUE", "stores a setting (a string value is the rest of the line)",
+         cmdSet},
+        {"get", "get KEY",
+         "prints {\"event\":\"pref\",\"key\":K,\"type\":\"int\"|\"float\"|\"string\"|\"none\",\"value\":V}",
          cmdGet},
         {"delete", "delete KEY", "removes a stored setting", cmdDelete},
-        {"wait", "wait SECONDS", "advances the game by that many seconds in frames of 1/60 s of real time", cmdWait},
+        {"wait", "wait SECONDS", "advances the game by that many seconds in frames of 1/60 s of real time",
+         cmdWait},
         {"quit", "quit", "ends the script (status 0)", cmdQuit},
         {"design", "design LEVEL",
-         "runs the level catalogue for that level number and prints {\"event\":\"design\",\"level\":L,\"design\":D,"
+         "runs the level catalogue for that level number and prints "
+         "{\"event\":\"design\",\"level\":L,\"design\":D,"
          "\"type\":T,\"targets\":[..],\"coins\":[..],\"time\":S|null}",
          cmdDesign},
         {"remote", "remote KEY TEXT",
-         "delivers one remote value (the rest of the line) as a completed fetch would, then raises fetch-complete",
+         "delivers one remote value (the rest of the line) as a completed fetch would, then raises "
+         "fetch-complete",
          cmdRemote},
+        {"scene", "scene NAME",
+         "loads a scene as the game would and prints {\"event\":\"scene\",\"name\":N,\"index\":I}; "
+         "\"Gameplay\" first runs the level catalogue for the stored level",
+         cmdScene},
+        {"swipe", "swipe ball DX DY [SECONDS] | swipe X0 Y0 X1 Y1 [SECONDS]",
+         "a touch from the ball's screen point (or X0 Y0) moving in a straight line over SECONDS (default "
+         "0.15), "
+         "one sample a frame, then lifted",
+         cmdSwipe},
+        {"touch", "touch down X Y | touch move X Y | touch up",
+         "hand-made touch paths; each shows from the next frame (use wait between them)", cmdTouch},
         {"wallet", "wallet",
-         "prints {\"event\":\"wallet\",\"coins\":..,\"diamonds\":..,\"energy\":..,\"fire\":..,\"levels_passed\":..}",
+         "prints "
+         "{\"event\":\"wallet\",\"coins\":..,\"diamonds\":..,\"energy\":..,\"fire\":..,\"levels_passed\":..}",
          cmdWallet},
     };
     return table;

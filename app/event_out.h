@@ -11,13 +11,14 @@ namespace app {
 using EventJson = nlohmann::ordered_json;
 
 class EventOut {
-public:
-    EventOut(std::ostream& out, std::function<double()> gameTime) : out_(out), gameTime_(std::move(gameTime)) {}
+  public:
+    EventOut(std::ostream& out, std::function<double()> gameTime)
+        : out_(out), gameTime_(std::move(gameTime)) {}
 
     // fields: the event's own members, in order; "t" and "event" are put in front.
     void emit(const std::string& event, const EventJson& fields = EventJson::object());
 
-private:
+  private:
     std::ostream& out_;
     std::function<double()> gameTime_;
 };

@@ -4,19 +4,20 @@
 
 #include "data/GameSequenceManager.h"
 #include "data/KitsSequenceManager.h"
+#include "levelplay/GameplayScene.h"
 #include "platform/clock.h"
-#include "services/FirebaseDataFetcher.h"
-#include "services/RewardedAdsSequenceManager.h"
 #include "platform/prefs_file.h"
 #include "platform/random.h"
+#include "services/FirebaseDataFetcher.h"
+#include "services/RewardedAdsSequenceManager.h"
 
 namespace app {
 
 namespace {
 std::unique_ptr<platform::PrefsStore> openStore(const AppOptions& options, std::string& dataDir) {
     if (options.inMemory) return std::make_unique<platform::PrefsStore>();
-    std::filesystem::path dir = options.dataDir.empty() ? platform::defaultDataDir()
-                                                        : std::filesystem::path(options.dataDir);
+    std::filesystem::path dir =
+        options.dataDir.empty() ? platform::defaultDataDir() : std::filesystem::path(options.dataDir);
     dataDir = dir.string();
     return platform::PrefsFile::openInDir(dir);
 }
@@ -29,6 +30,7 @@ GameApp::GameApp(const AppOptions& options)
     previousEngine_ = platform::Engine::currentOrNull();
     engine_ = std::make_unique<platform::Engine>();
     platform::Engine::setCurrent(engine_.get());
+    registerGameplayScene(engine_->scenes());
     remoteValues_ = std::make_unique<FirebaseDataFetcher>();
     rewardedAdsSequence_ = std::make_unique<RewardedAdsSequenceManager>();
     gameSequence_ = std::make_unique<GameSequenceManager>();

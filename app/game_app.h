@@ -15,13 +15,13 @@ class RewardedAdsSequenceManager;
 namespace app {
 
 struct AppOptions {
-    std::string dataDir;      // empty: the platform's default data folder
-    std::uint64_t seed = 1;   // the one random source
-    bool inMemory = false;    // tests: nothing touches the disk
+    std::string dataDir;     // empty: the platform's default data folder
+    std::uint64_t seed = 1;  // the one random source
+    bool inMemory = false;   // tests: nothing touches the disk
 };
 
 class GameApp {
-public:
+  public:
     explicit GameApp(const AppOptions& options);
     ~GameApp();  // commits unsaved settings
     GameApp(const GameApp&) = delete;
@@ -41,7 +41,7 @@ public:
 
     double gameTime() const { return engine_->time().time; }
 
-private:
+  private:
     std::string dataDir_;
     std::unique_ptr<platform::PrefsStore> prefs_;
     platform::PrefsStore* previousPrefs_ = nullptr;

@@ -12,24 +12,31 @@ namespace app {
 Runner::Runner(const RunOptions& options, std::ostream& out)
     : events_(out, [this] { return app_ ? app_->gameTime() : 0.0; }) {
     // Errors always reach stderr; with --log every line is an event too, from the store's opening on.
-    logSink_ = platform::Log::addSink([this, all = options.log](platform::LogLevel level, std::string_view text) {
-        if (level == platform::LogLevel::Error) std::cerr << "error: " << text << "\n";
-        if (all)
-            events_.emit("log", {{"level", std::string(platform::logLevelName(level))}, {"text", std::string(text)}});
-    });
+    logSink_ =
+        platform::Log::addSink([this, all = options.log](platform::LogLevel level, std::string_view text) {
+            if (level == platform::LogLevel::Error) std::cerr << "error: " << text << "\n";
+            if (all)
+                events_.emit("log", {{"level", std::string(platform::logLevelName(level))},
+                                     {"text", std::string(text)}});
+        });
     app_ = std::make_unique<GameApp>(options.app);
+    gameEvents_ = std::make_unique<GameEvents>(events_);
 }
 
 Runner::~Runner() {
+    gameEvents_.reset();
     app_.reset();
     platform::Log::removeSink(logSink_);
 }
 
-void Runner::frame() { app_->step(kFrame); }
+void Runner::frame() {
+    app_->step(kFrame);
+}
 
 void Runner::advance(double seconds) {
     long frames = std::lround(seconds / kFrame);
-    for (long i = 0; i < frames && !quit_; ++i) frame();
+    for (long i = 0; i < frames && !quit_; ++i)
+        frame();
 }
 
 int Runner::run(std::istream& script) {
@@ -63,7 +70,8 @@ std::string runnerHelp() {
            "for each event, each with \"t\" (game seconds since start) and \"event\". Errors go to stderr;\n"
            "the exit status is 0 at the end of the script or on quit, 2 on a bad command.\n\n"
            "options:\n"
-           "  --data DIR     folder of the stored settings (default $XDG_DATA_HOME/topbin or ~/.local/share/topbin)\n"
+           "  --data DIR     folder of the stored settings (default $XDG_DATA_HOME/topbin or "
+           "~/.local/share/topbin)\n"
            "  --seed N       seed of the game's random source (default 1)\n"
            "  --script FILE  the script to play; - (the default) reads standard input\n"
            "  --log          print every log line too, as {\"event\":\"log\",\"level\":..,\"text\":..}\n\n"

@@ -8,6 +8,7 @@
 
 #include "event_out.h"
 #include "game_app.h"
+#include "game_events.h"
 #include "script.h"
 
 namespace app {
@@ -35,7 +36,7 @@ struct Command {
 const std::vector<Command>& commandTable();
 
 class Runner {
-public:
+  public:
     Runner(const RunOptions& options, std::ostream& out);
     ~Runner();
 
@@ -51,9 +52,10 @@ public:
 
     static constexpr float kFrame = 1.0f / 60.0f;
 
-private:
+  private:
     std::unique_ptr<GameApp> app_;
     EventOut events_;
+    std::unique_ptr<GameEvents> gameEvents_;
     bool quit_ = false;
     int logSink_ = 0;
 };

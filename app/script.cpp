@@ -40,7 +40,8 @@ bool readScriptLine(std::istream& in, int& lineNumber, ScriptLine& out) {
         std::string text = stripComment(line);
         std::istringstream words(text);
         std::vector<std::string> parts;
-        for (std::string w; words >> w;) parts.push_back(w);
+        for (std::string w; words >> w;)
+            parts.push_back(w);
         if (parts.empty()) continue;
         out.number = lineNumber;
         out.words = std::move(parts);

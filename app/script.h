@@ -7,8 +7,8 @@
 namespace app {
 
 struct ScriptLine {
-    int number = 0;                  // 1-based line in the script
-    std::vector<std::string> words;  // split on white space
+    int number = 0;                           // 1-based line in the script
+    std::vector<std::string> words;           // split on white space
     std::string rest(size_t fromWord) const;  // the raw text from that word on (for free text arguments)
     std::string raw;
 };

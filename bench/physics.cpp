@@ -1,6 +1,8 @@
 // One fixed physics step of a free kick: the ball in flight among the pitch's static colliders.
 #include <benchmark/benchmark.h>
 
+#include "platform/core.h"
+#include "platform/physics.h"
 #include "platform/physics_world.h"
 
 using namespace platform;
@@ -101,6 +103,44 @@ void BM_RaycastThroughScreenPoint(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RaycastThroughScreenPoint);
+
+// The same pitch as scene objects: a frame of 0.008 s runs one fixed step with the transform sync and the
+// contact delivery around the simulation.
+void BM_EngineFrameWithPitchObjects(benchmark::State& state) {
+    Engine engine;
+    ScopedEngine use(engine);
+    World& world = engine.world();
+    auto boxAt = [&](glm::vec3 size, glm::vec3 pos, bool trigger = false) {
+        GameObject& o = world.create("Box");
+        o.transform().setPosition(pos);
+        BoxCollider& b = o.addComponent<BoxCollider>();
+        b.setSize(size);
+        b.setIsTrigger(trigger);
+    };
+    boxAt({80, 1, 120}, {0, -0.5f, 0});
+    for (int i = 0; i < 30; ++i)
+        boxAt({1, 1, 0.2f}, {-15 + static_cast<float>(i), 0.5f, 6});
+    for (int i = 0; i < 6; ++i)
+        boxAt({1.4f, 1, 0.5f}, {-3.5f + 1.4f * static_cast<float>(i), 1.8f, 0.4f}, true);
+    GameObject& ballObject = world.create("Ball");
+    ballObject.addComponent<SphereCollider>().setRadius(0.11f);
+    Rigidbody& ball = ballObject.addComponent<Rigidbody>();
+    ball.setCollisionDetectionMode(CollisionDetectionMode::Continuous);
+    auto kick = [&] {
+        ballObject.transform().setPosition({1.5f, 0.16f, -22});
+        ball.setVelocity({-0.6f, 5.5f, 24});
+    };
+    kick();
+    int steps = 0;
+    for (auto _ : state) {
+        engine.step(0.008f);
+        if (++steps == 100) {
+            steps = 0;
+            kick();
+        }
+    }
+}
+BENCHMARK(BM_EngineFrameWithPitchObjects);
 
 }  // namespace
 

@@ -43,7 +43,8 @@ void AutoResetAfterShootFinish::delaySetResetTimes() {
         delay = 1.2f;
     else if (mode == "WorldCup" || mode == "Futasl")
         delay = 1.0f;
-    else if (mode == "Missions" && GameConstants::_MissionModeState == GameConstants::missionMode::tournamentGoals)
+    else if (mode == "Missions" &&
+             GameConstants::_MissionModeState == GameConstants::missionMode::tournamentGoals)
         delay = 1.0f;
     resetAfter = delay;
     resetAfterGoalMiss = delay;

@@ -220,16 +220,16 @@ CameraPieces buildMainCamera(World& world) {
     c.camera = &world.create("Main Camera");
     GameObject& cam = *c.camera;
     cam.setTag("MainCamera");
-    cam.transform().setPosition({0.0f, 2.2f, kBallSpotZ - 4.5f});
+    cam.transform().setPosition({0.0f, 2.0f, kBallSpotZ - 8.0f});
     cam.transform().lookAt(glm::vec3(0.0f, 1.0f, 0.0f));
     c.component = &cam.addComponent<platform::Camera>();
     auto& manager = cam.addComponent<CameraManager>();
     manager._cameraMainComponent = c.component;
 
     // The swipe starts on this panel across the lower part of the view, around the ball.
-    c.kickArea = &child(world, "kickArea", cam, {0.0f, -0.9f, 3.0f});
+    c.kickArea = &child(world, "kickArea", cam, {0.0f, -0.7f, 3.0f});
     auto& area = c.kickArea->addComponent<platform::BoxCollider>();
-    area.setSize({3.5f, 1.6f, 0.05f});
+    area.setSize({2.2f, 0.8f, 0.05f});
     area.setIsTrigger(true);
     c.kickArea->addComponent<KickAreaController>();
     return c;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include <glm/gtc/quaternion.hpp>
@@ -12,7 +13,6 @@
 #include "kick/GoalKeeper.h"
 #include "kick/KickAreaController.h"
 #include "kick/PlayerScript.h"
-#include "kick/ShootPlatform.h"
 #include "levelend/RewardkeyController.h"
 #include "levelplay/GamePlayManager.h"
 #include "levelplay/HudManager.h"
@@ -21,11 +21,14 @@
 #include "modes/cups/FutsalPasCutsceneHandler.h"
 #include "modes/versus/MultiplayerMatchLogic.h"
 #include "platform/animator.h"
+#include "platform/camera.h"
 #include "platform/clone.h"
 #include "platform/engine.h"
+#include "platform/input.h"
 #include "platform/log.h"
 #include "platform/math.h"
 #include "platform/objects.h"
+#include "platform/physics.h"
 #include "platform/random.h"
 #include "platform/routine.h"
 #include "platform/trail_renderer.h"
@@ -101,7 +104,8 @@ void Shoot::start() {
     EventChangeBallLimit.raise(_ballControlLimit);
     reset();
     if (CameraManager::share) CameraManager::share->reset();
-    if (GameConstants::GetGameMode() != "QuickShootsMultiplayer" && GoalKeeper::share) GoalKeeper::share->reset();
+    if (GameConstants::GetGameMode() != "QuickShootsMultiplayer" && GoalKeeper::share)
+        GoalKeeper::share->reset();
     GoalDetermine::EventFinishShoot.add(this, &Shoot::goalEvent);
 }
 
@@ -163,8 +167,13 @@ void Shoot::update() {
 void Shoot::fixedUpdate() {
     platform::Rigidbody* body = _ball.get();
     if (!body) return;
-    ShootPlatform::applyPendingBend(*body, _pendingBend, _pendingSpin);
-    ballVelocity = ShootPlatform::velocity(*body);
+    if (_pendingBend != glm::vec3(0.0f) || _pendingSpin != 0.0f) {
+        body->addForce(_pendingBend, platform::ForceMode::VelocityChange);
+        body->addTorque(glm::vec3(0.0f, _pendingSpin, 0.0f), platform::ForceMode::VelocityChange);
+        _pendingBend = glm::vec3(0.0f);
+        _pendingSpin = 0.0f;
+    }
+    ballVelocity = body->velocity();
     if (_ballShadow) {
         const glm::vec3 p = body->transform().position();
         _ballShadow->setPosition(glm::vec3(p.x, kShadowHeight, p.z));
@@ -232,7 +241,8 @@ void Shoot::mouseMove(glm::vec3 pos) {
     if (!_isShoot) {
         if (rayCastEmerge && !TouchonFootball && isKickArea(_hit) && kickAreaShown()) TouchonFootball = true;
         const glm::vec3 d = pos - beginPos;
-        if (d.y > 0.0f && glm::length(d) >= minDistance && rayCastEmerge && TouchonFootball && !isKickArea(_hit))
+        if (d.y > 0.0f && glm::length(d) >= minDistance && rayCastEmerge && TouchonFootball &&
+            !isKickArea(_hit))
             launch(d);
         return;
     }
@@ -243,8 +253,8 @@ void Shoot::mouseMove(glm::vec3 pos) {
     if (ball->position().z < -_ballControlLimit) {
         const float dx = _curPos.x - _prePos.x;
         const float dy = _curPos.y - _prePos.y;
-        const glm::vec3 bend(dx * factorLeftRight * factorLeftRightMultiply, dy * (dy > 0.0f ? factorUp : factorDown),
-                             0.0f);
+        const glm::vec3 bend(dx * factorLeftRight * factorLeftRightMultiply,
+                             dy * (dy > 0.0f ? factorUp : factorDown), 0.0f);
         _pendingBend += pivotRotation() * bend;
         _pendingSpin += dx * factorLeftRight;
     } else {
@@ -269,11 +279,11 @@ void Shoot::launch(const glm::vec3& d) {
     }
     if (platform::Rigidbody* body = _ball.get()) {
         const glm::vec3 world = pivotRotation() * velocity;
-        if (isFinite(world) && std::isfinite(velocity.x)) {
+        if (isFinite(world)) {
             _pendingBend = glm::vec3(0.0f);
             _pendingSpin = 0.0f;
-            ShootPlatform::setVelocity(*body, world);
-            ShootPlatform::setAngularVelocity(*body, glm::vec3(0.0f, velocity.x, 0.0f));
+            body->setVelocity(world);
+            body->setAngularVelocity(glm::vec3(0.0f, velocity.x, 0.0f));
         } else {
             Log::error("Shoot.launch: launch velocity is not finite");
         }
@@ -290,7 +300,8 @@ glm::vec3 Shoot::normalShotVelocity(const glm::vec3& aimPoint, const glm::vec3& 
         if (v != glm::vec3(0.0f)) {
             const float angleRad = std::atan2(v.z, v.x);
             float deviation = angleRad * -platform::kRadToDeg + 90.0f;
-            // tan repeats every 180 degrees: bring the deviation into [-90, 90] before holding it off the pole.
+            // tan repeats every 180 degrees: bring the deviation into [-90, 90] before holding it off the
+            // pole.
             deviation -= 180.0f * std::round(deviation / 180.0f);
             deviation = std::clamp(deviation, -kMaxAimDeviationDegrees, kMaxAimDeviationDegrees);
             lateral = _zVelocity * std::tan(deviation * platform::kDegToRad);
@@ -357,7 +368,7 @@ glm::vec3 Shoot::GetLevelOneTutorialShotVelocity() {
     if (delta.z <= 0.1f) return glm::vec3(0.0f, 6.0f, _zVelocity);
     const float t = delta.z / _zVelocity;
     const platform::Rigidbody* body = _ball.get();
-    const float g = body && ShootPlatform::usesGravity(*body) ? ShootPlatform::gravity().y * 0.5f : 0.0f;
+    const float g = body && body->useGravity() ? platform::Physics::gravity().y * 0.5f : 0.0f;
     const float lift = std::clamp((h - ballPos.y - g * t * t) / t, 5.0f, 7.0f);
     return glm::vec3(delta.x / delta.z * _zVelocity, lift, _zVelocity);
 }
@@ -379,7 +390,9 @@ void Shoot::reset() {
     }
     if (!gpm->Football)
         Log::error("Shoot.reset: GamePlayManager.instance.Football is null");
-    else if (!ShootPlatform::enableCollider(*gpm->Football))
+    else if (auto* collider = gpm->Football->getComponent<platform::Collider>())
+        collider->setEnabled(true);
+    else
         Log::error("Shoot.reset: Football collider is missing");
     if (gpm->FireBallTriger)
         gpm->FireBallTriger->setActive(false);
@@ -420,7 +433,8 @@ void Shoot::reset() {
             Log::error("Shoot.reset: cutsceneIndex out of range: " + std::to_string(index));
             return;
         }
-        BallPositionSetterFutsalModeGoalSet(futsal->passCutsceneData[static_cast<std::size_t>(index)].goalPosition);
+        BallPositionSetterFutsalModeGoalSet(
+            futsal->passCutsceneData[static_cast<std::size_t>(index)].goalPosition);
     } else {
         BallPositionSetterMissionandMultiplayer1();
     }
@@ -431,7 +445,7 @@ void Shoot::reset() {
         Log::error("Shoot.reset: CelebrationParticles is null");
 
     const MenuManager* menus = MenuManager::Instance;
-    if (menus && menus->LoadingScreen && !menus->LoadingScreen->activeSelf() && !endFlagSet(*gpm)) {
+    if (menus && menus->LoadingScreen && !menus->LoadingScreen->activeInHierarchy() && !endFlagSet(*gpm)) {
         if (!gpm->Player)
             Log::error("Shoot.reset: GamePlayManager.instance.Player is null");
         else if (auto* kicker = gpm->Player->getComponent<PlayerScript>())
@@ -464,8 +478,8 @@ void Shoot::reset(float x, float z) {
     platform::Rigidbody* body = _ball.get();
     platform::Transform* ball = ballTransform();
     if (body) {
-        ShootPlatform::setVelocity(*body, glm::vec3(0.0f));
-        ShootPlatform::setAngularVelocity(*body, glm::vec3(0.0f));
+        body->setVelocity(glm::vec3(0.0f));
+        body->setAngularVelocity(glm::vec3(0.0f));
     }
     if (ball) ball->setLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 
@@ -475,7 +489,6 @@ void Shoot::reset(float x, float z) {
         pivot->setLocalRotation(yawRotation(a * -platform::kRadToDeg + 90.0f));
 
     if (ball) ball->setPosition(glm::vec3(x, kBallHeight, z));
-    if (body) ShootPlatform::teleport(*body);
     if (platform::Transform* target = _ballTarget.get()) {
         glm::vec3 p = target->position();
         p.x = 0.0f;
@@ -485,7 +498,8 @@ void Shoot::reset(float x, float z) {
     const float s = ball ? std::abs(ball->localPosition().z) : 0.0f;
     // An empty distance range (some modes fix the distance) has no inside: nearer is slow, farther fast.
     const float span = _distanceMaxZ - _distanceMinZ;
-    const float t = span > 0.0f ? std::clamp((s - _distanceMinZ) / span, 0.0f, 1.0f) : (s > _distanceMaxZ ? 1.0f : 0.0f);
+    const float t =
+        span > 0.0f ? std::clamp((s - _distanceMinZ) / span, 0.0f, 1.0f) : (s > _distanceMaxZ ? 1.0f : 0.0f);
     _zVelocity = _speedMin + (_speedMax - _speedMin) * t;
     EventChangeSpeedZ.raise(_zVelocity);
 
@@ -493,7 +507,8 @@ void Shoot::reset(float x, float z) {
     if (GamePlayManager* gpm = GamePlayManager::sInstance; gpm && gpm->Player)
         if (auto* kicker = gpm->Player->getComponent<PlayerScript>()) kicker->updatePlayerPosition();
     if (MultiplayerMatchLogic* match = MultiplayerMatchLogic::instance; match && match->OpponentPlayerObject)
-        if (auto* opponent = match->OpponentPlayerObject->getComponent<PlayerScript>()) opponent->updatePlayerPosition();
+        if (auto* opponent = match->OpponentPlayerObject->getComponent<PlayerScript>())
+            opponent->updatePlayerPosition();
 }
 
 void Shoot::drawAndPlace() {
@@ -520,10 +535,12 @@ void Shoot::BallPositionSetterRewardShot() {
         Log::error("Shoot.BallPositionSetterRewardShot: DartboardArray has no element " + std::to_string(i));
         return;
     }
-    if (HurdleInstance.empty()) HurdleInstance.resize(1);
+    if (HurdleInstance.empty()) {
+        Log::error("Shoot.BallPositionSetterRewardShot: HurdleInstance has no slot 0");
+        return;
+    }
     platform::Transform* parent = ParentLevelHurdles ? &ParentLevelHurdles->transform() : nullptr;
-    platform::GameObject& board =
-        platform::instantiate(*DartboardArray[static_cast<std::size_t>(i)], parent);
+    platform::GameObject& board = platform::instantiate(*DartboardArray[static_cast<std::size_t>(i)], parent);
     const glm::vec3 lp = board.transform().localPosition();
     board.transform().setLocalPosition(glm::vec3(lp.x, -0.5f, lp.z));
     board.transform().setLocalScale(glm::vec3(1.5f));
@@ -543,7 +560,10 @@ void Shoot::BallPositionSetterRewardShot2() {
         Log::error("Shoot.BallPositionSetterRewardShot2: RewardKickItemPanel is null");
         return;
     }
-    if (HurdleInstance.empty()) HurdleInstance.resize(1);
+    if (HurdleInstance.empty()) {
+        Log::error("Shoot.BallPositionSetterRewardShot2: HurdleInstance has no slot 0");
+        return;
+    }
     platform::Transform* parent = ParentLevelHurdles ? &ParentLevelHurdles->transform() : nullptr;
     platform::GameObject& panel = platform::instantiate(*RewardKickItemPanel, parent);
     panel.setActive(true);
@@ -618,5 +638,12 @@ bool Shoot::castFingerRay(const glm::vec3& screenPos) {
     _hit = FingerHit{};
     platform::Camera* camera = _mainCam.get();
     if (!camera) return false;
-    return ShootPlatform::raycast(*camera, glm::vec2(screenPos), kFingerRayLength, _hit);
+    // Like the finger rays of touch games, these see trigger volumes too: the kick area is one.
+    const std::optional<platform::RaycastHit> hit =
+        platform::Physics::Raycast(camera->screenPointToRay(glm::vec2(screenPos)), kFingerRayLength, true);
+    if (!hit || !hit->collider) return false;
+    _hit.hit = true;
+    _hit.object = &hit->gameObject();
+    _hit.point = hit->point;
+    return true;
 }

@@ -8,8 +8,8 @@ class ShootAI : public Shoot {
   public:
     static inline ShootAI* shareAI = nullptr;  // the latest created instance
 
-    bool _isShootByAI = false;       // the computer is steering the current shot
-    bool willBeShootByUser = true;   // while set (and the mode allows it) the player shoots
+    bool _isShootByAI = false;      // the computer is steering the current shot
+    bool willBeShootByUser = true;  // while set (and the mode allows it) the player shoots
 
     void awake() override;
     void start() override;

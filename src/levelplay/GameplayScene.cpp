@@ -1,22 +1,23 @@
 #include "levelplay/GameplayScene.h"
 
-#include "kick/GameplaySceneKeeper.h"
-#include "kick/GameplaySceneKick.h"
 #include "levelplay/GamePlayManager.h"
 #include "platform/engine.h"
 #include "platform/scene.h"
 
-void buildGameplayScene(platform::Engine& engine) {
+GameplayScene buildGameplayScene(platform::Engine& engine) {
     platform::World& world = engine.world();
-    const kickscene::KickScene kick = kickscene::buildKickScene(world);
-    kickscene::buildGoalKeeper(world, kick);
+    GameplayScene s;
+    s.kick = kickscene::buildKickScene(world);
+    s.keeper = kickscene::buildGoalKeeper(world, s.kick);
 
     platform::GameObject& level = world.create("GamePlayManager");
-    auto& manager = level.addComponent<GamePlayManager>();
-    manager.AreaShoot = kick.camera.kickArea;
-    manager.Football = kick.ball.ball;
+    s.level = &level.addComponent<GamePlayManager>();
+    s.level->AreaShoot = s.kick.camera.kickArea;
+    s.level->Football = s.kick.ball.ball;
+    return s;
 }
 
 void registerGameplayScene(platform::SceneManager& scenes) {
-    scenes.registerScene(kGameplayBuildIndex, kGameplaySceneName, buildGameplayScene);
+    scenes.registerScene(kGameplayBuildIndex, kGameplaySceneName,
+                         [](platform::Engine& engine) { buildGameplayScene(engine); });
 }

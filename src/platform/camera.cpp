@@ -2,7 +2,11 @@
 
 #include <cmath>
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/engine.h"
+#include "platform/gameobject.h"
 
 namespace platform {
 
@@ -73,6 +77,47 @@ glm::mat4 CameraModel::projectionMatrix(const ScreenSize& screen) const {
         return glm::ortho(-h * aspect, h * aspect, -h, h, nearClip, farClip) * flipZ;
     }
     return glm::perspective(glm::radians(fieldOfView), aspect, nearClip, farClip) * flipZ;
+}
+
+CameraModel Camera::model() const {
+    CameraModel m = model_;
+    m.position = transform().position();
+    m.rotation = transform().rotation();
+    m.active = isActiveAndEnabled();
+    return m;
+}
+
+Ray Camera::screenPointToRay(const glm::vec2& screenPoint) const {
+    return model().screenPointToRay(screenPoint, Screen::current());
+}
+
+glm::vec3 Camera::worldToScreenPoint(const glm::vec3& world) const {
+    return model().worldToScreenPoint(world, Screen::current());
+}
+
+glm::vec3 Camera::screenToWorldPoint(const glm::vec3& screenPoint) const {
+    return model().screenToWorldPoint(screenPoint, Screen::current());
+}
+
+Camera* Camera::main() {
+    Engine* engine = Engine::currentOrNull();
+    if (!engine) return nullptr;
+    for (Camera* c : engine->world().findObjectsOfType<Camera>()) {
+        if (c->isActiveAndEnabled() && c->compareTag("MainCamera")) return c;
+    }
+    return nullptr;
+}
+
+std::vector<Camera*> Camera::allCameras() {
+    std::vector<Camera*> out;
+    Engine* engine = Engine::currentOrNull();
+    if (!engine) return out;
+    for (Camera* c : engine->world().findObjectsOfType<Camera>()) {
+        if (c->isActiveAndEnabled()) out.push_back(c);
+    }
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+    return out;
 }
 
 }  // namespace platform

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/engine.h"
 #include "platform/log.h"
 
 namespace platform {
 
 namespace {
 InputState gDefaultInput;
-InputState* gInput = &gDefaultInput;
+InputState* gOverride = nullptr;
 
 bool isOver(TouchPhase p) {
     return p == TouchPhase::Ended || p == TouchPhase::Canceled;
@@ -16,11 +17,20 @@ bool isOver(TouchPhase p) {
 }  // namespace
 
 InputState& Input::current() {
-    return *gInput;
+    if (gOverride) return *gOverride;
+    if (Engine* engine = Engine::currentOrNull()) {
+        if (InputState* s = engine->service<InputState>()) return *s;
+        return engine->emplaceService<InputState>();
+    }
+    return gDefaultInput;
 }
 
 void Input::use(InputState* input) {
-    gInput = input ? input : &gDefaultInput;
+    gOverride = input;
+}
+
+InputState* Input::overriding() {
+    return gOverride;
 }
 
 void InputState::fingerDown(int fingerId, glm::vec2 position) {

@@ -6,6 +6,8 @@
 #include <glm/glm.hpp>
 #include <vector>
 
+#include "platform/system.h"
+
 namespace platform {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
@@ -26,7 +28,8 @@ class InputProvider {
     virtual void poll(InputState& input) = 0;
 };
 
-class InputState {
+// Added to an engine (see Input::current) it updates itself at the start of every frame.
+class InputState : public System {
   public:
     static constexpr int kPrimaryFinger = 0;
 
@@ -42,6 +45,7 @@ class InputState {
     // Starts a frame. A finger changes phase at most once a frame, so a touch that begins and ends between
     // two updates shows as Began in one frame and Ended in the next.
     void update();
+    void beginFrame() override { update(); }
     // Forgets every touch and pending event (the window lost focus).
     void clear();
 
@@ -75,11 +79,13 @@ class InputState {
     InputProvider* provider_ = nullptr;
 };
 
-// Static facade for game code over the input of the running engine (or a process-wide one).
+// Static facade for game code: the input in use, else the current engine's (added on first use), else a
+// process-wide one.
 class Input {
   public:
     static InputState& current();
-    static void use(InputState* input);  // not owned; nullptr falls back to the process-wide input
+    static void use(InputState* input);  // not owned; nullptr ends the override
+    static InputState* overriding();
 
     static int touchCount() { return current().touchCount(); }
     static Touch getTouch(int index) { return current().touch(index); }
@@ -92,7 +98,7 @@ class Input {
 
 class ScopedInput {
   public:
-    explicit ScopedInput(InputState& input) : previous_(&Input::current()) { Input::use(&input); }
+    explicit ScopedInput(InputState& input) : previous_(Input::overriding()) { Input::use(&input); }
     ~ScopedInput() { Input::use(previous_); }
     ScopedInput(const ScopedInput&) = delete;
     ScopedInput& operator=(const ScopedInput&) = delete;

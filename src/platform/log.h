@@ -14,7 +14,7 @@ std::string_view logLevelName(LogLevel level);
 using LogSink = std::function<void(LogLevel, std::string_view)>;
 
 class Log {
-public:
+  public:
     static void debug(std::string_view text) { write(LogLevel::Debug, text); }
     static void warning(std::string_view text) { write(LogLevel::Warning, text); }
     static void error(std::string_view text) { write(LogLevel::Error, text); }
@@ -32,7 +32,7 @@ struct LogLine {
 
 // Records every line written while it lives; for tests and the runner's --log.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -44,7 +44,7 @@ public:
     int count(std::string_view text) const;
     void clear() { lines_.clear(); }
 
-private:
+  private:
     std::vector<LogLine> lines_;
     int id_;
 };

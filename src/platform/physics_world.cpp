@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/constants.hpp>
 
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
 
@@ -43,6 +44,11 @@ Pose compose(const Pose& parent, const Pose& child) {
     return Pose{parent.position + parent.rotation * child.position, parent.rotation * child.rotation};
 }
 
+Pose inverse(const Pose& p) {
+    const glm::quat inv = glm::inverse(p.rotation);
+    return Pose{inv * -p.position, inv};
+}
+
 btScalar averageFriction(const btCollisionObject* a, const btCollisionObject* b) {
     return (a->getFriction() + b->getFriction()) * btScalar(0.5);
 }
@@ -60,6 +66,7 @@ btScalar dampingFor(float drag) {
 struct BuiltShape {
     std::unique_ptr<btCollisionShape> shape;
     float sweptRadius = 0.0f;
+    float volume = 0.0f;  // weighs the shape in its body's centre of mass
 };
 
 BuiltShape buildShape(const ShapeDesc& s, const glm::vec3& scale) {
@@ -71,12 +78,14 @@ BuiltShape buildShape(const ShapeDesc& s, const glm::vec3& scale) {
             const float r = std::max(std::fabs(s.radius) * std::max({sc.x, sc.y, sc.z}), kMin);
             out.shape = std::make_unique<btSphereShape>(r);
             out.sweptRadius = r;
+            out.volume = 4.0f / 3.0f * glm::pi<float>() * r * r * r;
             break;
         }
         case ShapeKind::Box: {
             const glm::vec3 half = glm::max(glm::abs(s.size) * sc * 0.5f, glm::vec3(kMin));
             out.shape = std::make_unique<btBoxShape>(toBt(half));
             out.sweptRadius = std::min({half.x, half.y, half.z});
+            out.volume = 8.0f * half.x * half.y * half.z;
             break;
         }
         case ShapeKind::Capsule: {
@@ -92,6 +101,7 @@ BuiltShape buildShape(const ShapeDesc& s, const glm::vec3& scale) {
                 out.shape = std::make_unique<btCapsuleShapeZ>(r, cylinder);
             }
             out.sweptRadius = r;
+            out.volume = glm::pi<float>() * r * r * (cylinder + 4.0f / 3.0f * r);
             break;
         }
     }
@@ -102,8 +112,9 @@ glm::vec3 scaledCenter(const PhysicsCollider& c) {
     return c.shape().center * c.scale();
 }
 
-bool isIdentity(const Pose& p) {
-    return p.position == glm::vec3(0.0f) && p.rotation == glm::quat(1, 0, 0, 0);
+// Where a collider's shape sits in its owner's frame.
+Pose shapeFrame(const PhysicsCollider& c) {
+    return compose(c.pose(), Pose{scaledCenter(c), glm::quat(1, 0, 0, 0)});
 }
 
 // The owner of a Bullet object, as the pair rules see it.
@@ -284,6 +295,7 @@ void PhysicsWorld::addCollider(PhysicsCollider& c) {
     BuiltShape built = buildShape(c.shape_, c.scale_);
     c.btShape_ = std::move(built.shape);
     c.sweptRadius_ = built.sweptRadius;
+    c.volume_ = built.volume;
     if (c.body_ && !c.trigger_) {
         rebuildBody(*c.body_);
         return;
@@ -342,6 +354,7 @@ void PhysicsWorld::removeBodyFromWorld(PhysicsBody& b) {
 
 void PhysicsWorld::rebuildBody(PhysicsBody& b, const PhysicsCollider* leaving) {
     if (!b.alive_) return;
+    const Pose objectPose = b.pose();
     removeBodyFromWorld(b);
     btRigidBody& r = *b.rigid_;
 
@@ -351,21 +364,33 @@ void PhysicsWorld::rebuildBody(PhysicsBody& b, const PhysicsCollider* leaving) {
     }
     b.shape_.reset();
     b.sweptRadius_ = 0.0f;
+    // The simulated body sits at the centre of mass of its shapes, weighed by volume; a single shape is used
+    // as it is, which keeps continuous detection (Bullet sweeps only plain convex shapes).
     btCollisionShape* shape = &impl_->empty;
-    if (b.colliders_.size() == 1 && isIdentity(b.colliders_[0]->pose_) &&
-        scaledCenter(*b.colliders_[0]) == glm::vec3(0.0f)) {
+    b.massFrame_ = Pose{};
+    if (b.colliders_.size() == 1) {
         shape = b.colliders_[0]->btShape_.get();
         b.sweptRadius_ = b.colliders_[0]->sweptRadius_;
+        b.massFrame_ = shapeFrame(*b.colliders_[0]);
     } else if (!b.colliders_.empty()) {
+        glm::vec3 weighted(0.0f);
+        float total = 0.0f;
+        for (const PhysicsCollider* c : b.colliders_) {
+            weighted += shapeFrame(*c).position * c->volume_;
+            total += c->volume_;
+        }
+        if (total > 0.0f) b.massFrame_.position = weighted / total;
         auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b.colliders_.size()));
-        for (PhysicsCollider* c : b.colliders_) {
-            const Pose local = compose(c->pose_, Pose{scaledCenter(*c), glm::quat(1, 0, 0, 0)});
-            compound->addChildShape(toBt(local), c->btShape_.get());
+        for (const PhysicsCollider* c : b.colliders_) {
+            compound->addChildShape(toBt(compose(inverse(b.massFrame_), shapeFrame(*c))), c->btShape_.get());
         }
         shape = compound.get();
         b.shape_ = std::move(compound);
     }
     r.setCollisionShape(shape);
+    const btTransform placed = toBt(compose(objectPose, b.massFrame_));
+    r.setWorldTransform(placed);
+    r.setInterpolationWorldTransform(placed);
 
     int flags = r.getCollisionFlags() &
                 ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
@@ -396,15 +421,21 @@ void PhysicsWorld::rebuildBody(PhysicsBody& b, const PhysicsCollider* leaving) {
 
 void PhysicsWorld::moveChild(PhysicsCollider& c) {
     PhysicsBody& b = *c.body_;
-    auto* compound = dynamic_cast<btCompoundShape*>(b.shape_.get());
     const auto it = std::find(b.colliders_.begin(), b.colliders_.end(), &c);
-    if (!compound || it == b.colliders_.end()) {
+    if (it == b.colliders_.end()) {
         rebuildBody(b);
         return;
     }
-    // An animated child moves inside the compound without rebuilding the body.
-    const Pose local = compose(c.pose_, Pose{scaledCenter(c), glm::quat(1, 0, 0, 0)});
-    compound->updateChildTransform(static_cast<int>(it - b.colliders_.begin()), toBt(local), true);
+    // An animated child moves without rebuilding the body: a lone shape moves the body's frame with it, one
+    // of several moves inside the compound (the centre of mass stays where it was).
+    if (auto* compound = dynamic_cast<btCompoundShape*>(b.shape_.get())) {
+        compound->updateChildTransform(static_cast<int>(it - b.colliders_.begin()),
+                                       toBt(compose(inverse(b.massFrame_), shapeFrame(c))), true);
+    } else {
+        const Pose objectPose = b.pose();
+        b.massFrame_ = shapeFrame(c);
+        b.placeRigid(compose(objectPose, b.massFrame_));
+    }
     if (b.inWorld_) impl_->world.updateSingleAabb(b.rigid_.get());
 }
 
@@ -566,18 +597,18 @@ void PhysicsWorld::emitEvents() {
     size_t i = 0;
     size_t j = 0;
     auto exitOf = [](const Touching& t) {
-        return ContactEvent{ContactPhase::Exit, t.key.trigger, t.a, t.b, {}, {}, {}};
+        return ContactEvent{ContactEvent::Phase::Exit, t.key.trigger, t.a, t.b, {}, {}, {}};
     };
-    auto eventOf = [](ContactPhase phase, const Touching& t) {
+    auto eventOf = [](ContactEvent::Phase phase, const Touching& t) {
         return ContactEvent{phase, t.key.trigger, t.a, t.b, t.point, t.normal, t.relativeVelocity};
     };
     while (i < touching_.size() || j < current_.size()) {
         if (j == current_.size() || (i < touching_.size() && touching_[i].key < current_[j].key)) {
             events_.push_back(exitOf(touching_[i++]));
         } else if (i == touching_.size() || current_[j].key < touching_[i].key) {
-            events_.push_back(eventOf(ContactPhase::Enter, current_[j++]));
+            events_.push_back(eventOf(ContactEvent::Phase::Enter, current_[j++]));
         } else {
-            events_.push_back(eventOf(ContactPhase::Stay, current_[j++]));
+            events_.push_back(eventOf(ContactEvent::Phase::Stay, current_[j++]));
             ++i;
         }
     }
@@ -613,8 +644,8 @@ struct ClosestRay : btCollisionWorld::RayResultCallback {
 
 }  // namespace
 
-std::optional<RaycastHit> PhysicsWorld::raycast(const glm::vec3& origin, const glm::vec3& direction,
-                                                float maxDistance, bool hitTriggers) {
+std::optional<PhysicsRayHit> PhysicsWorld::raycast(const glm::vec3& origin, const glm::vec3& direction,
+                                                   float maxDistance, bool hitTriggers) {
     const float len = glm::length(direction);
     if (!(len > 1e-6f) || !(maxDistance > 0.0f)) return std::nullopt;
     const float reach = std::isfinite(maxDistance) ? maxDistance : 1e6f;
@@ -625,7 +656,7 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const glm::vec3& origin, const g
     if (!ray.hasHit()) return std::nullopt;
     PhysicsCollider* c = colliderOf(ray.m_collisionObject, ray.childIndex);
     if (!c) return std::nullopt;
-    RaycastHit hit;
+    PhysicsRayHit hit;
     hit.collider = c;
     hit.distance = ray.m_closestHitFraction * reach;
     hit.point = origin + dir * hit.distance;
@@ -694,18 +725,22 @@ Pose PhysicsCollider::worldPose() const {
 // Body
 
 Pose PhysicsBody::pose() const {
-    return toPose(rigid_->getWorldTransform());
+    return compose(toPose(rigid_->getWorldTransform()), inverse(massFrame_));
 }
 
-void PhysicsBody::setPose(const Pose& pose) {
-    if (!alive_) return;
-    const btTransform t = toBt(pose);
+void PhysicsBody::placeRigid(const Pose& massPose) {
+    const btTransform t = toBt(massPose);
     if (kinematic_) {
         // The interpolation transform keeps the last step's placement, from which the step derives velocity.
         rigid_->setWorldTransform(t);
     } else {
         rigid_->setCenterOfMassTransform(t);
     }
+}
+
+void PhysicsBody::setPose(const Pose& pose) {
+    if (!alive_) return;
+    placeRigid(compose(pose, massFrame_));
     if (inWorld_) world_->impl_->world.updateSingleAabb(rigid_.get());
     for (PhysicsCollider* c : attached_) {
         if (c->inWorld_) world_->placeCollider(*c);

@@ -91,6 +91,7 @@ class PhysicsCollider {
     std::unique_ptr<btCollisionShape> btShape_;
     std::unique_ptr<btCollisionObject> object_;
     float sweptRadius_ = 0.0f;
+    float volume_ = 0.0f;
     bool inWorld_ = false;
 };
 
@@ -144,6 +145,7 @@ class PhysicsBody {
     friend class PhysicsWorld;
     friend class PhysicsCollider;
     PhysicsBody() = default;
+    void placeRigid(const Pose& massPose);
 
     PhysicsWorld* world_ = nullptr;
     uint64_t serial_ = 0;
@@ -161,16 +163,16 @@ class PhysicsBody {
     std::unique_ptr<btCollisionShape> shape_;  // compound, or the single solid's own shape
     bool inWorld_ = false;
     float sweptRadius_ = 0.0f;  // > 0 while continuous detection applies
+    Pose massFrame_;            // where the simulated body sits in the object's frame: its centre of mass
     glm::vec3 pendingAngularAcceleration_{0.0f};
     glm::vec3 stepStartPosition_{0.0f};
     glm::vec3 stepStartVelocity_{0.0f};
 };
 
-enum class ContactPhase { Enter, Stay, Exit };
-
 // One contact between a and b, where a was created first. For exits, point, normal and velocity are zero.
 struct ContactEvent {
-    ContactPhase phase = ContactPhase::Enter;
+    enum class Phase { Enter, Stay, Exit };
+    Phase phase = Phase::Enter;
     bool trigger = false;
     PhysicsCollider* a = nullptr;
     PhysicsCollider* b = nullptr;
@@ -179,7 +181,7 @@ struct ContactEvent {
     glm::vec3 relativeVelocity{0.0f};  // velocity of b relative to a, as they met
 };
 
-struct RaycastHit {
+struct PhysicsRayHit {
     PhysicsCollider* collider = nullptr;
     glm::vec3 point{0.0f};
     glm::vec3 normal{0.0f};
@@ -213,8 +215,8 @@ class PhysicsWorld {
     const std::vector<ContactEvent>& events() const { return events_; }
 
     // Closest hit along the ray within maxDistance; triggers only when asked.
-    std::optional<RaycastHit> raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                                      bool hitTriggers = false);
+    std::optional<PhysicsRayHit> raycast(const glm::vec3& origin, const glm::vec3& direction,
+                                         float maxDistance, bool hitTriggers = false);
 
     size_t bodyCount() const { return bodies_.size(); }
     size_t colliderCount() const { return colliders_.size(); }

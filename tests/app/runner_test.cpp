@@ -23,8 +23,9 @@ RunResult play(const std::string& script, app::RunOptions options = {}) {
 }
 
 std::filesystem::path freshDir(const char* name) {
-    auto dir = std::filesystem::temp_directory_path() / (std::string("topbin-runner-") + name + "-" +
-                                                        std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    auto dir = std::filesystem::temp_directory_path() /
+               (std::string("topbin-runner-") + name + "-" +
+                std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     std::filesystem::remove_all(dir);
     return dir;
 }
@@ -53,8 +54,8 @@ TEST(Runner, WaitAdvancesGameTimeAndQuitStops) {
 }
 
 TEST(Runner, BadCommandsStopWithStatusTwo) {
-    for (const char* script : {"bogus\n", "set A int x\n", "set A long 3\n", "get\n", "wait -1\n", "wait soon\n",
-                               "design ten\n"}) {
+    for (const char* script : {"bogus\n", "set A int x\n", "set A long 3\n", "get\n", "wait -1\n",
+                               "wait soon\n", "design ten\n"}) {
         SCOPED_TRACE(script);
         auto r = play(std::string("get A\n") + script + "get A\n");
         EXPECT_EQ(r.status, 2);
@@ -76,7 +77,8 @@ TEST(Runner, SettingsSurviveARestartOnTheSameDataFolder) {
 TEST(Runner, DesignPrintsTheMenuSideOfALevel) {
     auto r = play("design 23\n");
     EXPECT_EQ(r.status, 0);
-    EXPECT_NE(r.out.find("\"event\":\"design\",\"level\":23,\"design\":15,\"type\":54"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"event\":\"design\",\"level\":23,\"design\":15,\"type\":54"), std::string::npos)
+        << r.out;
     EXPECT_NE(r.out.find("\"time\":60.0"), std::string::npos) << r.out;
 }
 
@@ -85,10 +87,12 @@ TEST(Runner, RemoteLevelOrderChangesTheDesignOfALevel) {
     std::string order = "{\"Game_Levels_Sequence\":[";
     for (int i = 0; i < 309; ++i) {
         if (i) order += ",";
-        order += "{\"level_index\":" + std::to_string(i) + ",\"level_Number\":" + std::to_string(i == 10 ? 36 : i) + "}";
+        order += "{\"level_index\":" + std::to_string(i) +
+                 ",\"level_Number\":" + std::to_string(i == 10 ? 36 : i) + "}";
     }
     order += "]}";
-    auto r = play("design 10\nremote GameSequenceManager " + order + "\ndesign 10\nremote GameSequenceManager {bad\ndesign 10\n");
+    auto r = play("design 10\nremote GameSequenceManager " + order +
+                  "\ndesign 10\nremote GameSequenceManager {bad\ndesign 10\n");
     EXPECT_EQ(r.status, 0);
     std::istringstream lines(r.out);
     std::string first, second, third;
@@ -97,7 +101,8 @@ TEST(Runner, RemoteLevelOrderChangesTheDesignOfALevel) {
     std::getline(lines, third);
     EXPECT_NE(first.find("\"design\":4,"), std::string::npos) << first;
     EXPECT_NE(second.find("\"design\":36,"), std::string::npos) << second;
-    EXPECT_NE(third.find("\"design\":36,"), std::string::npos) << "malformed text must change nothing: " << third;
+    EXPECT_NE(third.find("\"design\":36,"), std::string::npos)
+        << "malformed text must change nothing: " << third;
     GameConstants::LevelSequence = GameConstants::BuiltInLevelSequence;  // the ladder is process-wide state
 }
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
+#include "platform/core.h"
 #include "platform/input.h"
 #include "platform/log.h"
 
@@ -122,4 +125,35 @@ TEST(Input, FacadeFollowsTheCurrentInputAndGuardsIndexes) {
         EXPECT_TRUE(cap.contains("Input.GetTouch: index out of range"));
     }
     EXPECT_NE(&Input::current(), &in);
+}
+
+namespace {
+
+struct PointerWatch : platform::Component {
+    std::vector<std::string>* seen;
+    explicit PointerWatch(std::vector<std::string>& s) : seen(&s) {}
+    void update() override {
+        if (Input::primaryDown()) seen->push_back("down");
+        if (Input::primaryHeld()) seen->push_back("held");
+        if (Input::primaryUp()) seen->push_back("up");
+    }
+};
+
+}  // namespace
+
+TEST(Input, TheEnginesInputAdvancesAtTheStartOfEachFrame) {
+    Engine engine;
+    ScopedEngine use(engine);
+    std::vector<std::string> seen;
+    engine.world().create("watch").addComponent<PointerWatch>(seen);
+    InputState& in = Input::current();
+    EXPECT_EQ(engine.service<InputState>(), &in);
+
+    in.fingerDown(0, {540, 300});
+    engine.step(0.016f);
+    in.fingerUp(0, {540, 900});
+    engine.step(0.016f);
+    engine.step(0.016f);
+    EXPECT_EQ(seen, (std::vector<std::string>{"down", "held", "up"}));
+    EXPECT_EQ(Input::primaryPosition(), glm::vec2(540, 900));
 }

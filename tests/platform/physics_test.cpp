@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <string>
 
+#include "platform/camera.h"
+#include "platform/core.h"
+#include "platform/physics.h"
 #include "platform/physics_world.h"
 
 using namespace platform;
+using Phase = ContactEvent::Phase;
 
 namespace {
 
@@ -65,7 +71,7 @@ struct Stepper {
             ++steps;
         }
     }
-    std::vector<Logged> of(ContactPhase phase, bool trigger) const {
+    std::vector<Logged> of(Phase phase, bool trigger) const {
         std::vector<Logged> out;
         for (const Logged& l : log) {
             if (l.e.phase == phase && l.e.trigger == trigger) out.push_back(l);
@@ -86,11 +92,11 @@ TEST(Physics, BallDroppedOnABoxComesToRestOnItsTop) {
     EXPECT_NEAR(p.y, 1.0f + kBallRadius, 0.01f);
     EXPECT_NEAR(p.x, 0.2f, 1e-3f);
     EXPECT_LT(glm::length(ball.body->velocity()), 0.01f);
-    const auto enters = run.of(ContactPhase::Enter, false);
+    const auto enters = run.of(Phase::Enter, false);
     ASSERT_EQ(enters.size(), 1u);
     EXPECT_EQ(enters[0].e.a, ground);
     EXPECT_EQ(enters[0].e.b, ball.collider);
-    EXPECT_TRUE(run.of(ContactPhase::Exit, false).empty());
+    EXPECT_TRUE(run.of(Phase::Exit, false).empty());
 }
 
 TEST(Physics, CollisionEnterReportsOtherPointNormalAndRelativeVelocity) {
@@ -105,7 +111,7 @@ TEST(Physics, CollisionEnterReportsOtherPointNormalAndRelativeVelocity) {
         ball.body->setVelocity({0, -5, 0});
         Stepper run{w, {}};
         run.step(40);
-        const auto enters = run.of(ContactPhase::Enter, false);
+        const auto enters = run.of(Phase::Enter, false);
         ASSERT_EQ(enters.size(), 1u);
         const ContactEvent& e = enters[0].e;
         EXPECT_EQ(e.a, groundFirst ? ground : ball.collider);
@@ -145,7 +151,7 @@ TEST(Physics, FastBallIsStoppedByAThinWallAndBouncesOffIt) {
         }
         EXPECT_LT(furthest, -0.005f - kBallRadius + 0.01f);
         EXPECT_LT(ball.body->velocity().z, -0.9f * c.speed);  // bounced straight back
-        const auto enters = run.of(ContactPhase::Enter, false);
+        const auto enters = run.of(Phase::Enter, false);
         ASSERT_EQ(enters.size(), 1u);
         EXPECT_EQ(enters[0].e.a, wall);
         EXPECT_NEAR(enters[0].e.relativeVelocity.z, c.speed, 0.5f);
@@ -186,16 +192,16 @@ TEST(Physics, BallThroughATriggerReportsEnterOnceAndExitOnce) {
         ball.body->setVelocity({0, 0, c.speed});
         Stepper run{w, {}};
         run.step(c.speed > 10 ? 40 : 400);
-        const auto enters = run.of(ContactPhase::Enter, true);
-        const auto exits = run.of(ContactPhase::Exit, true);
+        const auto enters = run.of(Phase::Enter, true);
+        const auto exits = run.of(Phase::Exit, true);
         ASSERT_EQ(enters.size(), 1u);
         ASSERT_EQ(exits.size(), 1u);
         EXPECT_LT(enters[0].step, exits[0].step);
         EXPECT_EQ(enters[0].e.a, trigger);
         EXPECT_EQ(enters[0].e.b, ball.collider);
-        EXPECT_EQ(!run.of(ContactPhase::Stay, true).empty(), c.someStay);
+        EXPECT_EQ(!run.of(Phase::Stay, true).empty(), c.someStay);
         EXPECT_NEAR(ball.body->velocity().z, c.speed, 1e-4f);  // a trigger never pushes
-        EXPECT_TRUE(run.of(ContactPhase::Enter, false).empty());
+        EXPECT_TRUE(run.of(Phase::Enter, false).empty());
     }
 }
 
@@ -256,7 +262,7 @@ TEST(Physics, DisabledColliderNeitherCollidesNorReports) {
         (disableGround ? ground : ball.collider)->setEnabled(true);
         run.step(125);
         EXPECT_NEAR(ball.body->pose().position.y, kBallRadius, 0.01f);
-        EXPECT_EQ(run.of(ContactPhase::Enter, false).size(), 1u);
+        EXPECT_EQ(run.of(Phase::Enter, false).size(), 1u);
     }
 }
 
@@ -355,4 +361,208 @@ TEST(Physics, IdenticalRunsAreBitIdentical) {
               0);
     EXPECT_EQ(first.events, second.events);
     EXPECT_GT(first.events.size(), 10u);  // the scene does touch things
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Components on an engine
+
+namespace {
+
+// Writes "<object> <event> <other object>" for every contact it receives.
+struct ContactLog : Component {
+    std::vector<std::string>* lines;
+    std::function<void(Collider&)> onTrigger;
+    Collision lastCollision;
+
+    explicit ContactLog(std::vector<std::string>& l) : lines(&l) {}
+    void note(const char* what, const GameObject& other) {
+        lines->push_back(name() + " " + what + " " + other.name());
+    }
+    void onCollisionEnter(const Collision& c) override {
+        note("collision-enter", c.gameObject());
+        lastCollision = c;
+    }
+    void onCollisionExit(const Collision& c) override { note("collision-exit", c.gameObject()); }
+    void onTriggerEnter(Collider& other) override {
+        note("trigger-enter", other.gameObject());
+        if (onTrigger) onTrigger(other);
+    }
+    void onTriggerExit(Collider& other) override { note("trigger-exit", other.gameObject()); }
+};
+
+class PhysicsComponents : public ::testing::Test {
+  protected:
+    Engine engine;
+    ScopedEngine use{engine};
+    World& world = engine.world();
+    std::vector<std::string> lines;
+
+    GameObject& ground() {
+        GameObject& g = world.create("Ground");
+        g.transform().setPosition({0, -0.5f, 0});
+        g.addComponent<BoxCollider>().setSize({20, 1, 20});
+        g.addComponent<ContactLog>(lines);
+        return g;
+    }
+    Rigidbody& ball(glm::vec3 at) {
+        GameObject& b = world.create("Ball");
+        b.setTag("Ball");
+        b.transform().setPosition(at);
+        b.addComponent<SphereCollider>().setRadius(kBallRadius);
+        Rigidbody& rb = b.addComponent<Rigidbody>();
+        rb.setMass(0.45f);
+        rb.setCollisionDetectionMode(CollisionDetectionMode::Continuous);
+        b.addComponent<ContactLog>(lines);
+        return rb;
+    }
+    void fixedSteps(int n) {
+        for (int i = 0; i < n; ++i)
+            engine.step(0.008f);
+    }
+    int count(const std::string& line) const {
+        return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+    }
+};
+
+}  // namespace
+
+TEST_F(PhysicsComponents, BodiesMoveTheirTransformsAndBothSidesHearTheCollision) {
+    GameObject& g = ground();
+    Rigidbody& rb = ball({0.5f, 1.0f, 0});
+    rb.setVelocity({0, -4, 0});
+    fixedSteps(200);
+    EXPECT_NEAR(rb.transform().position().y, kBallRadius, 0.01f);
+    EXPECT_NEAR(rb.transform().position().x, 0.5f, 1e-3f);
+    EXPECT_EQ(count("Ball collision-enter Ground"), 1);
+    EXPECT_EQ(count("Ground collision-enter Ball"), 1);
+
+    const Collision& toGround = g.getComponent<ContactLog>()->lastCollision;
+    EXPECT_EQ(toGround.rigidbody, &rb);
+    EXPECT_EQ(toGround.collider, rb.getComponent<SphereCollider>());
+    EXPECT_NEAR(toGround.point.y, 0.0f, 0.02f);
+    EXPECT_NEAR(toGround.normal.y, -1.0f, 1e-3f);   // from the ball towards the ground
+    EXPECT_LT(toGround.relativeVelocity.y, -4.0f);  // the ball coming down on it
+    const Collision& toBall = rb.getComponent<ContactLog>()->lastCollision;
+    EXPECT_EQ(toBall.rigidbody, nullptr);
+    EXPECT_NEAR(toBall.normal.y, 1.0f, 1e-3f);
+    EXPECT_GT(toBall.relativeVelocity.y, 4.0f);
+
+    // Moving the transform teleports the body; velocity carries on.
+    rb.transform().setPosition({3, 2, 0});
+    fixedSteps(1);
+    EXPECT_NEAR(rb.transform().position().x, 3.0f, 1e-5f);
+    EXPECT_LT(rb.transform().position().y, 2.0f);
+}
+
+TEST_F(PhysicsComponents, FastBallThroughATriggerTellsBothSidesOnceAndAHiddenTriggerGoesQuiet) {
+    GameObject& circle = world.create("Circle");
+    BoxCollider& zone = circle.addComponent<BoxCollider>();
+    zone.setSize({4, 4, 0.02f});
+    zone.setIsTrigger(true);
+    ContactLog& circleLog = circle.addComponent<ContactLog>(lines);
+    circle.transform().setPosition({0, 2, 0});
+    Rigidbody& rb = ball({0, 2, -3.36f});
+    rb.setUseGravity(false);
+    rb.setVelocity({0, 0, 40});
+    fixedSteps(40);
+    EXPECT_EQ(count("Ball trigger-enter Circle"), 1);
+    EXPECT_EQ(count("Circle trigger-enter Ball"), 1);
+    EXPECT_EQ(count("Ball trigger-exit Circle"), 1);
+    EXPECT_EQ(count("Circle trigger-exit Ball"), 1);
+
+    // Back through, but the circle hides itself when hit: the ball's side hears nothing after that.
+    lines.clear();
+    circleLog.onTrigger = [&](Collider&) { circle.setActive(false); };
+    rb.transform().setPosition({0, 2, -3.36f});
+    fixedSteps(40);
+    EXPECT_EQ(count("Circle trigger-enter Ball"), 1);
+    EXPECT_EQ(count("Ball trigger-enter Circle"), 0);
+    EXPECT_EQ(lines.size(), 1u);
+}
+
+TEST_F(PhysicsComponents, ChildCollidersRideTheirParentsBodyAndStaticOnesFollowTheirTransform) {
+    ground();
+    GameObject& keeper = world.create("Keeper");
+    keeper.transform().setPosition({0, 1.5f, 0});
+    Rigidbody& rb = keeper.addComponent<Rigidbody>();
+    GameObject& hand = world.create("Hand", &keeper.transform());
+    hand.transform().setLocalPosition({1, 0, 0});
+    BoxCollider& handBox = hand.addComponent<BoxCollider>();
+    hand.addComponent<ContactLog>(lines);
+    keeper.addComponent<ContactLog>(lines);
+    EXPECT_EQ(handBox.attachedRigidbody(), &rb);
+
+    fixedSteps(150);
+    // The hand's box carries the keeper down onto the ground; the collision goes to the body's object.
+    EXPECT_NEAR(hand.transform().position().y, 0.5f, 0.02f);
+    EXPECT_GT(std::fabs(keeper.transform().rotation().w), 0.9999f);  // weighed at the box: lands flat
+    EXPECT_EQ(count("Keeper collision-enter Ground"), 1);
+    EXPECT_EQ(count("Hand collision-enter Ground"), 0);
+
+    // Without the body the box is static and follows its transform; ray casts see where it is now.
+    rb.setEnabled(false);
+    EXPECT_EQ(handBox.attachedRigidbody(), nullptr);
+    hand.transform().setPosition({5, 5, 5});
+    auto hit = Physics::Raycast({5, 10, 5}, {0, -1, 0}, 20);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(&hit->gameObject(), &hand);
+    EXPECT_NEAR(hit->point.y, 5.5f, 1e-3f);
+}
+
+TEST_F(PhysicsComponents, FingerRayFromTheMainCameraHitsTheKickArea) {
+    GameObject& other = world.create("Other camera");
+    other.addComponent<Camera>();
+    GameObject& hidden = world.create("Hidden");
+    hidden.setTag("MainCamera");
+    hidden.addComponent<Camera>();
+    hidden.setActive(false);
+    GameObject& cam = world.create("Main Camera");
+    cam.setTag("MainCamera");
+    Camera& camera = cam.addComponent<Camera>();
+    camera.setFieldOfView(35);
+    cam.transform().setPosition({0, 1.7f, -31});
+    cam.transform().setRotation(glm::angleAxis(glm::radians(6.0f), glm::vec3(1, 0, 0)));
+    ASSERT_EQ(Camera::main(), &camera);
+
+    GameObject& area = world.create("kickArea");
+    area.transform().setPosition({0, 0.05f, -22});
+    area.addComponent<BoxCollider>().setSize({3, 0.1f, 3});
+    GameObject& veil = world.create("Veil");
+    veil.transform().setPosition({0, 1, -26});
+    BoxCollider& veilBox = veil.addComponent<BoxCollider>();
+    veilBox.setSize({10, 10, 0.1f});
+    veilBox.setIsTrigger(true);
+
+    const glm::vec3 onScreen = Camera::main()->worldToScreenPoint({0.4f, 0.1f, -22.3f});
+    EXPECT_GT(onScreen.z, 0.0f);
+    const Ray ray = Camera::main()->screenPointToRay(glm::vec2(onScreen));
+    auto hit = Physics::Raycast(ray, 100);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->gameObject().name(), "kickArea");
+    EXPECT_NEAR(hit->point.x, 0.4f, 0.01f);
+    hit = Physics::Raycast(ray, 100, true);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->gameObject().name(), "Veil");
+    EXPECT_FALSE(Physics::Raycast(ray, 3));
+}
+
+TEST_F(PhysicsComponents, CopiesOfATemplateCollideOnTheirOwn) {
+    GameObject& target = world.createTemplate("Target");
+    BoxCollider& box = target.addComponent<BoxCollider>();
+    box.setSize({1, 1, 1});
+    box.setIsTrigger(true);
+    box.setMaterial({0.2f, 0.7f});
+    target.transform().setLocalScale({2, 2, 2});
+    GameObject& left = world.instantiate(target, {-3, 0, 0}, glm::quat(1, 0, 0, 0));
+    world.instantiate(target, {3, 0, 0}, glm::quat(1, 0, 0, 0));
+    EXPECT_FALSE(Physics::Raycast({-10, 0, 0}, {1, 0, 0}, 100));  // triggers only when asked
+    auto hit = Physics::Raycast({-10, 0, 0}, {1, 0, 0}, 100, true);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(&hit->gameObject(), &left);
+    EXPECT_EQ(left.name(), "Target(Clone)");
+    EXPECT_NEAR(hit->point.x, -4.0f, 1e-3f);  // scaled with its object
+    EXPECT_EQ(hit->collider->material().bounciness, 0.7f);
+    hit = Physics::Raycast({10, 0, 0}, {-1, 0, 0}, 100, true);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->point.x, 4.0f, 1e-3f);
 }

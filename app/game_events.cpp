@@ -1,0 +1,88 @@
+#include "game_events.h"
+
+#include <cmath>
+
+#include "kick/Area.h"
+#include "kick/GoalDetermine.h"
+#include "kick/Shoot.h"
+#include "platform/camera.h"
+#include "platform/physics.h"
+
+namespace app {
+
+namespace {
+const char* areaName(Area area) {
+    switch (area) {
+        case Area::Top:
+            return "Top";
+        case Area::Left:
+            return "Left";
+        case Area::Right:
+            return "Right";
+        case Area::Normal:
+            return "Normal";
+        case Area::CornerLeft:
+            return "CornerLeft";
+        case Area::CornerRight:
+            return "CornerRight";
+        case Area::None:
+            return "None";
+    }
+    return "None";
+}
+
+// Three decimals keep the lines short and stable.
+double r3(float v) {
+    return std::round(static_cast<double>(v) * 1000.0) / 1000.0;
+}
+}  // namespace
+
+bool ballOnScreen(float& x, float& y, float& z, float& px, float& py) {
+    Shoot* shoot = Shoot::share;
+    platform::Camera* camera = platform::Camera::main();
+    if (!shoot || !camera) return false;
+    glm::vec3 world = shoot->transform().position();
+    glm::vec3 screen = camera->worldToScreenPoint(world);
+    x = world.x;
+    y = world.y;
+    z = world.z;
+    px = screen.x;
+    py = screen.y;
+    return true;
+}
+
+GameEvents::GameEvents(EventOut& out) : out_(out) {
+    Shoot::EventChangeSpeedZ.add(this, &GameEvents::onPlacement);
+    Shoot::EventShoot.add(this, &GameEvents::onShoot);
+    GoalDetermine::EventFinishShoot.add(this, [this](bool goal, Area area) {
+        out_.emit("shot", {{"goal", goal}, {"area", areaName(area)}});
+    });
+}
+
+GameEvents::~GameEvents() {
+    Shoot::EventChangeSpeedZ.remove(this);
+    Shoot::EventShoot.remove(this);
+    GoalDetermine::EventFinishShoot.remove(this);
+}
+
+void GameEvents::onPlacement(float) {
+    turnPending_ = true;
+}
+
+void GameEvents::onShoot() {
+    glm::vec3 v{0.0f};
+    if (Shoot::share) {
+        if (auto* body = Shoot::share->_ball.get()) v = body->velocity();
+    }
+    out_.emit("launch", {{"velocity", {r3(v.x), r3(v.y), r3(v.z)}}});
+}
+
+void GameEvents::afterFrame() {
+    if (!turnPending_) return;
+    turnPending_ = false;
+    float x, y, z, px, py;
+    if (!ballOnScreen(x, y, z, px, py)) return;
+    out_.emit("turn", {{"ball", {r3(x), r3(y), r3(z)}}, {"ball_screen", {r3(px), r3(py)}}});
+}
+
+}  // namespace app

@@ -1,0 +1,28 @@
+#pragma once
+// Subscribes the runner to the game's own notifications and prints them as events.
+#include "event_out.h"
+
+namespace app {
+
+class GameEvents {
+  public:
+    explicit GameEvents(EventOut& out);
+    ~GameEvents();
+    GameEvents(const GameEvents&) = delete;
+    GameEvents& operator=(const GameEvents&) = delete;
+
+    // After each frame: events that must read the settled state of the frame (a turn's ball spot).
+    void afterFrame();
+
+  private:
+    void onPlacement(float);
+    void onShoot();
+
+    EventOut& out_;
+    bool turnPending_ = false;
+};
+
+// The ball's world position and its screen point through the main camera; false without a ball or camera.
+bool ballOnScreen(float& x, float& y, float& z, float& px, float& py);
+
+}  // namespace app
