@@ -15,7 +15,7 @@
 #include "platform/math.h"
 #include "platform/physics.h"
 #include "platform/renderer.h"
-#include "platform/trail_renderer.h"
+#include "platform/renderer.h"
 #include "platform/world.h"
 
 namespace kickscene {
@@ -66,7 +66,9 @@ platform::Renderer& addMarker(World& world, GameObject& parent, const std::strin
                               const glm::vec3& hi) {
     GameObject& o = child(world, name, parent, (lo + hi) * 0.5f);
     o.transform().setLocalScale(hi - lo);
-    return o.addComponent<platform::Renderer>();
+    auto& r = o.addComponent<platform::Renderer>();
+    r.setLocalBounds({glm::vec3(0.0f), glm::vec3(1.0f)});  // a zone, not something to draw
+    return r;
 }
 
 GameObject& addHighlight(World& world, GameObject& parent, const std::string& name, const glm::vec3& lo,
@@ -160,11 +162,10 @@ GoalPieces buildGoal(World& world) {
 
     GameObject& icon = child(world, "GoalSuccessIcon", d, {0.0f, kGoalHeight * 0.5f, 0.0f});
     auto& iconRenderer = icon.addComponent<platform::Renderer>();
-    iconRenderer.localSize = {1.0f, 1.0f, 0.0f};
-    iconRenderer.sharedMaterial = std::make_shared<platform::Material>("GoalSuccessIcon");
-    iconRenderer.sharedMaterial->shader = "Particles/Additive";
+    iconRenderer.setShape(platform::MeshKind::Quad, {1.0f, 1.0f, 0.0f});
+    iconRenderer.setSharedMaterial(std::make_shared<platform::Material>("GoalSuccessIcon", "Particles/Additive"));
     det._goalSuccessIcon = &icon;
-    det._matCenter = iconRenderer.sharedMaterial;
+    det._matCenter = iconRenderer.sharedMaterial();
     det._centerNormal = "GoalCenterNormal";
     det._centerCritical = "GoalCenterCritical";
     g.successIcon = &icon;
@@ -191,13 +192,14 @@ BallPieces buildBall(World& world, const GoalPieces& goal) {
     sphere.setMaterial(kBallMaterial);
 
     b.render = &child(world, "BallRender", ball, glm::vec3(0.0f));
-    b.render->addComponent<platform::Renderer>().localSize = glm::vec3(2.0f * kBallRadius);
+    b.render->addComponent<platform::Renderer>().setShape(platform::MeshKind::Sphere, glm::vec3(2.0f * kBallRadius));
     b.trail = &child(world, "Trail", ball, glm::vec3(0.0f));
     auto& trail = b.trail->addComponent<platform::TrailRenderer>();
-    trail.time = 0.0f;
+    trail.setTime(0.0f);
     b.shadow = &world.create("BallShadow");
     b.shadow->transform().setPosition({0.0f, 0.015f, kBallSpotZ});
-    b.shadow->addComponent<platform::Renderer>().localSize = {2.0f * kBallRadius, 0.0f, 2.0f * kBallRadius};
+    b.shadow->addComponent<platform::Renderer>().setShape(
+        platform::MeshKind::Cylinder, {2.0f * kBallRadius, 0.0f, 2.0f * kBallRadius}, {0.0f, 0.0f, 0.0f, 0.5f});
 
     auto& shoot = ball.addComponent<ShootAI>();
     shoot._ball = &body;

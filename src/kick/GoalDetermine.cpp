@@ -190,8 +190,8 @@ void GoalDetermine::setGoalSuccesIcon(Area area, glm::vec3 position) {
         icon.setActive(true);
         icon.transform().setPosition(position);
         if (_matCenter)
-            _matCenter->mainTexture =
-                (area == Area::Normal || area == Area::None) ? _centerNormal : _centerCritical;
+            _matCenter->setMainTexture(std::make_shared<platform::Texture>(
+                (area == Area::Normal || area == Area::None) ? _centerNormal : _centerCritical));
         icon.transform().setLocalScale({0.6f, 0.6f, 1.0f});
         platform::Tweens::scale(icon.transform(), {0.9f, 0.9f, 1.0f}, 1.0f)
             .loops(1)
@@ -215,10 +215,11 @@ void GoalDetermine::animationFinished() {
 void GoalDetermine::onUpdateColor(float alpha) {
     if (!_goalSuccessIcon) return;
     auto* r = _goalSuccessIcon->getComponent<platform::Renderer>();
-    if (!r || !r->sharedMaterial) return;
-    glm::vec4 c = r->sharedMaterial->getColor("_TintColor");
+    auto material = r ? r->sharedMaterial() : nullptr;
+    if (!material) return;
+    glm::vec4 c = material->color("_TintColor");
     c.a = alpha;
-    r->sharedMaterial->setColor("_TintColor", c);
+    material->setColor("_TintColor", c);
 }
 
 void GoalDetermine::complete1() {

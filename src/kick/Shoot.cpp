@@ -31,7 +31,7 @@
 #include "platform/physics.h"
 #include "platform/random.h"
 #include "platform/routine.h"
-#include "platform/trail_renderer.h"
+#include "platform/renderer.h"
 
 using platform::Log;
 
@@ -60,7 +60,7 @@ bool endFlagSet(const GamePlayManager& gpm) {
 
 void playState(const platform::Ref<platform::GameObject>& object, const char* state) {
     if (!object) return;
-    if (auto* animator = object->getComponent<platform::Animator>()) animator->Play(state);
+    if (auto* animator = object->getComponent<platform::Animator>()) animator->play(state);
 }
 
 void setShown(const platform::Ref<platform::GameObject>& object, bool shown) {
@@ -328,7 +328,7 @@ void Shoot::calculateFactors() {
 void Shoot::enableEffect() {
     if (platform::TrailRenderer* trail = _effect.get()) {
         trail->setEnabled(true);
-        trail->time = 0.3f;
+        trail->setTime(0.3f);
     }
 }
 
@@ -461,7 +461,7 @@ void Shoot::reset() {
 }
 
 void Shoot::reset(float x, float z) {
-    if (platform::TrailRenderer* trail = _effect.get()) trail->time = 0.0f;
+    if (platform::TrailRenderer* trail = _effect.get()) trail->setTime(0.0f);
     invoke("enableEffect", 0.1f, &Shoot::enableEffect);
 
     _ballPostitionX = x;

@@ -50,7 +50,7 @@ TEST_P(GoalZones, ReportsTheZoneOnceAndFlashesIt) {
     const glm::vec3 icon = scene.goal.successIcon->transform().position();
     EXPECT_NEAR(icon.x, c.x, 0.3f);
     EXPECT_NEAR(icon.y, c.y, 0.3f);
-    EXPECT_EQ(det._matCenter->mainTexture,
+    EXPECT_EQ(det._matCenter->mainTexture()->name(),
               c.zone == Area::Normal ? "GoalCenterNormal" : "GoalCenterCritical");
     const std::pair<platform::GameObject*, Area> highlights[] = {
         {det.effectTop.get(), Area::Top},
@@ -168,7 +168,7 @@ TEST_F(GameplaySceneTest, FirstClassicLevelTurnsAMissIntoANormalGoal) {
     ASSERT_EQ(results.size(), 1u);
     EXPECT_TRUE(results[0].isGoal);
     EXPECT_EQ(results[0].area, Area::Normal);
-    EXPECT_EQ(scene.goal.determine->_matCenter->mainTexture, "GoalCenterNormal");
+    EXPECT_EQ(scene.goal.determine->_matCenter->mainTexture()->name(), "GoalCenterNormal");
     EXPECT_EQ(scene.goal.successIcon->transform().position(), scene.goal.determine->GetGoalCenterPosition());
 }
 

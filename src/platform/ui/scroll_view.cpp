@@ -1,0 +1,134 @@
+#include "platform/ui/scroll_view.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/clone.h"
+#include "platform/gameobject.h"
+#include "platform/log.h"
+
+namespace platform::ui {
+
+namespace {
+float clamp01(float v) {
+    return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f);
+}
+}  // namespace
+
+void Scrollbar::setValue(float v) {
+    const float c = clamp01(v);
+    if (c == value_) return;
+    value_ = c;
+    onValueChanged.raise(value_);
+}
+
+void Scrollbar::setValueWithoutNotify(float v) {
+    value_ = clamp01(v);
+}
+
+void Scrollbar::setSize(float s) {
+    size_ = clamp01(s);
+}
+
+const RectTransform* ScrollView::view() const {
+    if (viewport) return viewport.get();
+    return getComponent<RectTransform>();
+}
+
+glm::vec2 ScrollView::normalizedPosition() const {
+    const RectTransform* v = view();
+    if (!content || !v) return glm::vec2(0.0f);
+    const Rect c = content->canvasRect(), w = v->canvasRect();
+    const float hiddenX = c.width - w.width, hiddenY = c.height - w.height;
+    return {hiddenX > 0.0f ? (w.xMin() - c.xMin()) / hiddenX : 0.0f,
+            hiddenY > 0.0f ? (w.yMin() - c.yMin()) / hiddenY : 0.0f};
+}
+
+void ScrollView::moveContent(const glm::vec2& delta) {
+    Transform& t = content->transform();
+    t.setPosition(t.position() + glm::vec3(delta, 0.0f));
+}
+
+void ScrollView::setNormalizedPosition(const glm::vec2& p) {
+    const RectTransform* v = view();
+    if (!content || !v) return;
+    const Rect c = content->canvasRect(), w = v->canvasRect();
+    glm::vec2 delta(0.0f);
+    if (c.width > w.width) delta.x = (w.xMin() - p.x * (c.width - w.width)) - c.xMin();
+    if (c.height > w.height) delta.y = (w.yMin() - p.y * (c.height - w.height)) - c.yMin();
+    moveContent(delta);
+    changed();
+}
+
+void ScrollView::setHorizontalNormalizedPosition(float x) {
+    setNormalizedPosition({x, normalizedPosition().y});
+}
+
+void ScrollView::setVerticalNormalizedPosition(float y) {
+    setNormalizedPosition({normalizedPosition().x, y});
+}
+
+bool ScrollView::snapTo(int index) {
+    const RectTransform* v = view();
+    if (!content || !v) {
+        Log::warning("ScrollView.snapTo: no content on \"" + name() + "\"");
+        return false;
+    }
+    Transform* child = index >= 0 ? content->transform().child(static_cast<std::size_t>(index)) : nullptr;
+    const RectTransform* target = child ? child->gameObject().getComponent<RectTransform>() : nullptr;
+    if (!target) {
+        Log::warning("ScrollView.snapTo: no item " + std::to_string(index) + " on \"" + name() + "\"");
+        return false;
+    }
+    const Rect t = target->canvasRect(), w = v->canvasRect();
+    glm::vec2 delta(0.0f);
+    if (snapAlignment == SnapAlignment::Center) {
+        delta = w.center() - t.center();
+    } else {
+        delta.x = w.xMin() - t.xMin();
+        delta.y = w.yMax() - t.yMax();
+    }
+    if (!horizontal) delta.x = 0.0f;
+    if (!vertical) delta.y = 0.0f;
+    moveContent(delta);
+    snapped_ = index;
+    changed();
+    return true;
+}
+
+void ScrollView::syncBars() {
+    const glm::vec2 n = normalizedPosition();
+    if (horizontalScrollbar) horizontalScrollbar->setValueWithoutNotify(n.x);
+    if (verticalScrollbar) verticalScrollbar->setValueWithoutNotify(n.y);
+    barsWritten_ = {horizontalScrollbar ? horizontalScrollbar->value() : -1.0f,
+                    verticalScrollbar ? verticalScrollbar->value() : -1.0f};
+    barsSynced_ = true;
+}
+
+void ScrollView::changed() {
+    syncBars();
+    onValueChanged.raise(normalizedPosition());
+}
+
+void ScrollView::lateUpdate() {
+    if (!horizontalScrollbar && !verticalScrollbar) return;
+    const bool hMoved = barsSynced_ && horizontalScrollbar && horizontalScrollbar->value() != barsWritten_.x;
+    const bool vMoved = barsSynced_ && verticalScrollbar && verticalScrollbar->value() != barsWritten_.y;
+    if (!hMoved && !vMoved) {
+        syncBars();  // the bars follow the content, wherever it was moved from
+        return;
+    }
+    glm::vec2 n = normalizedPosition();
+    if (hMoved) n.x = horizontalScrollbar->value();
+    if (vMoved) n.y = verticalScrollbar->value();
+    setNormalizedPosition(n);
+}
+
+void ScrollView::remapReferences(const CloneMap& map) {
+    map.remap(content);
+    map.remap(viewport);
+    map.remap(horizontalScrollbar);
+    map.remap(verticalScrollbar);
+}
+
+}  // namespace platform::ui

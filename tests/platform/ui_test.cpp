@@ -1,0 +1,230 @@
+#include <cmath>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "models_fixture.h"
+#include "platform/ui/ui.h"
+
+using namespace platform;
+using namespace platform::ui;
+
+namespace {
+
+class UiTest : public ModelTest {
+  protected:
+    GameObject& canvas = make("UI_Canvas");
+    Canvas& canvasComponent = canvas.addComponent<Canvas>();
+
+    GameObject& element(std::string name, GameObject& parent, glm::vec2 size) {
+        GameObject& o = make(std::move(name), &parent);
+        o.addComponent<RectTransform>().setSizeDelta(size);
+        return o;
+    }
+    Button& button(std::string name, GameObject& parent, int& clicks) {
+        GameObject& o = element(std::move(name), parent, {200, 80});
+        auto& b = o.addComponent<Button>();
+        b.onClick.addListener([&clicks] { ++clicks; });
+        return b;
+    }
+};
+
+TEST_F(UiTest, PressButtonReachesOnlyAShownInteractableButton) {
+    int hidden = 0, off = 0, disabled = 0, grouped = 0, undrawn = 0, good = 0;
+    button("Play", canvas, hidden).gameObject().setActive(false);
+    button("Play", canvas, off).setInteractable(false);
+    button("Play", canvas, disabled).setEnabled(false);
+    GameObject& group = element("Group", canvas, {500, 500});
+    group.addComponent<CanvasGroup>().interactable = false;
+    button("Play", group, grouped);
+    GameObject& other = make("OtherCanvas");
+    other.addComponent<Canvas>().setEnabled(false);
+    button("Play", other, undrawn);
+
+    EXPECT_FALSE(pressButton("Play"));
+    EXPECT_FALSE(pressButton("Nothing"));
+    button("Play", canvas, good);
+    EXPECT_TRUE(pressButton("Play"));
+    EXPECT_EQ(std::vector<int>({hidden, off, disabled, grouped, undrawn, good}),
+              std::vector<int>({0, 0, 0, 0, 0, 1}));
+}
+
+TEST_F(UiTest, ImageFillIsKeptBetweenZeroAndOne) {
+    auto& bar = element("ProgressSlider1", canvas, {300, 20}).addComponent<Image>();
+    const std::vector<std::pair<float, float>> cases = {{0.3f, 0.3f},
+                                                        {-0.5f, 0.0f},
+                                                        {1.7f, 1.0f},
+                                                        {std::numeric_limits<float>::infinity(), 1.0f},
+                                                        {std::nanf(""), 0.0f}};
+    for (auto [in, out] : cases) {
+        bar.setFillAmount(in);
+        EXPECT_EQ(bar.fillAmount(), out) << in;
+    }
+}
+
+TEST_F(UiTest, PanelsAnnounceShowingAndHiding) {
+    std::vector<std::pair<std::string, bool>> heard;
+    panelVisibilityChanged().add(
+        this, [&](const std::string& name, bool shown) { heard.emplace_back(name, shown); });
+    GameObject& hud = element("HudScreen", canvas, {1080, 1920});
+    GameObject& popup = element("LevelFailPanel", hud, {600, 400});
+    popup.setActive(false);
+    popup.addComponent<Panel>();  // hidden: nothing yet
+    hud.addComponent<Panel>();
+    popup.setActive(true);
+    hud.setActive(false);  // hides the child with it
+    hud.setActive(true);
+    world.destroy(popup);
+    engine.step(0.0f);
+    using P = std::pair<std::string, bool>;
+    EXPECT_EQ(heard, (std::vector<P>{{"HudScreen", true},
+                                     {"LevelFailPanel", true},
+                                     {"HudScreen", false},
+                                     {"LevelFailPanel", false},
+                                     {"HudScreen", true},
+                                     {"LevelFailPanel", true},
+                                     {"LevelFailPanel", false}}));
+    panelVisibilityChanged().remove(this);  // the engine's teardown hides the rest
+}
+
+TEST_F(UiTest, AnchoredPositionsAreMeasuredFromTheAnchors) {
+    GameObject& panel = element("Panel", canvas, {400, 300});
+    GameObject& badge = element("Badge", panel, {50, 40});
+    auto& r = *badge.getComponent<RectTransform>();
+    r.setAnchors({0, 1}, {0, 1});  // the panel's top-left corner
+    r.setPivot({0, 1});
+    r.setAnchoredPosition({10, -20});
+    const Rect at = r.canvasRect();
+    // The panel is centred on the 1080 × 1920 canvas: its top-left corner is at (340, 1110).
+    EXPECT_EQ(at.xMin(), 350.0f);
+    EXPECT_EQ(at.yMax(), 1090.0f);
+    r.setAnchors({1, 1}, {1, 1});  // keeps the anchored position, so it moves with its anchors
+    EXPECT_EQ(r.anchoredPosition(), glm::vec2(10, -20));
+    EXPECT_EQ(r.canvasRect().xMin(), 750.0f);
+    // Moving the transform moves the anchored position with it.
+    badge.transform().setPosition(badge.transform().position() + glm::vec3(5, 0, 0));
+    EXPECT_EQ(r.anchoredPosition(), glm::vec2(15, -20));
+    // Stretched anchors take their size from the parent.
+    r.setAnchors({0, 0}, {1, 1});
+    r.setSizeDelta({-20, -20});
+    EXPECT_EQ(r.size(), glm::vec2(380, 280));
+}
+
+TEST_F(UiTest, VerticalLayoutStacksShownChildrenFromTheTop) {
+    GameObject& list = element("List", canvas, {300, 600});
+    auto& layout = list.addComponent<VerticalLayoutGroup>();
+    layout.spacing = 10;
+    layout.padding.top = 20;
+    layout.padding.left = 5;
+    GameObject& a = element("A", list, {100, 100});
+    element("Hidden", list, {100, 100}).setActive(false);
+    GameObject& b = element("B", list, {200, 50});
+    layout.layout();
+    const Rect ra = a.getComponent<RectTransform>()->canvasRect(),
+               rb = b.getComponent<RectTransform>()->canvasRect();
+    const float top = 960 + 300;  // the list's top edge, centred on the canvas
+    const float left = 540 - 150;
+    EXPECT_EQ(ra.yMax(), top - 20);
+    EXPECT_EQ(ra.xMin(), left + 5);
+    EXPECT_EQ(rb.yMax(), top - 20 - 100 - 10);
+    EXPECT_EQ(layout.preferredSize(), glm::vec2(205, 180));
+
+    layout.childAlignment = ChildAlignment::MiddleCenter;
+    layout.layout();
+    // The 160-high block is centred in the 580 below the padding.
+    EXPECT_EQ(a.getComponent<RectTransform>()->canvasRect().yMax(), top - 20 - 210);
+    EXPECT_EQ(a.getComponent<RectTransform>()->canvasRect().xMin(), left + 5 + (295 - 100) / 2.0f);
+}
+
+TEST_F(UiTest, ScrollViewSnapsAChildToTheViewportStart) {
+    GameObject& view = element("LevelStrip", canvas, {300, 400});
+    auto& scroll = view.addComponent<ScrollView>();
+    GameObject& content = element("Content", view, {300, 1000});
+    auto& contentRect = *content.getComponent<RectTransform>();
+    contentRect.setAnchors({0.5f, 1}, {0.5f, 1});
+    contentRect.setPivot({0.5f, 1});
+    contentRect.setAnchoredPosition({0, 0});
+    auto& layout = content.addComponent<VerticalLayoutGroup>();
+    for (int i = 0; i < 10; ++i)
+        element("Entry" + std::to_string(i), content, {300, 100});
+    layout.layout();
+    scroll.content = &contentRect;
+    scroll.horizontal = false;
+    EXPECT_EQ(scroll.verticalNormalizedPosition(), 1.0f);  // at the top
+
+    ASSERT_TRUE(scroll.snapTo(3));
+    const Rect viewRect = view.getComponent<RectTransform>()->canvasRect();
+    EXPECT_EQ(content.transform().child(3)->gameObject().getComponent<RectTransform>()->canvasRect().yMax(),
+              viewRect.yMax());
+    EXPECT_EQ(scroll.snappedIndex(), 3);
+    EXPECT_NEAR(scroll.verticalNormalizedPosition(), 1.0f - 300.0f / 600.0f, 1e-6);
+
+    scroll.setVerticalNormalizedPosition(0.0f);  // the bottom of the content at the viewport's bottom
+    EXPECT_EQ(contentRect.canvasRect().yMin(), viewRect.yMin());
+
+    LogCapture log;
+    EXPECT_FALSE(scroll.snapTo(10));
+    EXPECT_TRUE(log.contains("ScrollView.snapTo: no item 10 on \"LevelStrip\""));
+    EXPECT_EQ(scroll.snappedIndex(), 3);
+}
+
+TEST_F(UiTest, ValuesStayInTheirRanges) {
+    GameObject& o = element("Controls", canvas, {100, 100});
+    auto& slider = o.addComponent<Slider>();
+    slider.setMaxValue(10);
+    std::vector<float> heard;
+    slider.onValueChanged.addListener([&](float v) { heard.push_back(v); });
+    slider.setValue(12);
+    slider.setValue(-3);
+    slider.setWholeNumbers(true);
+    slider.setValue(2.5f);  // half to even
+    slider.setValue(2.0f);  // no change, no notification
+    EXPECT_EQ(heard, (std::vector<float>{10, 0, 2}));
+
+    auto& group = o.addComponent<CanvasGroup>();
+    group.setAlpha(1.5f);
+    EXPECT_EQ(group.alpha(), 1.0f);
+    group.setAlpha(0.5f);
+    GameObject& child = element("Child", o, {10, 10});
+    child.addComponent<CanvasGroup>().setAlpha(0.5f);
+    EXPECT_EQ(effectiveAlpha(child), 0.25f);
+}
+
+TEST_F(UiTest, InputFieldKeepsToItsCharacterLimit) {
+    auto& field = element("NameField", canvas, {400, 80}).addComponent<InputField>();
+    field.setCharacterLimit(5);
+    std::vector<std::string> ended;
+    field.onEndEdit.addListener([&](const std::string& t) { ended.push_back(t); });
+    field.type("Zoë");
+    field.type("lle!");  // two characters fit
+    EXPECT_EQ(field.text(), "Zoëll");
+    field.type("l");
+    EXPECT_EQ(field.text(), "Zoëll");
+    field.backspace();
+    field.backspace();
+    EXPECT_EQ(field.text(), "Zoë");
+    field.setText("Maximilian");  // code obeys the limit too
+    EXPECT_EQ(field.text(), "Maxim");
+    field.setCharacterLimit(3);
+    EXPECT_EQ(field.text(), "Max");
+    field.interactable = false;
+    field.type("!");
+    EXPECT_EQ(field.text(), "Max");
+    field.submit();
+    EXPECT_EQ(ended, std::vector<std::string>{"Max"});
+}
+
+TEST_F(UiTest, CopiedButtonsStartWithoutListeners) {
+    int clicks = 0;
+    Button& original = button("Level", canvas, clicks);
+    GameObject& copy = world.instantiate(original.gameObject(), &canvas.transform());
+    auto* b = copy.getComponent<Button>();
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(b->click());
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(original.click());
+    EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
