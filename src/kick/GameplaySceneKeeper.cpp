@@ -126,8 +126,9 @@ KeeperPieces buildGoalKeeper(World& world, const KickScene& kick) {
     capsule.setDirection(1);
     capsule.setMaterial(kKeeperMaterial);
     auto& kit = k.trunk->addComponent<platform::Renderer>();
-    kit.localSize = {2.0f * keeperbody::kBodyRadius, keeperbody::kHeight, 2.0f * keeperbody::kBodyRadius};
-    kit.sharedMaterial = std::make_shared<platform::Material>("GoalKeeperKit");
+    kit.setShape(platform::MeshKind::Capsule,
+                 {2.0f * keeperbody::kBodyRadius, keeperbody::kHeight, 2.0f * keeperbody::kBodyRadius});
+    kit.setSharedMaterial(std::make_shared<platform::Material>("GoalKeeperKit"));
     k.head = &child(world, "Head", *k.trunk, {0.0f, keeperbody::kHeight * 0.5f - 0.15f, 0.0f});
     std::vector<platform::Ref<GameObject>> props;
     for (const char* name : {"HeadPropPumpkin", "HeadPropWitchHat"}) {
@@ -156,7 +157,7 @@ KeeperPieces buildGoalKeeper(World& world, const KickScene& kick) {
     gk._animatorSave = k.twinAnimator;
     gk._ballTarget = &targetObject.transform();
     gk._endPoint = &k.endPoint->transform();
-    gk._matGK = kit.sharedMaterial;
+    gk._matGK = kit.sharedMaterial();
     // The gloves reach out over the first half of the save, and only once the ball is near.
     gk.freeHitWeight = platform::AnimationCurve::easeInOut(0.0f, 0.0f, 0.5f, 1.0f);
     gk.distanceWeight = platform::AnimationCurve::easeInOut(3.0f, 1.0f, 9.0f, 0.0f);

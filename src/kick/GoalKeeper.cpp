@@ -10,7 +10,9 @@
 #include "platform/clone.h"
 #include "platform/gameobject.h"
 #include "platform/log.h"
+#include "platform/material.h"
 #include "platform/physics.h"
+#include "platform/resources.h"
 #include "platform/transform.h"
 
 using platform::Log;
@@ -132,7 +134,8 @@ void GoalKeeper::setUniform(Country country) {
         Log::debug("GoalKeeper.setUniform: _matGK is null");
         return;
     }
-    _matGK->mainTexture = "Uniform/UniformFootball_" + std::string(countryName(country));
+    _matGK->setMainTexture(
+        platform::Resources::load<platform::Texture>("Uniform/UniformFootball_" + std::string(countryName(country))));
 }
 
 void GoalKeeper::eventShoot() {

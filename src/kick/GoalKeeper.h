@@ -3,6 +3,8 @@
 // the point where the shot will cross its plane (BallTarget) and dives when the ball is as many seconds away
 // as its save animation needs, so that the save arrives together with the ball. Its hands reach for the
 // target in the animator's inverse-kinematics pass while the ball is close and untouched.
+#include <memory>
+
 #include <glm/glm.hpp>
 
 #include "kick/Area.h"
@@ -12,10 +14,10 @@
 #include "platform/component.h"
 #include "platform/event.h"
 #include "platform/object.h"
-#include "platform/renderer.h"
 
 namespace platform {
 class Animator;
+class Material;
 class Rigidbody;
 class Transform;
 }  // namespace platform
