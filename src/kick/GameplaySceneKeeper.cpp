@@ -34,7 +34,8 @@ using platform::World;
 const platform::PhysicsMaterial kKeeperMaterial{0.8f, 0.0f};
 constexpr float kIdleLength = 2.0f;
 constexpr float kStepLength = 0.6f;
-constexpr int kKeeperLevels = 14;  // rows of the difficulty table
+constexpr int kKeeperLevels = 14;
+constexpr float kCatchAhead = 0.35f;  // rows of the difficulty table
 // The keeper lies after a save this long (in save lengths) before getting up.
 constexpr float kGetUpAt = 1.5f;
 
@@ -91,9 +92,9 @@ std::shared_ptr<platform::AnimatorController> makeKeeperTwinController(int level
 KeeperPieces buildGoalKeeper(World& world, const KickScene& kick) {
     KeeperPieces k;
 
-    // The marker the keeper defends, on its depth plane.
+    // The marker the keeper defends, on the plane where its gloves meet the ball, in front of its body.
     k.endPoint = &world.create("EndPoint");
-    k.endPoint->transform().setPosition({0.0f, 0.0f, kKeeperZ});
+    k.endPoint->transform().setPosition({0.0f, 0.0f, kKeeperZ - kCatchAhead});
     k.endPoint->transform().setRotation(platform::eulerToQuat({90.0f, 0.0f, 0.0f}));
     GameObject& targetObject = kick.ball.ballTarget ? *kick.ball.ballTarget : world.create("BallTarget");
     k.ballTarget = &targetObject.addComponent<BallTarget>();

@@ -134,8 +134,8 @@ void GoalKeeper::setUniform(Country country) {
         Log::debug("GoalKeeper.setUniform: _matGK is null");
         return;
     }
-    _matGK->setMainTexture(
-        platform::Resources::load<platform::Texture>("Uniform/UniformFootball_" + std::string(countryName(country))));
+    _matGK->setMainTexture(platform::Resources::load<platform::Texture>("Uniform/UniformFootball_" +
+                                                                        std::string(countryName(country))));
 }
 
 void GoalKeeper::eventShoot() {

@@ -25,10 +25,7 @@ using namespace keeperbody;
 // Gloves held in front of the chest, ready.
 constexpr glm::vec3 kRestRight{0.25f, 1.1f, 0.3f};
 constexpr glm::vec3 kRestLeft{-0.25f, 1.1f, 0.3f};
-// Feet to the fully stretched glove.
-constexpr float kDiveReach = 2.1f;
-constexpr float kMaxSlide = 0.8f;
-constexpr float kMaxLean = 1.45f;  // radians, about 83 degrees from upright
+constexpr float kMaxLean = 1.05f;  // radians, about 60 degrees from upright
 constexpr float kGloveGap = 0.09f;
 
 glm::vec3 clampLength(const glm::vec3& v, float maxLength) {
@@ -59,8 +56,9 @@ KeeperPose keeperPose(const KeeperPoseInput& in) {
         case KeeperPoseInput::Stance::Stand:
             break;
         case KeeperPoseInput::Stance::Centre: {
-            // Up on the toes for a high ball, gloves together at the ball's height.
-            feet.y = e * std::max(0.0f, y - 1.2f) * 0.8f;
+            // Up on the toes for a high ball, down on the knees for a low one, gloves together at its height.
+            const float crouch = std::max(0.0f, kShoulderHeight - std::max(y + 0.3f, 0.8f));
+            feet.y = e * (std::max(0.0f, y - 1.2f) * 0.8f - crouch);
             const glm::vec3 p(0.0f, y, 0.3f);
             aimRight = p + glm::vec3(kGloveGap, 0.0f, 0.0f);
             aimLeft = p - glm::vec3(kGloveGap, 0.0f, 0.0f);
@@ -68,13 +66,11 @@ KeeperPose keeperPose(const KeeperPoseInput& in) {
             break;
         }
         case KeeperPoseInput::Stance::Dive: {
-            // Push off sideways as far as the stretched body needs to put the gloves on the blend point.
+            // The trunk tips over from the feet towards the blend point, springing up for a high ball; the
+            // sideways flight itself is the dive's (GoalKeeperHorizontalFly).
             const float lift = 0.3f * h;
-            const float yd = y - lift;
-            const float slide =
-                std::clamp(x - std::sqrt(std::max(0.0f, kDiveReach * kDiveReach - yd * yd)), 0.0f, kMaxSlide);
-            feet = glm::vec3(s * slide * e, lift * e, 0.0f);
-            lean = e * std::clamp(std::atan2(x - slide, std::max(yd, 0.05f)), 0.0f, kMaxLean);
+            feet = glm::vec3(0.0f, lift * e, 0.0f);
+            lean = e * std::clamp(std::atan2(x, std::max(y - lift, 0.05f)), 0.0f, kMaxLean);
             const glm::vec3 p(s * x, y, 0.15f);
             aimRight = p;
             aimLeft = p;

@@ -157,7 +157,9 @@ void GoalKeeperHorizontalFly::update() {
             calculateFlyingDistance();
             isSaving = false;
         } else if (state.isName("save")) {
-            if (state.normalizedTime < 0.5f && _superGoalKeeper) calculateFlyingDistance();
+            // A dive that starts in the frame of the kick never had a standing frame to plan in: plan it
+            // now, not along the last turn's line.
+            if (!isSaving || (state.normalizedTime < 0.5f && _superGoalKeeper)) calculateFlyingDistance();
             normalizedTime = state.normalizedTime;
             valX = std::clamp(_curve.evaluate(normalizedTime), 0.0f, 1.0f);
             glm::vec3 p = self->position();

@@ -7,8 +7,8 @@
 #include "modes/versus/MultiplayerMatchLogic.h"
 #include "platform/clone.h"
 #include "platform/math.h"
-#include "platform/physics.h"
 #include "platform/objects.h"
+#include "platform/physics.h"
 #include "platform/transform.h"
 
 void GoalKeeperLookAtBall::remapReferences(const platform::CloneMap& map) {
