@@ -31,6 +31,7 @@ Runner::~Runner() {
 
 void Runner::frame() {
     app_->step(kFrame);
+    gameEvents_->afterFrame();
 }
 
 void Runner::advance(double seconds) {

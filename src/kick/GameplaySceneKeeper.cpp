@@ -51,6 +51,7 @@ void addStates(platform::AnimatorController& c, bool twin) {
     c.addState("move right", kStepLength, true);
     c.addState("save", kSaveLength, twin);
     c.addState("save center", kSaveLength, false);
+    c.addState("Lose", kIdleLength, true);  // the level-end staging's
     c.addFloat("direction", 0.5f);
     c.addFloat("distance", 0.0f);
     c.addFloat("height", 0.0f);

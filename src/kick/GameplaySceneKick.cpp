@@ -12,9 +12,9 @@
 #include "kick/ShootAI.h"
 #include "platform/camera.h"
 #include "platform/gameobject.h"
+#include "platform/material.h"
 #include "platform/math.h"
 #include "platform/physics.h"
-#include "platform/renderer.h"
 #include "platform/renderer.h"
 #include "platform/world.h"
 
@@ -163,11 +163,12 @@ GoalPieces buildGoal(World& world) {
     GameObject& icon = child(world, "GoalSuccessIcon", d, {0.0f, kGoalHeight * 0.5f, 0.0f});
     auto& iconRenderer = icon.addComponent<platform::Renderer>();
     iconRenderer.setShape(platform::MeshKind::Quad, {1.0f, 1.0f, 0.0f});
-    iconRenderer.setSharedMaterial(std::make_shared<platform::Material>("GoalSuccessIcon", "Particles/Additive"));
+    iconRenderer.setSharedMaterial(
+        std::make_shared<platform::Material>("GoalSuccessIcon", "Particles/Additive"));
     det._goalSuccessIcon = &icon;
     det._matCenter = iconRenderer.sharedMaterial();
-    det._centerNormal = "GoalCenterNormal";
-    det._centerCritical = "GoalCenterCritical";
+    det._centerNormal = std::make_shared<platform::Texture>("GoalCenterNormal");
+    det._centerCritical = std::make_shared<platform::Texture>("GoalCenterCritical");
     g.successIcon = &icon;
     return g;
 }
@@ -192,14 +193,16 @@ BallPieces buildBall(World& world, const GoalPieces& goal) {
     sphere.setMaterial(kBallMaterial);
 
     b.render = &child(world, "BallRender", ball, glm::vec3(0.0f));
-    b.render->addComponent<platform::Renderer>().setShape(platform::MeshKind::Sphere, glm::vec3(2.0f * kBallRadius));
+    b.render->addComponent<platform::Renderer>().setShape(platform::MeshKind::Sphere,
+                                                          glm::vec3(2.0f * kBallRadius));
     b.trail = &child(world, "Trail", ball, glm::vec3(0.0f));
     auto& trail = b.trail->addComponent<platform::TrailRenderer>();
     trail.setTime(0.0f);
     b.shadow = &world.create("BallShadow");
     b.shadow->transform().setPosition({0.0f, 0.015f, kBallSpotZ});
-    b.shadow->addComponent<platform::Renderer>().setShape(
-        platform::MeshKind::Cylinder, {2.0f * kBallRadius, 0.0f, 2.0f * kBallRadius}, {0.0f, 0.0f, 0.0f, 0.5f});
+    b.shadow->addComponent<platform::Renderer>().setShape(platform::MeshKind::Cylinder,
+                                                          {2.0f * kBallRadius, 0.0f, 2.0f * kBallRadius},
+                                                          {0.0f, 0.0f, 0.0f, 0.5f});
 
     auto& shoot = ball.addComponent<ShootAI>();
     shoot._ball = &body;
@@ -228,10 +231,11 @@ CameraPieces buildMainCamera(World& world) {
     auto& manager = cam.addComponent<CameraManager>();
     manager._cameraMainComponent = c.component;
 
-    // The swipe starts on this panel across the lower part of the view, around the ball.
-    c.kickArea = &child(world, "kickArea", cam, {0.0f, -0.7f, 3.0f});
+    // The swipe starts on this panel across the lower part of the view, from the bottom edge to a little
+    // above the ball as the camera manager frames it (8.94 units behind, 1.7 high, 6 degrees down).
+    c.kickArea = &child(world, "kickArea", cam, {0.0f, -0.5f, 3.0f});
     auto& area = c.kickArea->addComponent<platform::BoxCollider>();
-    area.setSize({2.2f, 0.8f, 0.05f});
+    area.setSize({2.2f, 0.9f, 0.05f});
     area.setIsTrigger(true);
     c.kickArea->addComponent<KickAreaController>();
     return c;

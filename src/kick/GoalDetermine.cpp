@@ -190,8 +190,8 @@ void GoalDetermine::setGoalSuccesIcon(Area area, glm::vec3 position) {
         icon.setActive(true);
         icon.transform().setPosition(position);
         if (_matCenter)
-            _matCenter->setMainTexture(std::make_shared<platform::Texture>(
-                (area == Area::Normal || area == Area::None) ? _centerNormal : _centerCritical));
+            _matCenter->setMainTexture((area == Area::Normal || area == Area::None) ? _centerNormal
+                                                                                    : _centerCritical);
         icon.transform().setLocalScale({0.6f, 0.6f, 1.0f});
         platform::Tweens::scale(icon.transform(), {0.9f, 0.9f, 1.0f}, 1.0f)
             .loops(1)

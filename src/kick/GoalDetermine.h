@@ -8,6 +8,7 @@
 
 #include "kick/Area.h"
 #include "platform/component.h"
+#include "platform/material.h"
 #include "platform/object.h"
 #include "platform/renderer.h"
 
@@ -42,7 +43,7 @@ class GoalDetermine : public platform::Component {
         effectRight;
     platform::Ref<platform::Transform> _poleLeft, _poleRight;
     std::shared_ptr<platform::Material> _matCenter;
-    std::string _centerNormal, _centerCritical;
+    std::shared_ptr<platform::Texture> _centerNormal, _centerCritical;  // plain goal, marked zone
     Area _poleArea = Area::None;
     glm::vec3 _contactPointWithPole{0.0f};
     glm::vec3 _posPrev{0.0f}, _posCur{0.0f};

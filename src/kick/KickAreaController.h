@@ -1,16 +1,19 @@
 #pragma once
-// Switches the kick area on and off. Only the members the shot controller calls so far live here.
-
+// Switches the kick area (the collider a swipe must start on) on and off. Opening the area is also when a
+// new turn may take input, so it opens the shot controller's touch gate.
 #include "platform/component.h"
-#include "platform/gameobject.h"
-#include "platform/object.h"
 
 class KickAreaController : public platform::Component {
   public:
     static inline KickAreaController* instance = nullptr;
 
+    void DisableKickArea();
     void EnableKickArea();
 
     void awake() override;
+    void start() override;
     void onDestroy() override;
+
+  private:
+    bool listening_ = false;
 };

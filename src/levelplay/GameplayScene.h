@@ -2,6 +2,7 @@
 // The gameplay scene "Gameplay", build index 2: each subsystem adds its own objects to it.
 #include "kick/GameplaySceneKeeper.h"
 #include "kick/GameplaySceneKick.h"
+#include "kick/GameplaySceneKicker.h"
 
 namespace platform {
 class Engine;
@@ -9,6 +10,7 @@ class SceneManager;
 }  // namespace platform
 
 class GamePlayManager;
+class HudManager;
 
 inline constexpr int kGameplayBuildIndex = 2;
 inline constexpr const char* kGameplaySceneName = "Gameplay";
@@ -16,7 +18,10 @@ inline constexpr const char* kGameplaySceneName = "Gameplay";
 struct GameplayScene {
     kickscene::KickScene kick;
     kickscene::KeeperPieces keeper;
+    kickscene::CameraRigPieces cameras;
+    kickscene::KickerPieces kicker;
     GamePlayManager* level = nullptr;
+    HudManager* hud = nullptr;
 };
 
 GameplayScene buildGameplayScene(platform::Engine& engine);

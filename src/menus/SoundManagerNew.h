@@ -1,19 +1,24 @@
 #pragma once
-// The persistent sound manager. Only the members the kick core calls so far live here.
+// The persistent sound manager. Only the members the level controller calls so far live here.
 #include <string>
+#include <string_view>
 
 #include "platform/component.h"
 
 class SoundManagerNew : public platform::Component {
   public:
-    SoundManagerNew() = default;
-    SoundManagerNew(const SoundManagerNew&) = default;
-    ~SoundManagerNew() override;
-
-    // May be absent; callers test it first.
+    // The first instance; may be absent, callers test it first.
     static inline SoundManagerNew* instance = nullptr;
 
+    std::string musicPlaying;  // name of the music started last; empty for none
+    bool soundOn = true;
+    bool musicOn = true;
+
     void awake() override;
-    // Plays one clip of the named entry; nothing until the audio list is wired in.
-    void playSound(const std::string& name, bool loop);
+    void onDestroy() override;
+
+    void playSound(std::string_view name, bool loop);
+    void playMusic(std::string_view name, bool loop);
+    void OnOffSound(bool on);
+    void OnOffMusic(bool on);
 };

@@ -3,22 +3,6 @@
 #include <algorithm>
 
 FirebaseDataFetcher* FirebaseDataFetcher::Instance = nullptr;
-FetchNotification FirebaseDataFetcher::onDataFetchedComplete;
-
-void FetchNotification::add(const void* owner, std::function<void()> handler) {
-    handlers_.push_back({owner, std::move(handler)});
-}
-
-void FetchNotification::remove(const void* owner) {
-    std::erase_if(handlers_, [owner](const Entry& e) { return e.owner == owner; });
-}
-
-void FetchNotification::raise() const {
-    // A copy, so a handler may add or remove handlers while we go through them.
-    std::vector<Entry> current = handlers_;
-    for (const Entry& e : current)
-        e.handler();
-}
 
 FirebaseDataFetcher::FirebaseDataFetcher() {
     Instance = this;

@@ -343,6 +343,7 @@ TEST_F(KeeperSceneTest, InAShootOutTheKeeperDriftsWithItsRowsMoveSpeed) {
 TEST_F(KeeperSceneTest, AHumanKeeperStepsWithTheFingerAndANewTouchStartsFromWhereItLands) {
     engine.world().create("MultiplayerMatchLogic").addComponent<MultiplayerMatchLogic>();
     keeper.keeper->getComponent<GkSwipeInputManager>()->setEnabled(true);
+    keeper.keeper->getComponent<GoalKeeperRootMotion>()->setEnabled(false);  // only the finger's steps
     keeper.fly->movementSpeed = 0.065f;
     engine.step(kDt);
     platform::InputState& input = platform::Input::current();

@@ -1,7 +1,12 @@
 #pragma once
 // The cup manager: which of the three cups is active. Cup code and the cup key sets read it.
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "platform/component.h"
 #include "platform/object.h"
+#include "platform/ui/image.h"
 
 // The cup that is current; not stored.
 enum class LeagueState : int { None = 0, WorldCup = 1, ChampionsLeague = 2, WomensLeague = 3 };
@@ -12,6 +17,9 @@ class WorldCupManager : public platform::Component {
     inline static platform::Ref<WorldCupManager> instance;
 
     LeagueState _leagueState = LeagueState::None;
+    // Flags and names of the active cup's teams, by team number.
+    std::vector<std::shared_ptr<platform::ui::Sprite>> TeamsImages;
+    std::vector<std::string> TeamsNamesList;
 
     void onEnable() override;
 };

@@ -1,0 +1,128 @@
+// Scripted swipes through the runner, as a player or an outside checker drives the game.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "runner.h"
+
+namespace {
+
+std::vector<nlohmann::json> events(const std::string& script) {
+    app::RunOptions options;
+    options.app.inMemory = true;
+    std::ostringstream out;
+    std::istringstream in(script);
+    app::Runner runner(options, out);
+    EXPECT_EQ(runner.run(in), 0);
+    std::vector<nlohmann::json> lines;
+    std::istringstream text(out.str());
+    for (std::string line; std::getline(text, line);)
+        lines.push_back(nlohmann::json::parse(line));
+    return lines;
+}
+
+std::vector<nlohmann::json> only(const std::vector<nlohmann::json>& all, const std::string& name) {
+    std::vector<nlohmann::json> out;
+    for (const auto& e : all)
+        if (e["event"] == name) out.push_back(e);
+    return out;
+}
+
+// Level 103 plays a plain free kick (level type 1) from the middle, 17 m out.
+std::string swipeScript(int dx, int dy) {
+    return "set LevelNumber int 103\nscene Gameplay\nwait 0.5\nswipe ball " + std::to_string(dx) + " " +
+           std::to_string(dy) + "\nwait 4\n";
+}
+
+struct SwipeCase {
+    int dx, dy;
+    bool goal;
+    const char* area;
+};
+
+}  // namespace
+
+TEST(KickScript, EachSwipeEndsInOneResultInItsZone) {
+    const SwipeCase cases[] = {
+        {0, 600, false, "None"},  // straight at the keeper: saved
+        {-300, 600, true, "Left"},       {300, 600, true, "Right"},       {-200, 700, true, "Top"},
+        {-300, 700, true, "CornerLeft"}, {300, 700, true, "CornerRight"}, {-900, 600, false, "None"},
+        {0, 1200, false, "None"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.dx) + "," + std::to_string(c.dy));
+        auto all = events(swipeScript(c.dx, c.dy));
+        auto launches = only(all, "launch");
+        auto shots = only(all, "shot");
+        ASSERT_EQ(launches.size(), 1u);
+        ASSERT_EQ(shots.size(), 1u);
+        EXPECT_EQ(shots[0]["goal"], c.goal);
+        EXPECT_EQ(shots[0]["area"], c.area);
+        // A turn follows every result, on the level type's spot.
+        auto turns = only(all, "turn");
+        ASSERT_EQ(turns.size(), 2u);
+        EXPECT_NEAR(turns[1]["ball"][2].get<double>(), -17.0, 1e-3);
+        EXPECT_NEAR(turns[1]["t"].get<double>() - shots[0]["t"].get<double>(), 0.5, 0.02);
+    }
+}
+
+TEST(KickScript, AMissIsCalledOnlyAfterTheBallHasBeenWideForAWhile) {
+    auto all = events(swipeScript(-900, 600));
+    auto launch = only(all, "launch").at(0);
+    auto shot = only(all, "shot").at(0);
+    // The ball reaches the goal line in well under a second; the miss waits past it.
+    EXPECT_GT(shot["t"].get<double>() - launch["t"].get<double>(), 1.0);
+}
+
+TEST(KickScript, LaunchVelocitiesAreAlwaysFinite) {
+    // Sideways swipes, including along the goal line, never feed the physics an infinite speed.
+    for (int dx : {-3000, -1500, 1500, 3000}) {
+        SCOPED_TRACE(dx);
+        auto all = events(swipeScript(dx, 40));
+        for (const auto& launch : only(all, "launch"))
+            for (const auto& v : launch["velocity"])
+                EXPECT_TRUE(v.is_number()) << launch.dump();
+    }
+}
+
+TEST(KickScript, TheSameScriptPrintsTheSameLines) {
+    const std::string script = swipeScript(-300, 650) + "swipe ball 250 600\nwait 3\n";
+    app::RunOptions options;
+    options.app.inMemory = true;
+    auto run = [&] {
+        std::ostringstream out;
+        std::istringstream in(script);
+        app::Runner runner(options, out);
+        runner.run(in);
+        return out.str();
+    };
+    EXPECT_EQ(run(), run());
+}
+
+TEST(LevelScript, ALevelStartsAndScoresItsShots) {
+    auto all = events("level 2\nwait 1\nswipe ball -300 600\nwait 3\n");
+    auto starts = only(all, "level_start");
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0]["level"], 2);
+    EXPECT_EQ(starts[0]["mode"], "Classic");
+    EXPECT_EQ(starts[0]["time"], nullptr);
+    ASSERT_EQ(only(all, "launch").size(), 1u);
+    ASSERT_EQ(only(all, "shot").size(), 1u);
+    auto scores = only(all, "score");
+    ASSERT_EQ(scores.size(), 1u);
+    EXPECT_EQ(scores[0]["kicks"], starts[0]["kicks"].get<double>() - 1.0);
+    EXPECT_EQ(scores[0]["area"], "Left");
+}
+
+TEST(LevelScript, TappingAMissingButtonIsABadCommand) {
+    app::RunOptions options;
+    options.app.inMemory = true;
+    std::ostringstream out;
+    std::istringstream in("level 2\nwait 0.5\ntap NoSuchButton\nwallet\n");
+    app::Runner runner(options, out);
+    EXPECT_EQ(runner.run(in), 2);
+    EXPECT_EQ(out.str().find("\"event\":\"wallet\""), std::string::npos);
+}
