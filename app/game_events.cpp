@@ -4,6 +4,8 @@
 
 #include "kick/Area.h"
 #include "kick/GoalDetermine.h"
+#include "kick/GoalKeeper.h"
+#include "kick/GoalKeeperLevel.h"
 #include "kick/Shoot.h"
 #include "levelplay/GamePlayManager.h"
 #include "platform/camera.h"
@@ -70,6 +72,10 @@ GameEvents::GameEvents(EventOut& out) : out_(out) {
     GamePlayManager::ShotScored.add(this, [this](const GamePlayManager::ShotScoreInfo& i) {
         out_.emit("score", {{"score", r3(i.score)}, {"kicks", r3(i.kicks)}, {"area", areaName(i.area)}});
     });
+    GoalKeeperLevel::EventChangeLevel.add(this, [this](const LevelGK&, int level) {
+        out_.emit("keeper", {{"level", level}});
+    });
+    GoalKeeper::EventBallHitGK.add(this, [this] { out_.emit("save"); });
     GoalDetermine::EventFinishShoot.add(this, [this](bool goal, Area area) {
         out_.emit("shot", {{"goal", goal}, {"area", areaName(area)}});
     });
@@ -80,6 +86,8 @@ GameEvents::~GameEvents() {
     Shoot::EventShoot.remove(this);
     GoalDetermine::EventFinishShoot.remove(this);
     GamePlayManager::LevelStarted.remove(this);
+    GoalKeeperLevel::EventChangeLevel.remove(this);
+    GoalKeeper::EventBallHitGK.remove(this);
     GamePlayManager::ShotScored.remove(this);
     platform::ui::panelVisibilityChanged().remove(this);
     platform::TimeScale::changed().remove(this);
