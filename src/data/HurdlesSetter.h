@@ -25,6 +25,8 @@ class HurdlesSetter : public platform::Component {
     // Obstacle sets that ball placement builds for level types 62 to 68.
     std::vector<ObjectRef> BeachHurdlesSet;
     std::vector<ObjectRef> GroundHurdlesSet;
+    // What running defenders keep looking at.
+    ObjectRef football;
 
     void awake() override;
     // Builds the level type's layout around the ball position.

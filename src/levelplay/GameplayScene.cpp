@@ -1,5 +1,6 @@
 #include "levelplay/GameplayScene.h"
 
+#include "kick/GameplaySceneTargets.h"
 #include "levelplay/GamePlayManager.h"
 #include "levelplay/HudManager.h"
 #include "levelplay/HudScene.h"
@@ -14,6 +15,7 @@ GameplayScene buildGameplayScene(platform::Engine& engine) {
     s.kick = kickscene::buildKickScene(world);
     s.hud = &buildHud(world);
     s.level = &levelplayscene::buildLevelPlay(world, s.kick, s.hud->UI_Canvas.get());
+    targetscene::buildTargets(world, s.kick, s.level);
     return s;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Haptic impulses for the game's feedback moments.
+// Haptic impulses for the game's feedback moments; the haptics service delivers them only while its
+// global switch is on.
 #include "platform/component.h"
 
 class VibrationsManager : public platform::Component {
@@ -13,4 +14,8 @@ class VibrationsManager : public platform::Component {
 
     void awake() override;
     void HeavyImpact();
+    void MediumImpact();
+    void LightImpact();
+    // The haptics service's global switch (not stored).
+    void TurnOnOffVibrations(bool state);
 };
