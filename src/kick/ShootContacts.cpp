@@ -183,8 +183,8 @@ void Shoot::onTriggerEnter(platform::Collider& other) {
             extra->ExtraBallBoolHit = true;
         }
         platform::destroy(object);
-    } else {
-        return;
+    } else if (tag != "Coin") {
+        return;  // coins pay themselves; their contact is still reported
     }
     EventBallContact.raise(name, tag);
 }
