@@ -3,6 +3,7 @@
 #include "platform/component.h"
 #include "platform/gameobject.h"
 #include "platform/object.h"
+#include "platform/routine.h"
 #include "platform/tween.h"
 
 class DummyDefender : public platform::Component {
@@ -13,5 +14,6 @@ class DummyDefender : public platform::Component {
     void remapReferences(const platform::CloneMap& map) override;
 
   private:
+    platform::Routine slide();
     platform::Tween slide_;
 };

@@ -1,7 +1,6 @@
 #include "kick/GameplaySceneTargets.h"
 
 #include <array>
-#include <cmath>
 #include <memory>
 
 #include "kick/DartboardDestruction.h"
@@ -143,13 +142,12 @@ std::shared_ptr<platform::AnimatorController> cornerPlayerController() {
     return c;
 }
 
-// A slide target that rides in the same template: the slide reads its position once, when it starts.
-GameObject& slideGroup(World& world, const std::string& name, const glm::vec3& slide, GameObject*& dummy,
-                       GameObject*& point) {
-    GameObject& root = world.createTemplate(name);
-    dummy = figure(world, "Dummy", &root.transform(), "Wall", kDummyYellow).root;
-    point = &child(world, "MoveTowards", root, slide);
-    return root;
+// A dummy whose slide target rides in the same template: the slide reads the target's position once, when
+// it starts, and the layouts pause the slide through the dummy's own object.
+GameObject& slidingDummy(World& world, const std::string& name, const glm::vec3& slide, GameObject*& point) {
+    GameObject& dummy = *figure(world, name, nullptr, "Wall", kDummyYellow).root;
+    point = &child(world, "MoveTowards", dummy, slide);
+    return dummy;
 }
 
 }  // namespace
@@ -173,21 +171,17 @@ GameObject& buildDummyTemplate(World& world, const std::string& name) {
 }
 
 GameObject& buildSlidingDummyTemplate(World& world, const std::string& name, const glm::vec3& slide) {
-    GameObject* dummy = nullptr;
     GameObject* point = nullptr;
-    GameObject& root = slideGroup(world, name, slide, dummy, point);
-    dummy->addComponent<DummyDefender>().Movepoint1 = point;
-    return root;
+    GameObject& dummy = slidingDummy(world, name, slide, point);
+    dummy.addComponent<DummyDefender>().Movepoint1 = point;
+    return dummy;
 }
 
 GameObject& buildRailDummyTemplate(World& world, const std::string& name, const glm::vec3& slide) {
-    GameObject* dummy = nullptr;
     GameObject* point = nullptr;
-    GameObject& root = slideGroup(world, name, slide, dummy, point);
-    look(child(world, "Rail", root, {slide.x * 0.5f, 0.02f, slide.z * 0.5f}), MeshKind::Box,
-         {std::abs(slide.x) + 0.6f, 0.04f, std::abs(slide.z) + 0.2f}, {0.3f, 0.3f, 0.3f, 1.0f});
-    dummy->addComponent<MovingRailDummy>().MoveTowards = point;
-    return root;
+    GameObject& dummy = slidingDummy(world, name, slide, point);
+    dummy.addComponent<MovingRailDummy>().MoveTowards = point;
+    return dummy;
 }
 
 GameObject& buildWallMember(World& world, const std::string& name, platform::Transform* parent) {
