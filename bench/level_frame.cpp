@@ -1,5 +1,5 @@
-// Cost of one frame of a Classic level in play: the whole gameplay scene, the ball on its spot, the clock of a
-// timed level running. Budget: 40 µs median.
+// Cost of one frame of a Classic level in play: the whole gameplay scene, the ball on its spot, the clock of
+// a timed level running. Budget: 40 µs median.
 #include <benchmark/benchmark.h>
 
 #include "data/GameConstants.h"

@@ -231,10 +231,11 @@ CameraPieces buildMainCamera(World& world) {
     auto& manager = cam.addComponent<CameraManager>();
     manager._cameraMainComponent = c.component;
 
-    // The swipe starts on this panel across the lower part of the view, around the ball.
-    c.kickArea = &child(world, "kickArea", cam, {0.0f, -0.7f, 3.0f});
+    // The swipe starts on this panel across the lower part of the view, from the bottom edge to a little
+    // above the ball as the camera manager frames it (8.94 units behind, 1.7 high, 6 degrees down).
+    c.kickArea = &child(world, "kickArea", cam, {0.0f, -0.5f, 3.0f});
     auto& area = c.kickArea->addComponent<platform::BoxCollider>();
-    area.setSize({2.2f, 0.8f, 0.05f});
+    area.setSize({2.2f, 0.9f, 0.05f});
     area.setIsTrigger(true);
     c.kickArea->addComponent<KickAreaController>();
     return c;

@@ -110,6 +110,7 @@ void GamePlayManager::spawnModels() {
         if (platform::GameObject* original = templateAt(hub->Players_CharacterArray, kicker, "kicker")) {
             if (Player) platform::destroy(*Player);
             Player = &platform::instantiate(*original);
+            Player->setActive(true);
             _lastSpawnedPlayerIndex = kicker;
         }
     }
@@ -119,6 +120,7 @@ void GamePlayManager::spawnModels() {
             if (GKPlayer) platform::destroy(*GKPlayer);
             platform::Transform* mount = GKPlayer_Parent ? &GKPlayer_Parent->transform() : nullptr;
             platform::GameObject& model = platform::instantiate(*original, mount);
+            model.setActive(true);
             model.transform().setLocalPosition(glm::vec3(0.0f));
             model.transform().setLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
             model.transform().setLocalScale(glm::vec3(1.0f));

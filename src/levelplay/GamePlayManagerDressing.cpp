@@ -35,6 +35,8 @@ void setShown(const platform::Ref<platform::GameObject>& object, bool shown) {
     if (object) object->setActive(shown);
 }
 
+constexpr float kHintSeconds = 4.0f;  // one copy per level: it must not stay for the next
+
 template <class T>
 const T* entry(const std::vector<T>& list, int index) {
     if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
@@ -223,6 +225,7 @@ platform::Routine GamePlayManager::LevelDetailTextShowInGameplay(float delay) {
         if (!LevelDetailShowInGameplay.empty()) text->setText(LevelDetailShowInGameplay.front());
     }
     hint.transform().setPosition(glm::vec3(0.0f, 2.8f, 0.0f));
+    platform::destroy(hint, kHintSeconds);
 }
 
 // ---- Fireball

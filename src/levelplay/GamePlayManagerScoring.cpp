@@ -35,6 +35,8 @@ bool isCircleLevel(int t) {
 bool isGoalCircleLevel(int t) {
     return t >= 29 && t <= 34;
 }
+constexpr float kFloatingTextSeconds = 1.5f;
+
 bool isCorner(Area area) {
     return area == Area::CornerLeft || area == Area::CornerRight;
 }
@@ -280,6 +282,8 @@ void GamePlayManager::FloatingScoreTextShow() {
     copy.transform().setPosition(at + glm::vec3(0.0f, 0.5f, 0.0f));
     if (GameConstants::Mode == 59)
         copy.transform().setRotation(platform::eulerToQuat(glm::vec3(0.0f, -90.0f, 0.0f)));
+    // One copy per scored shot: it must not outlive its moment.
+    platform::destroy(copy, kFloatingTextSeconds);
 }
 
 void GamePlayManager::GoalMissFloatingTextShow() {

@@ -1,6 +1,8 @@
 #pragma once
 // The gameplay scene "Gameplay", build index 2: each subsystem adds its own objects to it.
+#include "kick/GameplaySceneKeeper.h"
 #include "kick/GameplaySceneKick.h"
+#include "kick/GameplaySceneKicker.h"
 
 namespace platform {
 class Engine;
@@ -15,6 +17,9 @@ inline constexpr const char* kGameplaySceneName = "Gameplay";
 
 struct GameplayScene {
     kickscene::KickScene kick;
+    kickscene::KeeperPieces keeper;
+    kickscene::CameraRigPieces cameras;
+    kickscene::KickerPieces kicker;
     GamePlayManager* level = nullptr;
     HudManager* hud = nullptr;
 };

@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "data/GameConstants.h"
 #include "kick/BallRendererHandler.h"
 #include "kick/EnvironmentHandler.h"
 #include "kick/GameplaySceneKick.h"
-#include "kick/GoalKeeperLevel.h"
+#include "kick/GameplaySceneKicker.h"
 #include "kick/PlayerAttributeController.h"
-#include "kick/PlayerScript.h"
 #include "levelplay/GamePlayManager.h"
 #include "menus/MenuManager.h"
 #include "platform/animator.h"
@@ -44,21 +44,27 @@ GameObject& effect(World& world, const std::string& name, GameObject* parent) {
     return o;
 }
 
-GameObject& character(World& world, const std::string& name, float height, const platform::Color& kit) {
+GameObject& keeper(World& world, const std::string& name, float height) {
     GameObject& root = world.createTemplate(name);
-    root.addComponent<PlayerScript>();
     auto& looks = root.addComponent<PlayerAttributeController>();
     GameObject& skin = world.create("Skin", &root.transform());
     skin.transform().setLocalPosition({0.0f, height - 0.15f, 0.0f});
     skin.addComponent<platform::Renderer>().setShape(platform::MeshKind::Sphere, glm::vec3(0.3f));
     GameObject& body = world.create("Body", &root.transform());
     body.transform().setLocalPosition({0.0f, (height - 0.3f) * 0.5f, 0.0f});
-    body.addComponent<platform::Renderer>().setShape(platform::MeshKind::Capsule,
-                                                     {0.45f, height - 0.3f, 0.45f}, kit);
+    body.addComponent<platform::Renderer>().setShape(platform::MeshKind::Capsule, {0.5f, height - 0.3f, 0.5f},
+                                                     {0.1f, 0.7f, 0.2f, 1.0f});
     looks.UIPlayerSkin = &skin;
     looks.UIPlayerBody = &body;
     world.dontDestroyOnLoad(root);
     return root;
+}
+
+GameObject& kickerModel(World& world) {
+    GameObject& model = *kickscene::buildKicker(world, kickscene::BallPieces{}).kicker;
+    model.setActive(false);
+    world.dontDestroyOnLoad(model);
+    return model;
 }
 
 GameObject& floatingText(World& world, const std::string& name) {
@@ -83,10 +89,9 @@ std::shared_ptr<platform::AnimatorController> netController() {
 }  // namespace
 
 void addCharacterTemplates(World& world, MenuManager& hub) {
-    hub.Players_CharacterArray = {&character(world, "PlayerMale", 1.8f, {0.9f, 0.1f, 0.1f, 1.0f}),
-                                  &character(world, "PlayerFemale", 1.7f, {0.9f, 0.1f, 0.1f, 1.0f})};
-    hub.GK_CharacterArray = {&character(world, "GoalKeeperMale", 1.9f, {0.1f, 0.7f, 0.2f, 1.0f}),
-                             &character(world, "GoalKeeperFemale", 1.8f, {0.1f, 0.7f, 0.2f, 1.0f})};
+    hub.Players_CharacterArray = {&kickerModel(world), &kickerModel(world)};
+    hub.GK_CharacterArray = {&keeper(world, "GoalKeeperMale", 1.9f),
+                             &keeper(world, "GoalKeeperFemale", 1.8f)};
 }
 
 MenuManager& ensureMenuHub(World& world) {
@@ -99,9 +104,13 @@ MenuManager& ensureMenuHub(World& world) {
     return hub;
 }
 
-GamePlayManager& buildLevelPlay(World& world, const kickscene::KickScene& kick, GameObject* canvas) {
+GamePlayManager& buildLevelPlay(World& world, const kickscene::KickScene& kick,
+                                const kickscene::KickerPieces& kicker, GameObject* canvas) {
     GameObject& level = world.create("GamePlayManager");
     auto& gpm = level.addComponent<GamePlayManager>();
+    gpm.Player = kicker.kicker;
+    gpm.TargetBall = kicker.kickSpot;
+    if (kicker.kicker) gpm._lastSpawnedPlayerIndex = GameConstants::GetSelectedPlayer();
     gpm.AreaShoot = kick.camera.kickArea;
     gpm.Football = kick.ball.ball;
     gpm.FootballCore = kick.ball.ball;
@@ -113,8 +122,6 @@ GamePlayManager& buildLevelPlay(World& world, const kickscene::KickScene& kick, 
     kick.goal.posts->addComponent<platform::Animator>(netController());
 
     gpm.GKPlayer_Parent = &child(world, "GKPlayer_Parent", *kick.goal.root, {0.0f, 0.0f, 0.5f});
-    world.create("GoalKeeperLevel").addComponent<GoalKeeperLevel>();
-    gpm.TargetBall = &child(world, "TargetBall", *kick.ball.pivot, {-0.6f, 0.0f, -23.0f});
 
     // One model per football, on the ball.
     GameObject& balls = *kick.ball.render;

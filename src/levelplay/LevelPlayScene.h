@@ -9,7 +9,8 @@ class World;
 
 namespace kickscene {
 struct KickScene;
-}
+struct KickerPieces;
+}  // namespace kickscene
 
 class GamePlayManager;
 class MenuManager;
@@ -20,14 +21,16 @@ inline constexpr int kEnvironments = 5;
 inline constexpr int kKeeperOutfits = 3;
 inline constexpr int kFootballs = 53;
 
-// Two of each, by selected index: 0 male, 1 female.
+// Two of each, by selected index: 0 male, 1 female. The kickers are the kick core's model, kept hidden:
+// the controller's copies are shown.
 void addCharacterTemplates(platform::World& world, MenuManager& hub);
 
 // The menus scene builds the hub with the character templates; a gameplay scene loaded without it first (the
 // runner, tests) gets a kept hub of its own. Made before the controller, so the controller finds it awake.
 MenuManager& ensureMenuHub(platform::World& world);
 
+// The scene's kicker serves as the model of the character selected when the scene is built.
 GamePlayManager& buildLevelPlay(platform::World& world, const kickscene::KickScene& kick,
-                                platform::GameObject* canvas);
+                                const kickscene::KickerPieces& kicker, platform::GameObject* canvas);
 
 }  // namespace levelplayscene

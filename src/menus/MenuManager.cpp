@@ -10,6 +10,7 @@
 #include "platform/log.h"
 #include "platform/objects.h"
 #include "platform/time.h"
+#include "platform/time_scale.h"
 #include "services/AnalyticsCallingManager.h"
 
 using platform::Log;
@@ -110,7 +111,7 @@ void MenuManager::CancelPendingDisableAllAndCleanupNow() {
 
 void MenuManager::ChangeTimeScale(float time) {
     GameConstants::defaultTimeScale = time;
-    platform::Time::setTimeScale(time);
+    platform::TimeScale::set(time);
 }
 
 platform::Routine MenuManager::StopLoading() {

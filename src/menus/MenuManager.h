@@ -69,8 +69,9 @@ class MenuManager : public platform::Component {
     void DisableAll();
     void CancelPendingDisableAllAndCleanupNow();
 
-    // Stores the scale as the default and sets the engine's.
-    void ChangeTimeScale(float time);
+    // Pauses (0), resumes (1) or slows play: stores the value as GameConstants::defaultTimeScale and sets
+    // the engine's time scale. Static, so play can be paused while the hub is absent.
+    static void ChangeTimeScale(float time);
     // Shows or hides the loading screen; it is hidden 2 s of real time later in any case.
     void Loading(bool active);
     // Starts the level of the stored level number and game mode.

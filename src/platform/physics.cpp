@@ -415,9 +415,26 @@ void PhysicsSystem::dispatch() {
 std::optional<RaycastHit> PhysicsSystem::raycast(const glm::vec3& origin, const glm::vec3& direction,
                                                  float maxDistance, bool hitTriggers) {
     syncTransforms();
-    const auto hit = world_.raycast(origin, direction, maxDistance, hitTriggers);
-    if (!hit || !hit->collider->user()) return std::nullopt;
-    return RaycastHit{static_cast<Collider*>(hit->collider->user()), hit->point, hit->normal, hit->distance};
+    const float len = glm::length(direction);
+    if (!(len > 1e-6f)) return std::nullopt;
+    const glm::vec3 dir = direction / len;
+    // Past a collider on the ignored layer the ray goes on from just behind the hit; a ray that starts
+    // inside a convex shape does not hit it again.
+    constexpr int kMaxSkips = 8;
+    constexpr float kSkipGap = 1e-3f;
+    glm::vec3 from = origin;
+    float travelled = 0.0f;
+    for (int skips = 0; skips <= kMaxSkips; ++skips) {
+        const float reach = maxDistance - travelled;
+        const auto hit = world_.raycast(from, dir, reach, hitTriggers);
+        if (!hit || !hit->collider->user()) return std::nullopt;
+        auto* collider = static_cast<Collider*>(hit->collider->user());
+        if (collider->gameObject().layer() != Physics::kIgnoreRaycastLayer)
+            return RaycastHit{collider, hit->point, hit->normal, travelled + hit->distance};
+        travelled += hit->distance + kSkipGap;
+        from = origin + dir * travelled;
+    }
+    return std::nullopt;
 }
 
 }  // namespace platform

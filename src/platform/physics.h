@@ -183,6 +183,8 @@ struct RaycastHit {
 class Physics {
   public:
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    // Objects on this layer are never hit by ray casts (props the finger must see through).
+    static constexpr int kIgnoreRaycastLayer = 2;
 
     // Closest collider along the ray within maxDistance; triggers only when asked.
     static std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction,

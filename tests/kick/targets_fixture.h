@@ -20,7 +20,12 @@ class TargetsTest : public GameplaySceneTest {
     static constexpr float kStartZ = -20.0f;
     static constexpr float kSpeed = 20.0f;
 
+    void SetUp() override {
+        GameplaySceneTest::SetUp();
+        Shoot::EventChangeBallZ.add(this, [this](float) { ++placements; });
+    }
     void TearDown() override {
+        Shoot::EventChangeBallZ.remove(this);
         GameplaySceneTest::TearDown();
         Shoot::DartBoardHitBool = false;
         Shoot::CircleMultiplier = 1.0f;
@@ -37,8 +42,11 @@ class TargetsTest : public GameplaySceneTest {
     Shoot& shoot() { return *scene.ball.shoot; }
     platform::World& world() { return engine.world(); }
 
-    // The ball on its spot at x, settled, ready for a new turn.
+    // The ball on its spot at x, settled, ready for a new turn. The level never reaches its end here: the
+    // score stays below its targets and kicks are plenty.
     void placeBall(float x = 0.0f) {
+        GameConstants::score = 0.0f;
+        GameConstants::hitsRemaining = 99.0f;
         scene.ball.body->setUseGravity(true);
         shoot().reset(x, kStartZ);
         run(0.2f);
@@ -56,13 +64,19 @@ class TargetsTest : public GameplaySceneTest {
         const float vy = (y - p.y + 0.5f * 9.81f * total * total) / total;
         return {p.x + (x - p.x) * t / total, p.y + vy * t - 0.5f * 9.81f * t * t, z};
     }
-    // Lets the last throw's shot end and the next turn be prepared.
+    // Lets the last throw's shot end and the next turn be prepared (slow motion may stretch both).
     void finishTurn() {
-        for (float t = 0.0f; t < 10.0f && results.size() == resultsAtThrow; t += kDt)
+        for (int i = 0; i < 1200 && results.size() == resultsAtThrow; ++i)
             engine.step(kDt);
-        run(0.7f);
+        ASSERT_GT(results.size(), resultsAtThrow) << "the shot never ended";
+        const int before = placements;
+        for (int i = 0; i < 1200 && placements == before; ++i)
+            engine.step(kDt);
+        ASSERT_GT(placements, before) << "the next turn never came";
+        run(0.1f);
     }
     std::size_t resultsAtThrow = 0;
+    int placements = 0;
     // Steps until the ball's centre has passed the plane z, at most the given time.
     bool runPast(float z, float limit = 3.0f) {
         for (float t = 0.0f; t < limit; t += kDt) {

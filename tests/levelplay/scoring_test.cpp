@@ -2,6 +2,7 @@
 #include "level_fixture.h"
 #include "levelplay/HudManager.h"
 #include "platform/animator.h"
+#include "platform/text_mesh.h"
 
 namespace {
 
@@ -141,4 +142,16 @@ TEST_F(LevelScene, TheThirdMissAfterARestartOffersTheSkipOnce) {
     run(1.1f);
     EXPECT_EQ(gpm->NumberOfMiss, 3);  // counting on, with no second offer
     EXPECT_FALSE(skip.activeSelf());
+}
+
+TEST_F(LevelScene, AScoredShotFloatsItsPointsOverTheBallForAMoment) {
+    play(2);
+    GameConstants::Mode = 2;
+    shot(true, Area::Top);
+    platform::GameObject* text = platform::find("FloatingText(Clone)");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getComponent<platform::TextMesh>()->text(), "60");
+    EXPECT_NEAR(text->transform().position().y, Shoot::share->transform().position().y + 0.5f, 1e-4f);
+    run(2.0f);
+    EXPECT_EQ(platform::find("FloatingText(Clone)"), nullptr);
 }

@@ -1,0 +1,117 @@
+#include "kick/GameplaySceneKicker.h"
+
+#include <memory>
+#include <string>
+
+#include "kick/CameraManager.h"
+#include "kick/PlayerAttributeController.h"
+#include "kick/PlayerScript.h"
+#include "kick/SlowMotion.h"
+#include "kick/SmoothLookAt.h"
+#include "platform/animator.h"
+#include "platform/animator_controller.h"
+#include "platform/camera.h"
+#include "platform/gameobject.h"
+#include "platform/physics.h"
+#include "platform/renderer.h"
+#include "platform/resources.h"
+#include "platform/rig.h"
+#include "platform/world.h"
+
+namespace kickscene {
+
+namespace {
+
+using platform::GameObject;
+using platform::World;
+
+std::shared_ptr<platform::AnimatorController> kickerController(const std::string& name,
+                                                               const KickerAnimationTiming& t) {
+    auto c = std::make_shared<platform::AnimatorController>(name);
+    c->addBool("Shoot");
+    c->addBool("NextTurn");
+    c->addFloat("Speed", 1.0f);
+    c->addState("Idle", t.idle, true);
+    c->addState("RunUp", t.runUp).speedParameter = "Speed";
+    c->addState("Shot", t.shot);
+    c->addState("AfterShot", 1.0f, true);
+    c->addTransition("Idle", "RunUp").when("Shoot");
+    c->addTransition("RunUp", "Shot").exitAt(1.0f);
+    c->addTransition("Shot", "AfterShot").exitAt(1.0f);
+    c->addTransition("", "Idle").when("NextTurn");
+    return c;
+}
+
+// Finger rays see through the kicker: it stands in the view beside the ball.
+GameObject& bodyPart(World& world, const std::string& name, GameObject& parent,
+                     const glm::vec3& localPosition) {
+    GameObject& o = world.create(name, &parent.transform());
+    o.transform().setLocalPosition(localPosition);
+    o.setLayer(platform::Physics::kIgnoreRaycastLayer);
+    return o;
+}
+
+}  // namespace
+
+CameraRigPieces buildCameraRig(World& world, const CameraPieces& camera, const BallPieces& ball) {
+    CameraRigPieces r;
+    if (camera.camera) {
+        r.manager = camera.camera->getComponent<CameraManager>();
+        r.lookAt = &camera.camera->addComponent<SmoothLookAt>();
+    }
+    if (r.manager) {
+        r.manager->_cameraMain = camera.camera;
+        if (camera.component) r.manager->_camerasMain = {camera.component};
+        if (ball.ball) r.manager->ball = &ball.ball->transform();
+    }
+    r.slowMotionObject = &world.create("SlowMotion");
+    r.slowMotion = &r.slowMotionObject->addComponent<SlowMotion>();
+    return r;
+}
+
+void registerKickerAnimations() {
+    for (std::size_t i = 0; i < kKickerAnimations.size(); ++i) {
+        const std::string name = "Player" + std::to_string(i + 1);
+        if (!platform::Resources::registry().contains(name))
+            platform::Resources::add(name, kickerController(name, kKickerAnimations[i]));
+    }
+}
+
+KickerPieces buildKicker(World& world, const BallPieces& ball) {
+    registerKickerAnimations();
+    KickerPieces k;
+    if (ball.ball) {
+        k.kickSpot = &world.create("KickSpot", &ball.ball->transform());
+        k.kickSpot->transform().setLocalPosition(
+            {kKickSpotX, -ball.ball->transform().localPosition().y, kKickSpotZ});
+    }
+
+    k.kicker = &world.create("Player");
+    GameObject& kicker = *k.kicker;
+    kicker.setTag("Player");
+    kicker.setLayer(platform::Physics::kIgnoreRaycastLayer);
+    if (k.kickSpot) kicker.transform().setPosition(k.kickSpot->transform().position());
+    k.animator = &kicker.addComponent<platform::Animator>();
+
+    k.body = &bodyPart(world, "Body", kicker, {0.0f, kKickerBodyHeight * 0.5f, 0.0f});
+    auto& trunk = k.body->addComponent<platform::CapsuleCollider>();
+    trunk.setRadius(kKickerBodyRadius);
+    trunk.setHeight(kKickerBodyHeight);
+    k.body->addComponent<platform::Renderer>().setShape(
+        platform::MeshKind::Capsule, {2.0f * kKickerBodyRadius, kKickerBodyHeight, 2.0f * kKickerBodyRadius});
+
+    k.head = &bodyPart(world, "Head", kicker, {0.0f, kKickerBodyHeight + kKickerHeadRadius, 0.0f});
+    k.head->addComponent<platform::SphereCollider>().setRadius(kKickerHeadRadius);
+    k.head->addComponent<platform::Renderer>().setShape(platform::MeshKind::Sphere,
+                                                        glm::vec3(2.0f * kKickerHeadRadius));
+
+    k.script = &kicker.addComponent<PlayerScript>();
+    k.attributes = &kicker.addComponent<PlayerAttributeController>();
+    k.attributes->UIPlayerSkin = k.head;
+    k.attributes->UIPlayerBody = k.body;
+    k.attributes->PlayerHead = k.head;
+    k.attributes->_PlayerRig = &kicker.addComponent<platform::Rig>();
+    return k;
+}
+
+}  // namespace kickscene

@@ -1,0 +1,7 @@
+#include "kick/Track.h"
+
+#include "platform/log.h"
+
+void Track::onEnable() {
+    platform::Log::debug("TrackRoot");
+}
