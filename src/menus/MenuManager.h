@@ -37,7 +37,8 @@ class MenuManager : public platform::Component {
     ObjectRef LoadingScreen;  // the loading overlay
     ObjectRef settingsButton;
     ObjectRef SettingsBackButton;
-    ObjectRef mainBack;  // the menu background
+    ObjectRef mainBack;                // the menu background
+    ObjectRef _InGameGiftRewardPanel;  // the in-play gift panel
     bool LevelMenuLoadBool = false;
     bool IsClickisPlayMultiplayerMode = false;
     // Kicker and keeper templates for the gameplay scene, by selected index.
