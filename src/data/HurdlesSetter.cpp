@@ -6,9 +6,11 @@
 
 #include "data/GameConstants.h"
 #include "data/GenericVariables.h"
+#include "kick/RunningDefenderMovement.h"
 #include "kick/Shoot.h"
 #include "kick/Wall.h"
 #include "levelplay/GamePlayManager.h"
+#include "platform/animator.h"
 #include "platform/gameobject.h"
 #include "platform/log.h"
 #include "platform/math.h"
@@ -16,12 +18,6 @@
 #include "platform/random.h"
 #include "platform/transform.h"
 #include "platform/tween.h"
-
-#if __has_include("kick/RunningDefenderMovement.h")
-#include "kick/RunningDefenderMovement.h"
-#include "platform/animator.h"
-#define TOPBIN_HAS_RUNNING_DEFENDERS 1
-#endif
 
 using platform::GameObject;
 using platform::Log;
@@ -78,23 +74,18 @@ bool aimsFromCentre(int type) {
     }
 }
 
-void setKeeperSideOffset([[maybe_unused]] GameObject* defender, [[maybe_unused]] float offset,
-                         [[maybe_unused]] GameObject* runTarget) {
-#ifdef TOPBIN_HAS_RUNNING_DEFENDERS
+void setKeeperSideOffset(GameObject* defender, float offset, GameObject* runTarget) {
     if (!defender) return;
     if (auto* m = defender->getComponent<RunningDefenderMovement>()) {
         m->keeperSideOffset = offset;
         if (runTarget) m->moveTowards = &runTarget->transform();
     }
-#endif
 }
 
-void reactionFlag([[maybe_unused]] const ObjectRef& defender, [[maybe_unused]] const char* flag) {
-#ifdef TOPBIN_HAS_RUNNING_DEFENDERS
+void reactionFlag(const ObjectRef& defender, const char* flag) {
     if (!defender) return;
     auto* m = defender->getComponent<RunningDefenderMovement>();
     if (m && m->anim) m->anim->setBool(flag, true);
-#endif
 }
 
 }  // namespace

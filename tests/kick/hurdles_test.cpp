@@ -4,7 +4,9 @@
 
 #include "data/HurdlesSetter.h"
 #include "kick/Pole.h"
+#include "kick/RunningDefenderMovement.h"
 #include "kick/Wall.h"
+#include "platform/animator.h"
 #include "platform/objects.h"
 #include "platform/tween.h"
 #include "scene_fixture.h"
@@ -37,6 +39,12 @@ class Hurdles : public GameplaySceneTest {
     void layout(int type, const glm::vec3& ball) {
         GameConstants::Mode = type;
         setter().SetHurdles(ball);
+    }
+    // Lays out from within a frame, as the turn reset does, so what the layout replaces is gone before
+    // the next physics step.
+    void layoutInFrame(int type, const glm::vec3& ball) {
+        engine.scheduler().after(*scene.hurdles.root, 0.0, [this, type, ball] { layout(type, ball); });
+        engine.step(kDt);
     }
     // Aims the layouts through a point of our choosing: the crossing 4 in front of the ball lands on it.
     void aimThrough(float x, const glm::vec3& ball) {
@@ -240,12 +248,19 @@ TEST_P(RunningDefenders, StartFromCorrectedTargetsAndRunBack) {
     expectAt(setter().HurdleInstance.get(), c.aX, 0.0f, Z + c.aZ, "defender A");
     expectAt(setter().MoveTowardsObjForDummy2.get(), c.aTargetX, 0.0f, Z + c.aTargetZ, "target of A");
     EXPECT_TRUE(setter().HurdleInstance->name().starts_with("Defender Running"));
+    // Near the kicker again once back at its start.
+    auto* runA = setter().HurdleInstance->getComponent<RunningDefenderMovement>();
+    ASSERT_NE(runA, nullptr);
+    EXPECT_NEAR(runA->keeperSideOffset, Z + c.aTargetZ + 0.2f, 1e-3f);
     if (c.type == 50) {
         EXPECT_FALSE(setter().HurdleInstance2);
         return;
     }
     expectAt(setter().HurdleInstance2.get(), c.bX, 0.0f, Z + c.bZ, "defender B");
     expectAt(setter().MoveTowardsObjForDummy1.get(), c.bTargetX, 0.0f, Z + c.bTargetZ, "target of B");
+    auto* runB = setter().HurdleInstance2->getComponent<RunningDefenderMovement>();
+    ASSERT_NE(runB, nullptr);
+    EXPECT_NEAR(runB->keeperSideOffset, Z + c.bTargetZ + 0.2f, 1e-3f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -274,6 +289,22 @@ TEST_F(Hurdles, ThirdDefenderFollowsTheSecond) {
     const float Z = b.z + 4.0f;
     expectAt(setter().HurdleInstance3.get(), -1.5f, 0.0f, Z + 17.5f, "defender C");
     expectAt(setter().MoveTowardsObjForDummy3.get(), -2.5f, 0.0f, Z - 0.35f, "target of C");
+
+    auto* runC = setter().HurdleInstance3->getComponent<RunningDefenderMovement>();
+    ASSERT_NE(runC, nullptr);
+    EXPECT_NEAR(runC->keeperSideOffset, Z - 0.35f + 0.2f, 1e-3f);
+
+    // At the launch the three react: A jumps, B slides, C jumps on the spot.
+    Shoot::EventShoot.raise();
+    const std::pair<const HurdlesSetter::ObjectRef*, const char*> reactions[] = {
+        {&setter().HurdleInstance, "jump"},
+        {&setter().HurdleInstance2, "slide"},
+        {&setter().HurdleInstance3, "simplejump"}};
+    for (const auto& [defender, flag] : reactions) {
+        auto* animator = (*defender)->getComponent<platform::Animator>();
+        ASSERT_NE(animator, nullptr);
+        EXPECT_TRUE(animator->getBool(flag)) << flag;
+    }
 
     // Further placements replace C's target rather than stacking it.
     for (int i = 0; i < 3; ++i)
@@ -312,18 +343,18 @@ TEST_P(Layouts, StandTheFirstObstacleOffTheCrossing) {
     EXPECT_TRUE(o->activeInHierarchy());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kick, Layouts,
-    ::testing::Values(PlaceCase{"LogsLeft", 14, -2.0f, 11, 0, 2, "WoodLogs"},
-                      PlaceCase{"RoadBlocksRight", 15, 4.0f, 11, 0.5f, 0, "RoadBlockA"},
-                      PlaceCase{"RoadBlocksLeft", 15, -4.0f, 11, -0.5f, 0, "RoadBlockA"},
-                      PlaceCase{"HoopOnTheCentreLine", 17, 6.0f, 11, 0.5f, 0, "Hoop"},
-                      PlaceCase{"RailDummyRight", 23, 3.0f, 6.5f, 2, 0, "DummyDefenderRailStatic"},
-                      PlaceCase{"GoalHoopLeft", 29, -8.0f, 10, -3, 0, "GoalHoop"},
-                      PlaceCase{"TwoManWallLeft", 39, -3.0f, 5, -1.5f, 0, "WallTwoDef"},
-                      PlaceCase{"PillarRight", 40, 5.0f, 7.5f, 0.5f, 0, "PillarSimple"},
-                      PlaceCase{"TrampolineLeft", 47, -10.0f, 17, 2, 0, "TrampolineObj"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kick, Layouts,
+                         ::testing::Values(PlaceCase{"LogsLeft", 14, -2.0f, 11, 0, 2, "WoodLogs"},
+                                           PlaceCase{"RoadBlocksRight", 15, 4.0f, 11, 0.5f, 0, "RoadBlockA"},
+                                           PlaceCase{"RoadBlocksLeft", 15, -4.0f, 11, -0.5f, 0, "RoadBlockA"},
+                                           PlaceCase{"HoopOnTheCentreLine", 17, 6.0f, 11, 0.5f, 0, "Hoop"},
+                                           PlaceCase{"RailDummyRight", 23, 3.0f, 6.5f, 2, 0,
+                                                     "DummyDefenderRailStatic"},
+                                           PlaceCase{"GoalHoopLeft", 29, -8.0f, 10, -3, 0, "GoalHoop"},
+                                           PlaceCase{"TwoManWallLeft", 39, -3.0f, 5, -1.5f, 0, "WallTwoDef"},
+                                           PlaceCase{"PillarRight", 40, 5.0f, 7.5f, 0.5f, 0, "PillarSimple"},
+                                           PlaceCase{"TrampolineLeft", 47, -10.0f, 17, 2, 0, "Trampoline"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Hurdles, LogsAreNotTurnedWhileOtherObstaclesFaceAwayFromTheBall) {
     const glm::vec3 b{-2.0f, 0.16f, -20.0f};
@@ -358,14 +389,11 @@ TEST_F(Hurdles, BoxSetsStandByTheirOffsetAndStayStacked) {
                                                  {56, {0.0f, 0.0f, 2.0f}},
                                                  {57, {-10.0f, 0.0f, -2.0f}}};
     for (const auto& [type, offset] : offsets) {
-        layout(type, {0.0f, 0.16f, -32.5f});
+        layoutInFrame(type, {0.0f, 0.16f, -32.5f});
         const glm::vec3 templ =
             setter().BoxesVariations[static_cast<std::size_t>(type - 54)]->transform().position();
         const glm::vec3 at = templ + offset;
         expectAt(setter().HurdleInstance.get(), at.x, at.y, at.z, std::to_string(type).c_str());
-        // Each set stands on the same spot: the one it replaces leaves before the next physics step, as
-        // it does between turns.
-        engine.step(kDt);
     }
     EXPECT_EQ(countPlaced("BoxesVariations"), 1);
 
