@@ -4,7 +4,7 @@
 #include <string>
 
 #include "data/GameConstants.h"
-#include "kick/Shoot.h"
+#include "kick/BallTarget.h"
 #include "platform/clone.h"
 #include "platform/gameobject.h"
 #include "platform/log.h"
@@ -70,7 +70,7 @@ int Wall::MemberCount(float angle) {
 }
 
 glm::vec3 Wall::getPos() const {
-    if (Shoot::share && Shoot::share->_cachedTrans) return Shoot::share->_cachedTrans->position();
+    if (BallTarget::share && BallTarget::share->_ball) return BallTarget::share->_ball->position();
     return glm::vec3(0.0f);
 }
 

@@ -156,6 +156,29 @@ TEST_F(Hurdles, WallKitFollowsTheCountry) {
     EXPECT_NE(wall()._renderers[0]->sharedMaterials()[2], wall()._renderers[1]->sharedMaterials()[2]);
 }
 
+TEST_F(Hurdles, WallFadesAndTurnsToDummies) {
+    wall().setWallAlpha(false);
+    for (const auto& r : wall()._renderers) {
+        const auto materials = r->sharedMaterials();
+        EXPECT_EQ(materials[2]->shader(), "Transparent/Diffuse");
+        for (const auto& m : materials)
+            EXPECT_FLOAT_EQ(m->color().a, 0.4f);
+    }
+    wall().setWallAlpha(true);
+    for (const auto& r : wall()._renderers) {
+        EXPECT_EQ(r->sharedMaterials()[2]->shader(), "Diffuse");
+        EXPECT_FLOAT_EQ(r->sharedMaterials()[0]->color().a, 1.0f);
+    }
+
+    GameConstants::Mode = 12;
+    wall().start();
+    ASSERT_EQ(wall().humanDefenders.size(), 6u);
+    for (std::size_t i = 0; i < 6; ++i) {
+        EXPECT_FALSE(wall().humanDefenders[i]->activeSelf());
+        EXPECT_TRUE(wall().dummyDefenders[i]->activeSelf());
+    }
+}
+
 TEST_F(Hurdles, AShotIntoTheWallBouncesOffAndIsAMiss) {
     GameConstants::Mode = 4;
     scene.ball.shoot->BallPositionResetterAccordingToMode();
