@@ -1,5 +1,6 @@
 #include "levelplay/GameplayScene.h"
 
+#include "levelend/LevelEndScene.h"
 #include "levelplay/GamePlayManager.h"
 #include "levelplay/HudManager.h"
 #include "levelplay/HudScene.h"
@@ -16,6 +17,7 @@ GameplayScene buildGameplayScene(platform::Engine& engine) {
     s.kicker = kickscene::buildKicker(world, s.kick.ball);
     s.hud = &buildHud(world);
     s.level = &levelplayscene::buildLevelPlay(world, s.kick, s.kicker, s.hud->UI_Canvas.get());
+    s.levelEnd = &levelendscene::buildLevelEndStaging(world, *s.level);
     return s;
 }
 

@@ -10,6 +10,7 @@ class SceneManager;
 
 class GamePlayManager;
 class HudManager;
+class LevelEndCelebrationManager;
 
 inline constexpr int kGameplayBuildIndex = 2;
 inline constexpr const char* kGameplaySceneName = "Gameplay";
@@ -20,6 +21,7 @@ struct GameplayScene {
     kickscene::KickerPieces kicker;
     GamePlayManager* level = nullptr;
     HudManager* hud = nullptr;
+    LevelEndCelebrationManager* levelEnd = nullptr;
 };
 
 GameplayScene buildGameplayScene(platform::Engine& engine);

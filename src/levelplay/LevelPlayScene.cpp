@@ -10,6 +10,7 @@
 #include "kick/GameplaySceneKicker.h"
 #include "kick/GoalKeeperLevel.h"
 #include "kick/PlayerAttributeController.h"
+#include "levelend/LevelEndScene.h"
 #include "levelplay/GamePlayManager.h"
 #include "menus/MenuManager.h"
 #include "platform/animator.h"
@@ -102,6 +103,7 @@ MenuManager& ensureMenuHub(World& world) {
     auto& hub = object.addComponent<MenuManager>();
     world.dontDestroyOnLoad(object);
     addCharacterTemplates(world, hub);
+    levelendscene::buildLevelEndPopUps(world, hub);
     return hub;
 }
 
