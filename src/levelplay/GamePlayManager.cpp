@@ -278,6 +278,8 @@ void GamePlayManager::ResetScore() {
     GameConstants::score = 0.0f;
     GameConstants::goalScored = 0.0f;
     GameConstants::CoinsEarned = 0;
+    // A result still pending belongs to the attempt being left.
+    StopDelayLevelWonCoroutine();
     resultOpened_ = false;
     if (HudManager* hud = HudManager::instance) hud->countDownRemainingTime = 5.0f;
 }

@@ -117,8 +117,9 @@ void GamePlayManager::StopDelayLevelWonCoroutine() {
 platform::Routine GamePlayManager::DelayLevelComplete(float timer) {
     if (GameConstants::GetLevelNumber() == 1) timer = kLevelOneWait;
     co_await platform::WaitForSeconds{timer};
-    // A skip restarts this routine on the staging; whichever comes second finds the screen open.
-    if (resultOpened_ || LevelStatus != LevelCompleteStatus::win) {
+    // A skip restarts this routine on the staging; whichever comes second finds the screen open. One left
+    // over from an attempt that has been reset finds no ended level.
+    if (!LevelEndBool || resultOpened_ || LevelStatus != LevelCompleteStatus::win) {
         Log::debug("GamePlayManager.DelayLevelComplete: the result of this level is already open");
         co_return;
     }
@@ -146,7 +147,7 @@ platform::Routine GamePlayManager::DelayLevelComplete(float timer) {
 
 platform::Routine GamePlayManager::DelayLevelFailed(float timer) {
     co_await platform::WaitForSeconds{timer};
-    if (resultOpened_ || LevelStatus != LevelCompleteStatus::lose) {
+    if (!LevelEndBool || resultOpened_ || LevelStatus != LevelCompleteStatus::lose) {
         Log::debug("GamePlayManager.DelayLevelFailed: the result of this level is already open");
         co_return;
     }

@@ -128,7 +128,8 @@ void MenuManager::LevelFailedRestartGame() {
             setShown(hud->MultiplayerButton, !challenges);
             setShown(hud->ChallengesButton, challenges);
         }
-        if (type == 44) {
+        const bool bonus = type == 44;
+        if (bonus) {
             GameConstants::SetLevelNumber(0);
             LoadLevel();
         }
@@ -160,6 +161,9 @@ void MenuManager::LevelFailedRestartGame() {
         HudManager::TestingLoseButtonPressedBool = false;
         if (AnalyticsCallingManager* analytics = AnalyticsCallingManager::Instance)
             analytics->AnalyticsCallingLevelRestart();
+        // The bonus level is played under the number of the level won before it; its summary moves on
+        // from that number.
+        if (bonus) GameConstants::SetLevelNumber(GameConstants::LevelNumberPlayed);
     }
     if (gpm) setShown(gpm->GamePlaySceneCanvas, true);
 }
