@@ -1,5 +1,6 @@
 #include "levelplay/GameplayScene.h"
 
+#include "levelend/LevelEndScene.h"
 #include "levelplay/GamePlayManager.h"
 #include "levelplay/HudManager.h"
 #include "levelplay/HudScene.h"
@@ -19,6 +20,7 @@ GameplayScene buildGameplayScene(platform::Engine& engine) {
     s.level = &levelplayscene::buildLevelPlay(world, s.kick, s.kicker, s.hud->UI_Canvas.get());
     // The keeper models the level controller spawns are worn by the kick core's keeper.
     s.level->GKPlayer_Parent = s.keeper.keeper;
+    s.levelEnd = &levelendscene::buildLevelEndStaging(world, *s.level);
     return s;
 }
 

@@ -3,3 +3,5 @@
 void AnalyticsManagerSkorvo::LevelsAnalytics(int, int, LevelStates) {}
 
 void AnalyticsManagerSkorvo::MultiplayerAnalytics(int, int, LevelStates) {}
+
+void AnalyticsManagerSkorvo::KnockDownModeAnalystics(int, LevelStates) {}

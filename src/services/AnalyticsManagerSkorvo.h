@@ -11,4 +11,6 @@ class AnalyticsManagerSkorvo : public GenericSingletonClass<AnalyticsManagerSkor
     void LevelsAnalytics(int episodeno, int levelno, LevelStates lvlstate);
     // multiplayerModeNo: 1 free-kick shoot-out, 2 penalty shoot-out, 3 quick-shoot race.
     void MultiplayerAnalytics(int multiplayerModeNo, int Countno, LevelStates lvlstate);
+    // Practice events, by practice count.
+    void KnockDownModeAnalystics(int count, LevelStates lvlstate);
 };
