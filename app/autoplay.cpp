@@ -25,6 +25,9 @@ constexpr std::array<std::array<int, 2>, 6> kShots = {
 constexpr double kLevelLimit = 900.0;
 constexpr double kFollowUpLimit = 60.0;
 constexpr int kTournamentType = 10;
+// A level the fixed pattern cannot win (its targets need aiming) is passed over after this many losses, as a
+// player would skip it, so the run reaches the end of the ladder.
+constexpr int kLossesBeforeSkip = 3;
 
 struct Watch {
     int results = 0;
@@ -78,15 +81,19 @@ CommandResult autoplay(Runner& r, int levels) {
     GameConstants::SetGameMode("Classic");
     if (!inLevel()) startStoredLevel(r);
 
+    auto skip = [&](int level, const char* reason) {
+        r.events().emit("skipped", {{"level", level}, {"reason", reason}});
+        if (GamePlayManager* controller = GamePlayManager::sInstance) controller->UnlockNextLevel();
+        GameConstants::SetLevelNumber(level + 1);
+        startStoredLevel(r);
+        r.frame();
+    };
+    int lossesInARow = 0;
     for (int played = 0; played < levels; ++played) {
         const int level = GameConstants::GetLevelNumber();
         if (GameConstants::Mode == kTournamentType) {
             // Played by its own mode; until then the ladder goes on past it.
-            r.events().emit("skipped", {{"level", level}, {"reason", "penalty tournament"}});
-            if (GamePlayManager* controller = GamePlayManager::sInstance) controller->UnlockNextLevel();
-            GameConstants::SetLevelNumber(level + 1);
-            startStoredLevel(r);
-            r.frame();
+            skip(level, "penalty tournament");
             continue;
         }
 
@@ -114,6 +121,12 @@ CommandResult autoplay(Runner& r, int levels) {
             r.frame();
         }
 
+        lossesInARow = watch.won ? 0 : lossesInARow + 1;
+        if (lossesInARow == kLossesBeforeSkip) {
+            lossesInARow = 0;
+            if (played + 1 < levels) skip(level, "lost three times");
+            continue;
+        }
         if (watch.won && level >= GameConstants::getTotalLevels()) {
             // The ladder's last level returns to the level menu: nothing more to play.
             r.advance(5.0);
