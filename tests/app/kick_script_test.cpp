@@ -126,3 +126,20 @@ TEST(LevelScript, TappingAMissingButtonIsABadCommand) {
     EXPECT_EQ(runner.run(in), 2);
     EXPECT_EQ(out.str().find("\"event\":\"wallet\""), std::string::npos);
 }
+
+TEST(LevelScript, AutoplayPaysWhatTheLevelEndsEarnAndAdvancesTheLadder) {
+    auto all = events("set LevelNumber int 1\nautoplay 5\nwallet\nget LevelNumber\n");
+    auto ends = only(all, "level_end");
+    ASSERT_EQ(ends.size(), 5u);
+    int won = 0, earned = 0;
+    for (const auto& e : ends) {
+        won += e["won"].get<bool>() ? 1 : 0;
+        earned += e["coins"].get<int>();
+    }
+    const int skipped = static_cast<int>(only(all, "skipped").size());
+    auto wallet = only(all, "wallet").back();
+    EXPECT_EQ(wallet["coins"], earned);
+    // From level 1 each level played is the frontier, so each win (or skip) unlocks one more.
+    EXPECT_EQ(wallet["levels_passed"], 1 + won + skipped);
+    EXPECT_EQ(only(all, "pref").back()["value"], 1 + won + skipped);
+}
