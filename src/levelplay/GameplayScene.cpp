@@ -13,10 +13,13 @@ GameplayScene buildGameplayScene(platform::Engine& engine) {
     GameplayScene s;
     levelplayscene::ensureMenuHub(world);
     s.kick = kickscene::buildKickScene(world);
+    s.keeper = kickscene::buildGoalKeeper(world, s.kick);
     s.cameras = kickscene::buildCameraRig(world, s.kick.camera, s.kick.ball);
     s.kicker = kickscene::buildKicker(world, s.kick.ball);
     s.hud = &buildHud(world);
     s.level = &levelplayscene::buildLevelPlay(world, s.kick, s.kicker, s.hud->UI_Canvas.get());
+    // The keeper models the level controller spawns are worn by the kick core's keeper.
+    s.level->GKPlayer_Parent = s.keeper.keeper;
     s.levelEnd = &levelendscene::buildLevelEndStaging(world, *s.level);
     return s;
 }

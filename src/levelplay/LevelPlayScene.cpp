@@ -8,7 +8,6 @@
 #include "kick/EnvironmentHandler.h"
 #include "kick/GameplaySceneKick.h"
 #include "kick/GameplaySceneKicker.h"
-#include "kick/GoalKeeperLevel.h"
 #include "kick/PlayerAttributeController.h"
 #include "levelend/LevelEndScene.h"
 #include "levelplay/GamePlayManager.h"
@@ -125,7 +124,6 @@ GamePlayManager& buildLevelPlay(World& world, const kickscene::KickScene& kick,
     kick.goal.posts->addComponent<platform::Animator>(netController());
 
     gpm.GKPlayer_Parent = &child(world, "GKPlayer_Parent", *kick.goal.root, {0.0f, 0.0f, 0.5f});
-    world.create("GoalKeeperLevel").addComponent<GoalKeeperLevel>();
 
     // One model per football, on the ball.
     GameObject& balls = *kick.ball.render;

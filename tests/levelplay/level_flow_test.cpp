@@ -153,3 +153,21 @@ TEST_F(LevelScene, PlaySideOfTheDesign) {
         gpm->GoalPost->setActive(true);
     }
 }
+
+// A hide that a closing screen asked for must not strike the next level's pop-ups.
+TEST_F(LevelScene, AnInPlaceAdvanceResumesAtOnceAndCancelsPendingHides) {
+    play(2);
+    MenuManager& hub = *MenuManager::Instance;
+    platform::GameObject& popUp = engine.world().create("PopUp");
+    hub.popUps = {&popUp};
+    MenuManager::ChangeTimeScale(0.0f);
+    hub.DisableAll();
+
+    play(3);
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(popUp.activeSelf());
+    popUp.setActive(true);
+    run(0.6f);
+    EXPECT_TRUE(popUp.activeSelf());
+    hub.popUps.clear();
+}
