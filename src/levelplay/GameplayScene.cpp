@@ -1,5 +1,6 @@
 #include "levelplay/GameplayScene.h"
 
+#include "kick/GameplaySceneTargets.h"
 #include "levelend/LevelEndScene.h"
 #include "levelplay/GamePlayManager.h"
 #include "levelplay/HudManager.h"
@@ -20,6 +21,7 @@ GameplayScene buildGameplayScene(platform::Engine& engine) {
     s.level = &levelplayscene::buildLevelPlay(world, s.kick, s.kicker, s.hud->UI_Canvas.get());
     // The keeper models the level controller spawns are worn by the kick core's keeper.
     s.level->GKPlayer_Parent = s.keeper.keeper;
+    targetscene::buildTargets(world, s.kick, s.level);
     s.levelEnd = &levelendscene::buildLevelEndStaging(world, *s.level);
     return s;
 }

@@ -121,6 +121,8 @@ class KeeperSweepTest : public KeeperSceneTest {
   protected:
     // Shots from seeded spots at the goal centre and at points spread over the goal mouth; the saves.
     int savedInSweep(int level) {
+        // The sweep measures the keeper alone: no shot is scored, so no level ends in the middle of it.
+        if (GamePlayManager* controller = GamePlayManager::sInstance) controller->EventsUnlink();
         levels().setLevel(level);
         // The sweep outlasts any level: neither its kicks nor its targets may end it.
         GameConstants::hitsRemaining = 1000.0f;
