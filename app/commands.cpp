@@ -8,6 +8,7 @@
 #include "data/FixedTables.h"
 #include "data/GameConstants.h"
 #include "data/GenericVariables.h"
+#include "data/HurdlesSetter.h"
 #include "data/PopUpLevelDetailsSetter.h"
 #include "levelplay/GamePlayManager.h"
 #include "menus/MenuManager.h"
@@ -188,6 +189,18 @@ CommandResult cmdAutoplay(Runner& r, const ScriptLine& line) {
     return autoplay(r, levels);
 }
 
+CommandResult cmdLayout(Runner& r, const ScriptLine& line) {
+    if (line.words.size() != 1) return "usage: layout";
+    EventJson objects = EventJson::array();
+    for (platform::GameObject* o : HurdlesSetter::PlacedObjects()) {
+        glm::vec3 p = o->transform().position();
+        auto r3 = [](float v) { return std::round(static_cast<double>(v) * 1000.0) / 1000.0; };
+        objects.push_back({{"name", o->name()}, {"position", {r3(p.x), r3(p.y), r3(p.z)}}});
+    }
+    r.events().emit("layout", {{"type", GameConstants::Mode}, {"objects", objects}});
+    return {};
+}
+
 CommandResult cmdTap(Runner&, const ScriptLine& line) {
     if (line.words.size() != 2) return "usage: tap NAME";
     if (!platform::ui::pressButton(line.words[1]))
@@ -298,6 +311,11 @@ const std::vector<Command>& commandTable() {
          "summary move "
          "on and pressing the fail panel's restart after a loss; penalty-tournament levels are skipped",
          cmdAutoplay},
+        {"layout", "layout",
+         "prints {\"event\":\"layout\",\"type\":T,\"objects\":[{\"name\":..,\"position\":[x,y,z]},...]} for "
+         "the "
+         "obstacles, targets and wall members placed for the current turn",
+         cmdLayout},
         {"tap", "tap NAME", "clicks the active, interactable button whose object is named NAME", cmdTap},
         {"swipe", "swipe ball DX DY [SECONDS] | swipe X0 Y0 X1 Y1 [SECONDS]",
          "a touch from the ball's screen point (or X0 Y0) moving in a straight line over SECONDS (default "

@@ -95,6 +95,9 @@ GameEvents::GameEvents(EventOut& out) : out_(out) {
         fields["amount"] = p.amount;
         out_.emit("wallet", fields);
     });
+    Shoot::EventBallContact.add(this, [this](const std::string& name, const std::string& tag) {
+        out_.emit("hit", {{"name", name}, {"tag", tag}});
+    });
     GoalDetermine::EventFinishShoot.add(this, [this](bool goal, Area area) {
         out_.emit("shot", {{"goal", goal}, {"area", areaName(area)}});
     });
@@ -103,6 +106,7 @@ GameEvents::GameEvents(EventOut& out) : out_(out) {
 GameEvents::~GameEvents() {
     Shoot::EventChangeSpeedZ.remove(this);
     Shoot::EventShoot.remove(this);
+    Shoot::EventBallContact.remove(this);
     GoalDetermine::EventFinishShoot.remove(this);
     GamePlayManager::LevelStarted.remove(this);
     GamePlayManager::LevelResultDecided.remove(this);
