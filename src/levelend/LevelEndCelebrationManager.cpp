@@ -105,6 +105,7 @@ void LevelEndCelebrationManager::onDisable() {
 // ---- Stagings -------------------------------------------------------------------------------------------
 
 void LevelEndCelebrationManager::GameWon(float delay) {
+    staged_ = true;
     // The skip button may be pressed before the scene step: it must find this staging's result.
     LevelWon = true;
     setShown(SkipButton, false);
@@ -134,6 +135,7 @@ platform::Routine LevelEndCelebrationManager::DelayGameWon(float delay) {
 }
 
 void LevelEndCelebrationManager::GameLost(float delay) {
+    staged_ = true;
     LevelWon = false;
     setShown(SkipButton, false);
     setShown(Screen, true);
@@ -160,6 +162,7 @@ platform::Routine LevelEndCelebrationManager::DelayGameLost(float delay) {
 }
 
 void LevelEndCelebrationManager::TrophyWon(float delay) {
+    staged_ = true;
     LevelWon = true;
     setShown(SkipButton, false);
     startRoutine(enableSkipTrophyCutsceneButton());
@@ -271,6 +274,9 @@ void LevelEndCelebrationManager::hideWall() {
 // ---- Leaving the staging --------------------------------------------------------------------------------
 
 void LevelEndCelebrationManager::DisableLevelEnd() {
+    // What the staging still had to show belongs to the match being left.
+    stopAllRoutines();
+    staged_ = false;
     setShown(Camera, false);
     setShown(Camera2, false);
     setShown(Screen, false);
@@ -370,6 +376,7 @@ platform::Routine LevelEndCelebrationManager::DisableObjectRoutine() {
         setShown(camera, false);
     setShown(LevelEndTimelineObject, false);
     setShown(TimelineMainCamera, false);
-    if (PlayerAnimator && GoalKeeperAnimator)
+    // Leaving the level hides the timeline, which stops it: the next level gets no celebration.
+    if (staged_ && PlayerAnimator && GoalKeeperAnimator)
         PlayerAnimatorSetterAfterTrophyTimelineComplete(PlayerAnimator.get(), GoalKeeperAnimator.get());
 }

@@ -88,6 +88,8 @@ class LevelEndCelebrationManager : public platform::Component {
     platform::Routine enableSkipTrophyCutsceneButton();
     int GetRandomCelebrationIndex() const;
 
+    bool staged_ = false;  // a staging is under way: left by DisableLevelEnd
+
     platform::TimelinePlayer* director() const;
     void celebrate(platform::Animator& kicker);
     void standAt(const ObjectRef& who, const ObjectRef& where);

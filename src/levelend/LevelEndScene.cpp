@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "levelend/LevelCompleteHeaderBar.h"
 #include "levelend/LevelCompleteMenu.h"
 #include "levelend/LevelEndCelebrationManager.h"
 #include "levelend/LevelEndSkipButtonReveal.h"
@@ -139,6 +140,9 @@ LevelEndPopUps buildLevelEndPopUps(World& world, MenuManager& hub) {
         &ui::makeImage(summary, "CoinImage", at(0.5f, 0.5f, -120, 200, 90, 90), kGold).gameObject();
     menu.coinBar = &ui::makeElement(summary, "CoinBar", at(0, 1, 200, -260, 300, 80));
     menu.CoinsTxt = &ui::makeText(*menu.coinBar, "CoinsTxt", ui::Place::fill(), "0", 48);
+    GameObject& header = ui::makeElement(summary, "LevelCompleteHeaderBar", at(1, 1, -200, -260, 300, 80));
+    header.addComponent<LevelCompleteHeaderBar>().Coins =
+        &ui::makeText(header, "HeaderCoins", ui::Place::fill(), "0", 48);
 
     GameObject& track = ui::makePanel(summary, "RewardProgressPanel", at(0.5f, 0.5f, 0, 0, 800, 120));
     menu.RewardProgressPanel = &track;

@@ -101,6 +101,8 @@ platform::Routine MenuManager::ActiveLevelSuccessPanel(int Coins) {
 
 void MenuManager::ActiveLevelFailPanel() {
     header0(*this, false);
+    // A skipped staging opens the panel before the close-all it asked for has run; that must not close it.
+    CancelPendingDisableAllAndCleanupNow();
     ShowPopUp(kLevelFailPopUp);
     kickTouchOff();
 }

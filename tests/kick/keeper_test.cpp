@@ -124,6 +124,9 @@ class KeeperSweepTest : public KeeperSceneTest {
         // The sweep measures the keeper alone: no shot is scored, so no level ends in the middle of it.
         if (GamePlayManager* controller = GamePlayManager::sInstance) controller->EventsUnlink();
         levels().setLevel(level);
+        // The sweep outlasts any level: neither its kicks nor its targets may end it.
+        GameConstants::hitsRemaining = 1000.0f;
+        gpm->TargetsArray = {100000, 100000, 100000};
         platform::RandomSource spots(2024);
         const glm::vec2 aims[] = {{0.0f, 1.22f}, {1.2f, 0.5f}, {-1.2f, 0.5f}, {2.4f, 0.8f},
                                   {-2.4f, 0.8f}, {3.1f, 0.4f}, {-3.1f, 0.4f}};

@@ -61,6 +61,7 @@ TEST_F(Staging, AnEarlySkipAfterAWonLevelOpensTheFailPanelOfALostOne) {
     step(2);
     EXPECT_TRUE(popUpShown(kFail));
     run(4.0f);
+    EXPECT_TRUE(popUpShown(kFail));  // the staging's close-all, asked for before, leaves it open
     EXPECT_EQ(timesShown("LevelCompleteMenu"), 1);  // level 3's only
     EXPECT_EQ(timesShown("LevelFailMenu"), 1);
     EXPECT_EQ(GenericVariables::getTotalLevelsPassed(), 4);
@@ -151,4 +152,29 @@ TEST_F(Staging, ARetriedBonusLevelStillLeadsToTheLevelAfterTheOneWonBeforeIt) {
     ASSERT_TRUE(runUntil([&] { return startsOf(6) == 1; }));
     EXPECT_EQ(GameConstants::GetLevelNumber(), 6);
     EXPECT_EQ(startsOf(1), 0);
+}
+
+// Level 2 is a trophy level: at the frontier it stages the trophy timeline, which the next level cuts. With
+// the fast summary the next level comes before the timeline's skip button is due.
+TEST_F(Staging, ATrophyLevelPlaysItsTimelineAndLeavesNothingToTheNextLevel) {
+    setRemote(6, true);
+    setRemote(9, false, 100);
+    GenericVariables::setTotalLevelsPassed(2);
+    play(2);
+    winWithTopScore();
+    EXPECT_EQ(GameConstants::GetTrophyUnlockedNumber(), 0);
+    EXPECT_EQ(GameConstants::GetSeasonCompleted(), "Yes");
+    run(1.3f);
+    EXPECT_TRUE(staging().LevelEndTimelineObject->activeSelf());
+    EXPECT_EQ(gpm->Player->transform().parent(), &staging().LevelEndTimelineObject->transform());
+    EXPECT_EQ(GameConstants::GetSeasonCompleted(), "No");
+
+    ASSERT_TRUE(runUntil([&] { return startsOf(3) == 1; }));
+    run(10.0f);
+    EXPECT_EQ(timesShown("LevelCompleteMenu"), 1);
+    EXPECT_FALSE(staging().LevelEndTimelineObject->activeSelf());
+    EXPECT_FALSE(staging().Camera2->activeSelf());
+    EXPECT_FALSE(staging().SkipButtonTrophyCutscene->activeSelf());
+    EXPECT_FALSE(staging().PlayerAnimator->isInState("Celebration"));
+    EXPECT_NE(gpm->Player->transform().parent(), &staging().LevelEndTimelineObject->transform());
 }
