@@ -8,6 +8,7 @@
 #include "data/GameConstants.h"
 #include "data/GenericVariables.h"
 #include "data/PopUpLevelDetailsSetter.h"
+#include "level_start.h"
 #include "platform/input.h"
 #include "platform/objects.h"
 #include "platform/prefs.h"
@@ -165,11 +166,10 @@ CommandResult cmdScene(Runner& r, const ScriptLine& line) {
     auto& scenes = r.app().engine().scenes();
     if (scenes.buildIndexOf(name) < 0) return "scene: no scene named '" + name + "'";
     // The level start sets the level type before the ball is placed.
-    if (name == "Gameplay") {
-        PopUpLevelDetailsSetter setter;
-        setter.LevelDetailsSetter();
-    }
-    scenes.loadScene(name);
+    if (name == "Gameplay")
+        startGameplay(r.app());
+    else
+        scenes.loadScene(name);
     r.events().emit("scene", {{"name", scenes.activeSceneName()}, {"index", scenes.activeSceneIndex()}});
     return {};
 }
