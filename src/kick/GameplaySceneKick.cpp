@@ -1,7 +1,9 @@
 #include "kick/GameplaySceneKick.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "kick/AutoResetAfterShootFinish.h"
 #include "kick/CameraManager.h"
@@ -78,6 +80,48 @@ GameObject& addHighlight(World& world, GameObject& parent, const std::string& na
     return r.gameObject();
 }
 
+// Grass in mown bands across the pitch, white markings on it: goal line, goal area, penalty area and
+// spot, touchlines. The ground's top face is y = 0; each layer sits a few millimetres above the last.
+void addPitch(World& world, GameObject& ground) {
+    const platform::Color grass{0.2f, 0.52f, 0.18f, 1.0f};
+    const platform::Color mown{0.25f, 0.6f, 0.22f, 1.0f};
+    const platform::Color white{0.95f, 0.95f, 0.95f, 1.0f};
+    GameObject& pitch = child(world, "Pitch", ground, {0.0f, 0.5f, 0.0f});
+    pitch.addComponent<platform::Renderer>().setShape(platform::MeshKind::Plane, {200.0f, 0.0f, 200.0f},
+                                                      grass);
+    constexpr float kBand = 4.0f;
+    for (int i = 1; i < 14; i += 2) {
+        GameObject& band =
+            child(world, "PitchBand", pitch, {0.0f, 0.005f, -kBand * (static_cast<float>(i) + 0.5f)});
+        band.addComponent<platform::Renderer>().setShape(platform::MeshKind::Plane, {68.0f, 0.0f, kBand},
+                                                         mown);
+    }
+    constexpr float kLine = 0.12f;
+    constexpr float kLineY = 0.01f;
+    auto line = [&](const char* name, glm::vec2 from, glm::vec2 to) {  // (x, z) ends
+        const glm::vec2 mid = (from + to) * 0.5f;
+        const glm::vec2 d = glm::abs(to - from);
+        GameObject& o = child(world, name, pitch, {mid.x, kLineY, mid.y});
+        o.addComponent<platform::Renderer>().setShape(
+            platform::MeshKind::Box, {std::max(d.x, kLine), 0.004f, std::max(d.y, kLine)}, white);
+    };
+    constexpr float kHalfPitch = 34.0f;
+    constexpr float kLength = 60.0f;
+    line("GoalLine", {-kHalfPitch, 0.0f}, {kHalfPitch, 0.0f});
+    line("TouchLineLeft", {-kHalfPitch, 0.0f}, {-kHalfPitch, -kLength});
+    line("TouchLineRight", {kHalfPitch, 0.0f}, {kHalfPitch, -kLength});
+    for (auto [name, halfWidth, depth] : {std::tuple{"GoalArea", kHalfWidth + 5.5f, 5.5f},
+                                          std::tuple{"PenaltyArea", kHalfWidth + 16.5f, 16.5f}}) {
+        const std::string n = name;
+        line((n + "Left").c_str(), {-halfWidth, 0.0f}, {-halfWidth, -depth});
+        line((n + "Right").c_str(), {halfWidth, 0.0f}, {halfWidth, -depth});
+        line((n + "Front").c_str(), {-halfWidth, -depth}, {halfWidth, -depth});
+    }
+    GameObject& spot = child(world, "PenaltySpot", pitch, {0.0f, kLineY, -11.0f});
+    spot.addComponent<platform::Renderer>().setShape(platform::MeshKind::Cylinder, {0.22f, 0.004f, 0.22f},
+                                                     white);
+}
+
 }  // namespace
 
 GameObject& buildGround(World& world) {
@@ -85,6 +129,7 @@ GameObject& buildGround(World& world) {
     ground.setTag("ground");
     ground.transform().setPosition({0.0f, -0.5f, 0.0f});
     addBox(ground, {200.0f, 1.0f, 200.0f}, kGroundMaterial);
+    addPitch(world, ground);
     return ground;
 }
 
