@@ -1,9 +1,11 @@
 #include "kick/GameplaySceneKick.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "kick/AutoResetAfterShootFinish.h"
 #include "kick/CameraManager.h"
@@ -38,6 +40,10 @@ const platform::PhysicsMaterial kWoodworkMaterial{0.4f, 0.6f};
 const platform::PhysicsMaterial kNetMaterial{1.0f, 0.0f};
 const platform::PhysicsMaterial kBallMaterial{0.5f, 0.5f};
 
+constexpr platform::Color kWoodwork{0.97f, 0.97f, 0.97f, 1.0f};
+constexpr platform::Color kNetColor{0.92f, 0.92f, 0.92f, 0.75f};
+constexpr platform::Color kHighlightColor{1.0f, 0.85f, 0.2f, 0.45f};
+
 GameObject& child(World& world, const std::string& name, GameObject& parent, const glm::vec3& localPosition) {
     GameObject& o = world.create(name, &parent.transform());
     o.transform().setLocalPosition(localPosition);
@@ -60,7 +66,43 @@ Pole& addPole(World& world, GameObject& parent, const std::string& name, const g
     capsule.setMaterial(kWoodworkMaterial);
     auto& pole = o.addComponent<Pole>();
     pole._myPole = zone;
+    // The woodwork as drawn: a cylinder along the collider's axis.
+    GameObject& look = child(world, name + "Render", o, glm::vec3(0.0f));
+    if (axis == 0) look.transform().setLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1)));
+    if (axis == 2) look.transform().setLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0)));
+    look.addComponent<platform::Renderer>().setShape(
+        platform::MeshKind::Cylinder, {2.0f * kPostRadius, length, 2.0f * kPostRadius}, kWoodwork);
     return pole;
+}
+
+// Strands of net across a face of the object, in its own space: the face spans ±halfU along u and ±halfV
+// along v. One polyline snakes along the rows and then the columns.
+void addNetStrands(GameObject& o, const glm::vec3& u, const glm::vec3& v, float halfU, float halfV) {
+    constexpr float kMesh = 0.25f;
+    const int rows = std::max(1, static_cast<int>(std::lround(2.0f * halfV / kMesh)));
+    const int columns = std::max(1, static_cast<int>(std::lround(2.0f * halfU / kMesh)));
+    auto at = [&](float a, float b) { return u * a + v * b; };
+    std::vector<glm::vec3> points;
+    float side = -halfU;
+    for (int r = 0; r <= rows; ++r) {
+        const float b = -halfV + 2.0f * halfV * static_cast<float>(r) / static_cast<float>(rows);
+        points.push_back(at(side, b));
+        side = -side;
+        points.push_back(at(side, b));
+    }
+    float end = halfV;
+    for (int c = 0; c <= columns; ++c) {
+        const float a = side - (side > 0 ? 1.0f : -1.0f) * 2.0f * halfU * static_cast<float>(c) /
+                                   static_cast<float>(columns);
+        points.push_back(at(a, end));
+        end = -end;
+        points.push_back(at(a, end));
+    }
+    auto& net = o.addComponent<platform::LineRenderer>();
+    net.useWorldSpace = false;
+    net.startWidth = net.endWidth = 0.015f;
+    net.setShapeColor(kNetColor);
+    net.setPositions(std::move(points));
 }
 
 // A box marker whose world bounds span [lo, hi].
@@ -69,13 +111,17 @@ platform::Renderer& addMarker(World& world, GameObject& parent, const std::strin
     GameObject& o = child(world, name, parent, (lo + hi) * 0.5f);
     o.transform().setLocalScale(hi - lo);
     auto& r = o.addComponent<platform::Renderer>();
-    r.setLocalBounds({glm::vec3(0.0f), glm::vec3(1.0f)});  // a zone, not something to draw
+    r.setLocalBounds({glm::vec3(0.0f), glm::vec3(1.0f)});
+    r.setEnabled(false);  // a zone, not something to draw
     return r;
 }
 
+// A glow over a scoring zone, shown while it flashes.
 GameObject& addHighlight(World& world, GameObject& parent, const std::string& name, const glm::vec3& lo,
                          const glm::vec3& hi) {
     platform::Renderer& r = addMarker(world, parent, name, lo, hi);
+    r.setShape(platform::MeshKind::Box, glm::vec3(1.0f), kHighlightColor);
+    r.setEnabled(true);
     r.gameObject().setActive(false);
     return r.gameObject();
 }
@@ -163,15 +209,18 @@ GoalPieces buildGoal(World& world) {
                                  {sign * sideX, netHeight * 0.5f, kNetDepth * 0.5f});
         side.setTag("Net");
         addBox(side, {kNetThickness, netHeight, kNetDepth}, kNetMaterial);
+        addNetStrands(side, {0, 0, 1}, {0, 1, 0}, kNetDepth * 0.5f, netHeight * 0.5f);
     }
     GameObject& back = child(world, "NetBack", *g.posts,
                              {0.0f, netHeight * 0.5f, kNetDepth + kBallRadius + kNetThickness * 0.5f});
     back.setTag("Net");
     addBox(back, {2.0f * sideX + kNetThickness, netHeight, kNetThickness}, kNetMaterial);
+    addNetStrands(back, {1, 0, 0}, {0, 1, 0}, sideX, netHeight * 0.5f);
     GameObject& roof = child(world, "NetRoof", *g.posts,
                              {0.0f, netHeight + kNetThickness * 0.5f, (kNetDepth + kBallRadius) * 0.5f});
     roof.setTag("Net");
     addBox(roof, {2.0f * sideX + kNetThickness, kNetThickness, kNetDepth + kBallRadius}, kNetMaterial);
+    addNetStrands(roof, {1, 0, 0}, {0, 0, 1}, sideX, (kNetDepth + kBallRadius) * 0.5f);
 
     // Goal detection: reference points and zone markers match the ball pivot at the goal centre.
     g.determineObject = &child(world, "GoalDetermine", *g.root, glm::vec3(0.0f));
