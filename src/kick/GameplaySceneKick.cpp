@@ -287,11 +287,18 @@ BallPieces buildBall(World& world, const GoalPieces& goal) {
     sphere.setMaterial(kBallMaterial);
 
     b.render = &child(world, "BallRender", ball, glm::vec3(0.0f));
-    b.render->addComponent<platform::Renderer>().setShape(platform::MeshKind::Sphere,
-                                                          glm::vec3(2.0f * kBallRadius));
+    auto& look = b.render->addComponent<platform::Renderer>();
+    look.setShape(platform::MeshKind::Sphere, glm::vec3(2.0f * kBallRadius));
+    // Its panels show the spin.
+    auto leather = std::make_shared<platform::Material>("Football");
+    leather->setMainTexture(std::make_shared<platform::Texture>("FootballPanels"));
+    look.setSharedMaterial(std::move(leather));
     b.trail = &child(world, "Trail", ball, glm::vec3(0.0f));
     auto& trail = b.trail->addComponent<platform::TrailRenderer>();
     trail.setTime(0.0f);
+    trail.startWidth = 0.16f;
+    trail.endWidth = 0.0f;
+    trail.setShapeColor({1.0f, 1.0f, 1.0f, 0.55f});
     b.shadow = &world.create("BallShadow");
     b.shadow->transform().setPosition({0.0f, 0.015f, kBallSpotZ});
     b.shadow->addComponent<platform::Renderer>().setShape(platform::MeshKind::Cylinder,
