@@ -9,9 +9,12 @@
 #include "data/GenericVariables.h"
 #include "data/PopUpLevelDetailsSetter.h"
 #include "level_start.h"
+#include "levelplay/GamePlayManager.h"
+#include "menus/MenuManager.h"
 #include "platform/input.h"
 #include "platform/objects.h"
 #include "platform/prefs.h"
+#include "platform/ui/button.h"
 #include "runner.h"
 #include "services/FirebaseDataFetcher.h"
 
@@ -174,6 +177,30 @@ CommandResult cmdScene(Runner& r, const ScriptLine& line) {
     return {};
 }
 
+CommandResult cmdLevel(Runner& r, const ScriptLine& line) {
+    int level = 0;
+    if (line.words.size() < 2 || line.words.size() > 3 || !parseInt(line.words[1], level))
+        return "usage: level N [MODE]";
+    GameConstants::SetLevelNumber(level);
+    GameConstants::SetGameMode(line.words.size() == 3 ? line.words[2] : "Classic");
+    // As the level-start screens do: the design, a clear score, then the hub loads or advances in place.
+    PopUpLevelDetailsSetter setter;
+    setter.LevelDetailsSetter();
+    if (GamePlayManager* controller = GamePlayManager::sInstance) controller->ResetScore();
+    if (MenuManager* hub = MenuManager::Instance)
+        hub->LoadLevel();
+    else
+        r.app().engine().scenes().loadScene("Gameplay");
+    return {};
+}
+
+CommandResult cmdTap(Runner&, const ScriptLine& line) {
+    if (line.words.size() != 2) return "usage: tap NAME";
+    if (!platform::ui::pressButton(line.words[1]))
+        return "tap: no active, interactable button named '" + line.words[1] + "'";
+    return {};
+}
+
 bool parseFloats(const ScriptLine& line, size_t from, size_t count, std::vector<float>& out) {
     out.clear();
     for (size_t i = from; i < from + count; ++i) {
@@ -267,6 +294,12 @@ const std::vector<Command>& commandTable() {
          "loads a scene as the game would and prints {\"event\":\"scene\",\"name\":N,\"index\":I}; "
          "\"Gameplay\" first runs the level catalogue for the stored level",
          cmdScene},
+        {"level", "level N [MODE]",
+         "sets the stored level number and game mode (default Classic), runs the level catalogue and starts "
+         "the "
+         "level as the level-start path does (loading the gameplay scene, or advancing in place)",
+         cmdLevel},
+        {"tap", "tap NAME", "clicks the active, interactable button whose object is named NAME", cmdTap},
         {"swipe", "swipe ball DX DY [SECONDS] | swipe X0 Y0 X1 Y1 [SECONDS]",
          "a touch from the ball's screen point (or X0 Y0) moving in a straight line over SECONDS (default "
          "0.15), "

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "data/GameConstants.h"
 #include "data/GameSequenceManager.h"
 #include "data/KitsSequenceManager.h"
 #include "levelplay/GameplayScene.h"
+#include "menus/CustomizationScript.h"
 #include "platform/clock.h"
 #include "platform/prefs_file.h"
 #include "platform/random.h"
@@ -35,10 +37,15 @@ GameApp::GameApp(const AppOptions& options)
     rewardedAdsSequence_ = std::make_unique<RewardedAdsSequenceManager>();
     gameSequence_ = std::make_unique<GameSequenceManager>();
     kitsSequence_ = std::make_unique<KitsSequenceManager>();
+    // The hub would set the gender as it builds the menu character: index 0 is the male one.
+    customization_ = std::make_unique<CustomizationScript>();
+    customization_->_genderStatus =
+        GameConstants::GetSelectedPlayerIndex() == 0 ? PlayerGender::MenPlayer : PlayerGender::FemalePlayer;
 }
 
 GameApp::~GameApp() {
     // Objects may still write settings as they are destroyed, so the store outlives the engine.
+    customization_.reset();
     kitsSequence_.reset();
     gameSequence_.reset();
     rewardedAdsSequence_.reset();

@@ -10,6 +10,7 @@
 class FirebaseDataFetcher;
 class GameSequenceManager;
 class KitsSequenceManager;
+class CustomizationScript;
 class RewardedAdsSequenceManager;
 
 namespace app {
@@ -52,6 +53,7 @@ class GameApp {
     std::unique_ptr<RewardedAdsSequenceManager> rewardedAdsSequence_;
     std::unique_ptr<GameSequenceManager> gameSequence_;
     std::unique_ptr<KitsSequenceManager> kitsSequence_;
+    std::unique_ptr<CustomizationScript> customization_;
 };
 
 }  // namespace app

@@ -4,7 +4,10 @@
 
 #include "kick/Area.h"
 #include "kick/GoalDetermine.h"
+#include "kick/GoalKeeper.h"
+#include "kick/GoalKeeperLevel.h"
 #include "kick/Shoot.h"
+#include "levelplay/GamePlayManager.h"
 #include "platform/camera.h"
 #include "platform/physics.h"
 #include "platform/time_scale.h"
@@ -60,6 +63,19 @@ GameEvents::GameEvents(EventOut& out) : out_(out) {
     platform::ui::panelVisibilityChanged().add(this, [this](const std::string& name, bool shown) {
         out_.emit(shown ? "shown" : "hidden", {{"name", name}});
     });
+    GamePlayManager::LevelStarted.add(this, [this](const GamePlayManager::LevelStartInfo& i) {
+        EventJson fields = {{"level", i.level}, {"mode", i.mode}, {"type", i.type}, {"kicks", r3(i.kicks)}};
+        fields["time"] = i.time ? EventJson(r3(*i.time)) : EventJson(nullptr);
+        fields["keeper"] = i.keeperLevel;
+        out_.emit("level_start", fields);
+    });
+    GamePlayManager::ShotScored.add(this, [this](const GamePlayManager::ShotScoreInfo& i) {
+        out_.emit("score", {{"score", r3(i.score)}, {"kicks", r3(i.kicks)}, {"area", areaName(i.area)}});
+    });
+    GoalKeeperLevel::EventChangeLevel.add(this, [this](const LevelGK&, int level) {
+        out_.emit("keeper", {{"level", level}});
+    });
+    GoalKeeper::EventBallHitGK.add(this, [this] { out_.emit("save"); });
     GoalDetermine::EventFinishShoot.add(this, [this](bool goal, Area area) {
         out_.emit("shot", {{"goal", goal}, {"area", areaName(area)}});
     });
@@ -69,6 +85,10 @@ GameEvents::~GameEvents() {
     Shoot::EventChangeSpeedZ.remove(this);
     Shoot::EventShoot.remove(this);
     GoalDetermine::EventFinishShoot.remove(this);
+    GamePlayManager::LevelStarted.remove(this);
+    GoalKeeperLevel::EventChangeLevel.remove(this);
+    GoalKeeper::EventBallHitGK.remove(this);
+    GamePlayManager::ShotScored.remove(this);
     platform::ui::panelVisibilityChanged().remove(this);
     platform::TimeScale::changed().remove(this);
 }

@@ -1,6 +1,7 @@
 #include "level_start.h"
 
 #include "data/PopUpLevelDetailsSetter.h"
+#include "levelplay/GamePlayManager.h"
 #include "levelplay/GameplayScene.h"
 #include "platform/scene.h"
 
@@ -10,6 +11,8 @@ void startGameplay(GameApp& app) {
     PopUpLevelDetailsSetter setter;
     setter.LevelDetailsSetter();
     app.engine().scenes().loadScene(kGameplaySceneName);
+    // As every screen that starts a level does: the attempt begins from a clear score.
+    if (GamePlayManager* level = GamePlayManager::sInstance) level->ResetScore();
 }
 
 }  // namespace app

@@ -17,3 +17,7 @@ void HurdlesSetter::awake() {
 void HurdlesSetter::SetHurdles(glm::vec3) {
     // The layouts per level type come with the obstacle work.
 }
+
+void HurdlesSetter::HurdleInstanceDestroyer2() {
+    // Nothing is built yet: the layouts per level type come with the obstacle work.
+}

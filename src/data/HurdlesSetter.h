@@ -29,4 +29,6 @@ class HurdlesSetter : public platform::Component {
     void awake() override;
     // Builds the level type's layout around the ball position.
     void SetHurdles(glm::vec3 ballPosition);
+    // Destroys the obstacles this setter built for the level.
+    void HurdleInstanceDestroyer2();
 };

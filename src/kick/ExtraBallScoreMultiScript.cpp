@@ -13,3 +13,5 @@ void ExtraBallScoreMultiScript::awake() {
 void ExtraBallScoreMultiScript::onDestroy() {
     if (instance == this) instance = nullptr;
 }
+
+void ExtraBallScoreMultiScript::EnableExtraBall() {}

@@ -1,5 +1,6 @@
 #pragma once
-// The extra-ball pickup. Only the members the head-up display reads so far live here.
+// The extra-ball pickup. Only the members the head-up display and the level controller use so far live
+// here.
 #include "platform/component.h"
 
 class ExtraBallScoreMultiScript : public platform::Component {
@@ -12,4 +13,7 @@ class ExtraBallScoreMultiScript : public platform::Component {
 
     void awake() override;
     void onDestroy() override;
+
+    // Offers the pickup for the next kick.
+    void EnableExtraBall();
 };

@@ -1,50 +1,230 @@
 #pragma once
-// The controller of a level in the gameplay scene.
+// The controller of one attempt at a level in the gameplay scene: dresses the scene, applies the level
+// design, scores each shot of the single-player modes, runs the clock of timed levels and advances to the
+// next level in place. One per gameplay scene.
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "kick/Area.h"
 #include "platform/component.h"
+#include "platform/event.h"
 #include "platform/gameobject.h"
 #include "platform/object.h"
 #include "platform/routine.h"
 
+namespace platform {
+class Animator;
+class Material;
+class ParticleSystem;
+class Texture;
+class Transform;
+namespace ui {
+class Text;
+}
+}  // namespace platform
+
 class GamePlayManager : public platform::Component {
   public:
     using ObjectRef = platform::Ref<platform::GameObject>;
+    using TransformRef = platform::Ref<platform::Transform>;
+    using TextureList = std::vector<std::shared_ptr<platform::Texture>>;
+
+    enum class LevelCompleteStatus { win = 0, lose = 1 };
+
+    // ---- Notifications for observers outside the game (the runner prints them) -------------------------
+    struct LevelStartInfo {
+        int level = 0;
+        std::string mode;
+        int type = 0;  // GameConstants::Mode
+        float kicks = 0.0f;
+        std::optional<float> time;  // the time limit of a timed level
+        int keeperLevel = 0;        // the difficulty the keeper is set to; 0 when none was asked for
+    };
+    struct ShotScoreInfo {
+        bool isGoal = false;
+        Area area = Area::None;
+        float points = 0.0f;  // added by this shot
+        float score = 0.0f;
+        float kicks = 0.0f;
+    };
+    enum class LevelEndReason { TopTarget, KicksOut, ClockOut };
+
+    // A single-player attempt has been set up (first start and every in-place advance).
+    static inline platform::Event<const LevelStartInfo&> LevelStarted;
+    // A Classic or practice shot has been scored, before the end check runs.
+    static inline platform::Event<const ShotScoreInfo&> ShotScored;
+    // A Classic level has reached its end, once per attempt.
+    static inline platform::Event<LevelEndReason> LevelEndReached;
+
+    // ---- Statics ----------------------------------------------------------------------------------------
+    // The controller of the loaded gameplay scene; the first one wins.
+    static inline GamePlayManager* sInstance = nullptr;
+    static GamePlayManager* instance() { return sInstance; }
+
+    // Points per goal zone and target.
+    static inline int cornerScore = 90;
+    static inline int sidePanel = 30;
+    static inline int topPanel = 60;
+    static inline int midGoal = 20;
+    static inline int dartboardHit = 100;
+    static inline int boxhit = 20;
+    static inline int Brickwall = 100;
+    static inline int PoleHit = 100;
+
+    static inline int previousGKDifficulty = 0;  // the keeper's level while a fireball is active
+    static inline bool FireBallActive = false;   // a fireball is active for the current kick
+    static inline int EnvironmentNumber = 0;     // the stadium of the current level (0 to 4)
+
+    // The points a goal in the zone is worth on a plain level.
+    static int ZonePoints(Area area);
+
+    // ---- Fields (scene objects are wired by the scene builder) --------------------------------------------
+    float scoreValue = 0.0f;  // points of the last scored shot
+    bool timerbool = false;   // the current level is timed
+    std::array<int, 3> TargetsArray{};
+    std::array<int, 3> TargetsStarsArray{};
+    int StarsCollected = 0;
+    ObjectRef FireParticle;
+    ObjectRef FireParticle2;
+    ObjectRef FireBallTriger;
+    ObjectRef FloatingText;   // template: 3-D text of a scored shot's points
+    ObjectRef FloatingText3;  // template: 3-D text of the level hint
+    platform::Ref<platform::ui::Text> MissedFloatingTextUI;
+    ObjectRef Player;    // the kicker model
+    ObjectRef GKPlayer;  // the keeper model
+    ObjectRef GKPlayer_Parent;
+    ObjectRef Football;
+    ObjectRef FootballRenderer;
+    ObjectRef AreaShoot;  // the kick's touch area
+    bool LevelEndBool = false;
+    bool MissionEndBool = false;
+    bool RewardShotEndBool = false;
+    ObjectRef CelebrationParticles;
+    ObjectRef GoalPost;
+    ObjectRef GoalColliders;
+    platform::Ref<platform::Animator> GoalPostAnimator;
+    ObjectRef wall;
+    bool BonusLevel = false;
+    bool isRewardLevel = false;
+    // The level is played again from its start: ball placement and obstacles rebuild, then clear it.
+    bool LevelRestart = false;
+    ObjectRef GKSkinMaterial;  // the keeper model's skin and body objects
+    ObjectRef GKBodyMaterial;
+    TextureList GKClothes;  // keeper outfits: outfit n uses entry n - 1
+    TextureList GKSkin;
+    TextureList GKFemaleSkin;
+    std::vector<std::string> GoalMissTextsGameplayArray;
+    std::vector<std::string> LevelDetailShowInGameplay;  // entry 0 is the level hint
+    platform::RoutineHandle DelayLevelCompleteCoroutine;
+    float waitSec1 = 0.3f;
+    float waitSec2 = 0.5f;
+    float waitSec3 = 0.8f;
+    float WaitGameWon = 0.1f;
+    float WaitGameLost = 3.5f;
+    ObjectRef simpleEnvironmentParent;
+    ObjectRef halloweenEnvironmentParent;
+    std::vector<ObjectRef> _simpleEnvironment;  // stadium templates by environment number
+    std::vector<ObjectRef> _winterEnvironment;
+    std::vector<TransformRef> _simpleEnvironment_Pos;  // placement of each stadium
+    std::vector<TransformRef> _winterEnvironment_Pos;
+    platform::Ref<platform::ParticleSystem> _snowParticle;
+    int NumberOfMiss = 0;
+    bool freeStyleCompleted = false;
+    std::vector<std::shared_ptr<platform::Material>> SkyboxMats;  // 0 the usual sky, 1 that of stadium 4
+    ObjectRef FootballCore;
+    ObjectRef TargetBall;
+    LevelCompleteStatus LevelStatus = LevelCompleteStatus::win;
+    bool RewardKickItemPicked = false;
+    ObjectRef GamePlaySceneCanvas;
+    int _lastSpawnedPlayerIndex = -1;
+    int _lastSpawnedGKIndex = -1;
+    bool isPlayMultiplayerMode = false;
+    int autoPlayMultiplayerMode = 1;
+    ObjectRef envObject;
+    int _lastEnvNum = -1;
+    int _lastHalloweenFlow = -1;
 
     GamePlayManager() = default;
     GamePlayManager(const GamePlayManager&) = default;
     ~GamePlayManager() override;
 
-    // The level controller of the scene; may be absent.
-    static inline GamePlayManager* sInstance = nullptr;
-    static GamePlayManager* instance() { return sInstance; }
-
-    // A fireball power-up is under way.
-    static inline bool FireBallActive = false;
-
-    ObjectRef Player;    // the human's kicker model
-    ObjectRef Football;  // the ball
-    ObjectRef FireBallTriger;
-    ObjectRef AreaShoot;   // the kick's touch area; while hidden no shot can start
-    ObjectRef TargetBall;  // the kick spot: where the kicker stands
-    ObjectRef CelebrationParticles;
-    ObjectRef FireParticle;
-    ObjectRef FireParticle2;
-
-    // One-shot end guards of the attempt.
-    bool LevelEndBool = false;
-    bool MissionEndBool = false;
-    bool RewardShotEndBool = false;
-    bool freeStyleCompleted = false;
-
-    // The level is being played again from its start: kept obstacle sets are built anew.
-    bool LevelRestart = false;
-    // The current level or mission is timed.
-    bool timerbool = false;
-
+    // ---- Lifecycle ----------------------------------------------------------------------------------------
     void awake() override;
-    // Puts the goalkeeper's difficulty back after a fireball kick.
-    void restoreGKDifficulty();
-    // Applies the design of the current mission.
+    void start() override;
+    void update() override;
+    void onDisable() override;
+    void onDestroy() override;
+
+    // ---- Attempt ------------------------------------------------------------------------------------------
+    // Clears the attempt state; every screen that starts, retries or advances a level calls it first.
+    void ResetScore();
+    // The next level in the same scene; the caller has set its number and design and reset the score.
+    void ResetForNewLevel();
+    // Removes the current mode's shot-result handler.
+    void EventsUnlink();
+    // Button handler: back to the menus.
+    void mainMenuClicked();
+
+    // ---- Level design
+    // ---------------------------------------------------------------------------------------
+    void LevelDetailsSetter();
+    // Mission and reward-kick designs.
     void MissionDetailsSetter();
-    // Shows the level hint after the delay.
+    void RewardShot2DetailsSetter();
+
+    // ---- Scene dressing and fireball
+    // ------------------------------------------------------------------------
+    void SetEnvironment(int EnvNum);
+    void ActivateWholeGoal(bool state);
+    void ChangeGkOutLook(int ind);
+    platform::Routine DelayChangeGkOutLook(int ind);
+    platform::Routine GkDifficultySetter(int DiffLevel);
+    void SetSelectedPlayerTextures();
+    platform::Routine CrowdSound();
     platform::Routine LevelDetailTextShowInGameplay(float delay);
+    void onFireballClick();
+    // Undoes the fireball before the next kick.
+    void restoreGKDifficulty();
+
+    // ---- Shot results -------------------------------------------------------------------------------------
+    void GoalNetAnimationCaller(int areaHit);
+    void GoalScoreFloatingTextShow();
+    void FloatingScoreTextShow();
+    void GoalMissFloatingTextShow();
+
+    // ---- End checks ---------------------------------------------------------------------------------------
+    // After every score change and every frame of a timed level past its clock; ends the level once.
+    void LevelCompleteCheck();
+    void PracticeCompleteCheck();
+    void MissionCompleteCheck();
+
+  private:
+    // Shot-result handlers, one per single-player mode.
+    void EventShootFinish(bool goal, Area area);
+    void EventShootFinishMission(bool goal, Area area);
+    void EventShootFinishRewardShot2(bool goal, Area area);
+    void ManageGoal(Area areaHit);
+    void ManageMiss();
+    // The gameplay tutorial's step for a shot; false when no step applies to this level.
+    bool tutorialStep(bool goal);
+    void addPoints(float points);
+    void shotScored(bool goal, Area area, float points);
+
+    // The level has ended: the win or fail decision and its result screens hook in here.
+    void LevelEnded(LevelEndReason reason);
+
+    void spawnModels();
+    void firstStart();
+    void unlinkAllShotHandlers();
+    void clearFireball();
+    platform::Routine settingsButtonInteractableAfter(float seconds);
+    platform::Routine missedText(float duration);
+    int randomKeeperOutfit() const;
+
+    int _keeperLevelWanted = 0;  // the difficulty last asked of the keeper
+    platform::RoutineHandle _settingsButtonRoutine;
+    platform::RoutineHandle _missedTextRoutine;
 };

@@ -1,24 +1,24 @@
 #include "levelplay/GameplayScene.h"
 
 #include "levelplay/GamePlayManager.h"
+#include "levelplay/HudManager.h"
 #include "levelplay/HudScene.h"
+#include "levelplay/LevelPlayScene.h"
 #include "platform/engine.h"
 #include "platform/scene.h"
 
 GameplayScene buildGameplayScene(platform::Engine& engine) {
     platform::World& world = engine.world();
     GameplayScene s;
+    levelplayscene::ensureMenuHub(world);
     s.kick = kickscene::buildKickScene(world);
+    s.keeper = kickscene::buildGoalKeeper(world, s.kick);
     s.cameras = kickscene::buildCameraRig(world, s.kick.camera, s.kick.ball);
     s.kicker = kickscene::buildKicker(world, s.kick.ball);
-
-    platform::GameObject& level = world.create("GamePlayManager");
-    s.level = &level.addComponent<GamePlayManager>();
-    s.level->AreaShoot = s.kick.camera.kickArea;
-    s.level->Football = s.kick.ball.ball;
-    s.level->Player = s.kicker.kicker;
-    s.level->TargetBall = s.kicker.kickSpot;
     s.hud = &buildHud(world);
+    s.level = &levelplayscene::buildLevelPlay(world, s.kick, s.kicker, s.hud->UI_Canvas.get());
+    // The keeper models the level controller spawns are worn by the kick core's keeper.
+    s.level->GKPlayer_Parent = s.keeper.keeper;
     return s;
 }
 

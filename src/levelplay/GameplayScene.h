@@ -1,5 +1,6 @@
 #pragma once
 // The gameplay scene "Gameplay", build index 2: each subsystem adds its own objects to it.
+#include "kick/GameplaySceneKeeper.h"
 #include "kick/GameplaySceneKick.h"
 #include "kick/GameplaySceneKicker.h"
 
@@ -16,6 +17,7 @@ inline constexpr const char* kGameplaySceneName = "Gameplay";
 
 struct GameplayScene {
     kickscene::KickScene kick;
+    kickscene::KeeperPieces keeper;
     kickscene::CameraRigPieces cameras;
     kickscene::KickerPieces kicker;
     GamePlayManager* level = nullptr;

@@ -1,7 +1,20 @@
 #pragma once
-// The customisation catalogue. Only the gender whose selections are in use lives here so far.
+// The customisation catalogue. Only the gender in use, the catalogues the gameplay scene dresses from and
+// the dressing operations the level controller calls live here so far.
+#include <memory>
+#include <vector>
+
+namespace platform {
+class GameObject;
+class Texture;
+}  // namespace platform
 
 enum class PlayerGender : int { none = 0, MenPlayer = 1, FemalePlayer = 2 };
+
+// One item of a catalogue: the picture it puts on a model.
+struct CustomisationItem {
+    std::shared_ptr<platform::Texture> texture;
+};
 
 class CustomizationScript {
   public:
@@ -15,4 +28,18 @@ class CustomizationScript {
 
     // Chooses the male or female selection keys.
     PlayerGender _genderStatus = PlayerGender::none;
+
+    std::vector<CustomisationItem> Skins;       // male faces
+    std::vector<CustomisationItem> FemaleSkin;  // female faces
+    std::vector<CustomisationItem> Bodys;       // kits
+    std::vector<CustomisationItem> HeadProps;
+
+    // index -1 takes the head prop off.
+    void ChangeHeadProp(platform::GameObject& player, int index);
+    // A random head prop at a one-in-two chance.
+    void ChangeGKHeadProp(platform::GameObject& keeper);
+    // With check, props that hide the hair are taken off.
+    void FemalePlayerHairsChange(platform::GameObject& player, int hairIndex, int propsIndex, bool check);
+    // The first head prop shown on the player, -1 for none.
+    int getPlayerPropsEnableIndex(platform::GameObject& player);
 };

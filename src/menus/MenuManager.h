@@ -1,23 +1,48 @@
 #pragma once
-// The persistent menu hub. Only the currency counters, the loading overlay and the time scale live here
-// so far.
+// The persistent menu hub: panels, pop-ups, headers, currency counters, the loading screen, the time scale
+// and the level start. Only the members other subsystems call so far live here.
 #include <string>
+#include <vector>
 
+#include "platform/component.h"
+#include "platform/gameobject.h"
 #include "platform/object.h"
+#include "platform/routine.h"
 
-namespace platform {
-class GameObject;
-}
-
-class MenuManager {
+class MenuManager : public platform::Component {
   public:
-    // The published hub; the first one created wins.
-    static MenuManager* Instance;
+    using ObjectRef = platform::Ref<platform::GameObject>;
 
-    MenuManager();
-    ~MenuManager();
+    // The published hub; the first one created wins, a later one destroys its own object.
+    static inline MenuManager* Instance = nullptr;
+
+    static inline bool SoundBool = true;  // sound effects on
+    static inline bool MusicBool = true;
+    // A level end asks for the game-over interstitial.
+    static inline bool GameOverBoolVideoAd = false;
+
+    MenuManager() = default;
+    ~MenuManager() override;
     MenuManager(const MenuManager&) = delete;
     MenuManager& operator=(const MenuManager&) = delete;
+
+    // 0 home, 1 customisation, 2 shop, 3 level menu, 4 fortune wheel.
+    std::vector<ObjectRef> MainPanels;
+    // 0 overlay, 1 missions, 3 settings or pause, 4 level complete, 5 level fail, 6 level detail, 9
+    // tournament level, 10 to 12 tournament tree, 13 tournament level pass, 16 mission success, 17 mission
+    // fail.
+    std::vector<ObjectRef> popUps;
+    // 0 the in-game header, 1 the menu header.
+    std::vector<ObjectRef> headers;
+    ObjectRef LoadingScreen;  // the loading overlay
+    ObjectRef settingsButton;
+    ObjectRef SettingsBackButton;
+    ObjectRef mainBack;  // the menu background
+    bool LevelMenuLoadBool = false;
+    bool IsClickisPlayMultiplayerMode = false;
+    // Kicker and keeper templates for the gameplay scene, by selected index.
+    std::vector<ObjectRef> Players_CharacterArray;
+    std::vector<ObjectRef> GK_CharacterArray;
 
     // The four currency counters of the top bar.
     std::string coinText;
@@ -25,14 +50,40 @@ class MenuManager {
     std::string energyText;
     std::string fireText;
 
-    platform::Ref<platform::GameObject> LoadingScreen;  // the loading overlay
+    void awake() override;
+    void onDestroy() override;
 
     void UpdateCoins(int amount);
     void UpdateDiamonds(int amount);
     void UpdateEnergy(int amount);
     void UpdateFire(int amount);
 
+    void setPanels();  // hides every main panel
+    void setMain(bool active);
+    void setSettingsButton(bool active);
+
+    void ShowPopUp(int index);  // at most one pop-up of the list is open after it
+    void DisablePopUps();
+    // Hides every pop-up 0.5 s of real time later.
+    void DisableAll();
+    void CancelPendingDisableAllAndCleanupNow();
+
     // Pauses (0), resumes (1) or slows play: stores the value as GameConstants::defaultTimeScale and sets
     // the engine's time scale. Static, so play can be paused while the hub is absent.
     static void ChangeTimeScale(float time);
+    // Shows or hides the loading screen; it is hidden 2 s of real time later in any case.
+    void Loading(bool active);
+    // Starts the level of the stored level number and game mode.
+    void LoadLevel();
+    void delayLoadLevel();
+    void sceneChange();
+
+    void MissionHudReseter();
+    void RewardShot2HudReseter();
+
+  private:
+    platform::Routine disableAllAfterDelay();
+    platform::Routine StopLoading();
+
+    std::vector<platform::RoutineHandle> pendingHides_;
 };

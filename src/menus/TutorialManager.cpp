@@ -18,3 +18,5 @@ void TutorialManager::TurnOffGameplayTutorial() {
     if (TutorialScreen) TutorialScreen->setActive(false);
     if (BlackScreen) BlackScreen->setActive(false);
 }
+
+void TutorialManager::TutorialDecider() {}

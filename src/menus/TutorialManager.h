@@ -1,5 +1,5 @@
 #pragma once
-// The gameplay tutorial. Only the members the kick core reads so far live here.
+// The gameplay tutorial. Only the members the kick core and the level controller use so far live here.
 #include "platform/component.h"
 #include "platform/gameobject.h"
 #include "platform/object.h"
@@ -11,12 +11,17 @@ class TutorialManager : public platform::Component {
     // Absent outside the tutorial's scenes.
     static inline TutorialManager* instance = nullptr;
 
-    ObjectRef TutorialScreen;       // the tutorial hints
-    ObjectRef BlackScreen;          // dark backdrop
+    ObjectRef TutorialScreen;   // the tutorial hints
+    ObjectRef BlackScreen;      // dark backdrop
+    ObjectRef ExtraBallObject;  // the tutorial's extra-ball object
+
+    int tutorialNumber = 0;         // the step shown
     bool FireTutorialBool = false;  // the level-2 fire-button tutorial is running
 
     void awake() override;
     void onDestroy() override;
 
     void TurnOffGameplayTutorial();
+    // Shows what the current step asks for.
+    void TutorialDecider();
 };

@@ -414,7 +414,9 @@ void PhysicsWorld::rebuildBody(PhysicsBody& b, const PhysicsCollider* leaving) {
     r.setRestitution(m.bounciness);
     const bool ccd = b.continuous_ && !b.kinematic_ && b.sweptRadius_ > 0.0f;
     r.setCcdMotionThreshold(ccd ? b.sweptRadius_ * 0.5f : 0.0f);
-    r.setCcdSweptSphereRadius(ccd ? b.sweptRadius_ : 0.0f);
+    // The sweep must stop the ball a little inside what it hits: stopped exactly at touching, the sphere and
+    // box tests inside a compound find no contact, and the ball hangs there with its speed.
+    r.setCcdSweptSphereRadius(ccd ? b.sweptRadius_ * 0.95f : 0.0f);
     if (!ccd) b.sweptRadius_ = 0.0f;
     addBodyToWorld(b);
 }

@@ -47,9 +47,10 @@ struct SwipeCase {
 
 TEST(KickScript, EachSwipeEndsInOneResultInItsZone) {
     const SwipeCase cases[] = {
-        {0, 600, true, "Normal"},   {-300, 600, true, "Left"},       {300, 600, true, "Right"},
-        {-200, 700, true, "Top"},   {-300, 700, true, "CornerLeft"}, {300, 700, true, "CornerRight"},
-        {-900, 600, false, "None"}, {0, 1200, false, "None"},
+        {0, 600, false, "None"},  // straight at the keeper: saved
+        {-300, 600, true, "Left"},       {300, 600, true, "Right"},       {-200, 700, true, "Top"},
+        {-300, 700, true, "CornerLeft"}, {300, 700, true, "CornerRight"}, {-900, 600, false, "None"},
+        {0, 1200, false, "None"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.dx) + "," + std::to_string(c.dy));
@@ -99,4 +100,29 @@ TEST(KickScript, TheSameScriptPrintsTheSameLines) {
         return out.str();
     };
     EXPECT_EQ(run(), run());
+}
+
+TEST(LevelScript, ALevelStartsAndScoresItsShots) {
+    auto all = events("level 2\nwait 1\nswipe ball -300 600\nwait 3\n");
+    auto starts = only(all, "level_start");
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0]["level"], 2);
+    EXPECT_EQ(starts[0]["mode"], "Classic");
+    EXPECT_EQ(starts[0]["time"], nullptr);
+    ASSERT_EQ(only(all, "launch").size(), 1u);
+    ASSERT_EQ(only(all, "shot").size(), 1u);
+    auto scores = only(all, "score");
+    ASSERT_EQ(scores.size(), 1u);
+    EXPECT_EQ(scores[0]["kicks"], starts[0]["kicks"].get<double>() - 1.0);
+    EXPECT_EQ(scores[0]["area"], "Left");
+}
+
+TEST(LevelScript, TappingAMissingButtonIsABadCommand) {
+    app::RunOptions options;
+    options.app.inMemory = true;
+    std::ostringstream out;
+    std::istringstream in("level 2\nwait 0.5\ntap NoSuchButton\nwallet\n");
+    app::Runner runner(options, out);
+    EXPECT_EQ(runner.run(in), 2);
+    EXPECT_EQ(out.str().find("\"event\":\"wallet\""), std::string::npos);
 }

@@ -7,6 +7,7 @@
 #include "data/GenericVariables.h"
 #include "menus/CustomizationScript.h"
 #include "menus/MenuManager.h"
+#include "platform/core.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 
@@ -21,6 +22,11 @@ namespace {
 struct Wallet : ::testing::Test {
     PrefsStore store;
     ScopedPrefs use{store};
+    platform::Engine engine;
+    platform::ScopedEngine useEngine{engine};
+
+    // The menu hub is a scene component that publishes itself when it wakes.
+    MenuManager& makeHub() { return engine.world().create("MenuManager").addComponent<MenuManager>(); }
 };
 
 struct Currency {
@@ -40,7 +46,7 @@ const std::vector<Currency> kCurrencies = {
 }  // namespace
 
 TEST_F(Wallet, AddAlwaysPaysAndShowsTheBalance) {
-    MenuManager hub;
+    MenuManager& hub = makeHub();
     for (const Currency& c : kCurrencies) {
         SCOPED_TRACE(c.key);
         c.add(100);
@@ -53,7 +59,7 @@ TEST_F(Wallet, AddAlwaysPaysAndShowsTheBalance) {
 }
 
 TEST_F(Wallet, RemovePaysOnlyWhenTheBalanceCoversIt) {
-    MenuManager hub;
+    MenuManager& hub = makeHub();
     for (const Currency& c : kCurrencies) {
         SCOPED_TRACE(c.key);
         Prefs::SetInt(c.key, 100);
@@ -79,7 +85,7 @@ TEST_F(Wallet, WithoutAHubBalancesAreStillStored) {
     EXPECT_EQ(gv::getFireRemaining(), 2);
     EXPECT_EQ(gv::GetEnergy(), 10);
 
-    MenuManager hub;
+    MenuManager& hub = makeHub();
     gv::AddDiamonds(3);
     gv::LoadConsumables();
     EXPECT_EQ(hub.coinText, "25");

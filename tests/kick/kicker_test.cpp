@@ -16,9 +16,9 @@ namespace {
 // With the menu hub present (its loading screen hidden), each turn reset re-arms the kicker.
 class KickerTest : public CamKickScene {
   protected:
-    MenuManager hub;
-
     void SetUp() override {
+        // The hub is a kept scene component that publishes itself when it wakes.
+        MenuManager& hub = engine.world().create("MenuManager").addComponent<MenuManager>();
         platform::GameObject& loading = engine.world().create("LoadingScreen");
         platform::dontDestroyOnLoad(loading);
         loading.setActive(false);

@@ -42,7 +42,10 @@ class GameplaySceneTest : public ::testing::Test {
     platform::ScopedEngine useEngine{engine};
 
     kickscene::KickScene scene;
+    kickscene::KeeperPieces keeper;
     GamePlayManager* gpm = nullptr;
+    // Goal detection is measured on an open goal; fixtures that test the keeper clear this.
+    bool openGoal = true;
     std::vector<ShotResult> results;
 
     void SetUp() override {
@@ -52,7 +55,9 @@ class GameplaySceneTest : public ::testing::Test {
         engine.scenes().registerScene(kGameplayBuildIndex, kGameplaySceneName, [this](platform::Engine& e) {
             const GameplayScene built = buildGameplayScene(e);
             scene = built.kick;
+            keeper = built.keeper;
             gpm = built.level;
+            if (openGoal) keeper.keeper->setActive(false);
         });
         platform::SceneLoader::loadScene(kGameplayBuildIndex);
         ASSERT_EQ(GoalDetermine::share, scene.goal.determine);

@@ -26,6 +26,8 @@ TEST_F(KickScene, FirmUpwardSwipeLaunchesTowardsTheGoalOncePerLaunch) {
     // The next turn takes a new launch.
     GoalDetermine::EventFinishShoot.raise(false, Area::None);
     step(40);  // past the 0.5 s reset
+    // The level controller hid the kick area with the result; the camera's turn reset shows it again.
+    gpm->AreaShoot->setActive(true);
     shoot->enableTouch();
     release(end);
     firmSwipe();

@@ -10,7 +10,10 @@ class MultiplayerMatchLogic : public platform::Component {
     // Set when the match logic is created in the gameplay scene.
     static inline MultiplayerMatchLogic* instance = nullptr;
 
-    platform::Ref<platform::GameObject> OpponentPlayerObject;  // the opponent kicker, while one exists
+    platform::Ref<platform::GameObject> OpponentPlayerObject;      // the opponent kicker, while one exists
+    platform::Ref<platform::GameObject> OpponentGoalKeeperObject;  // the opponent's keeper, with an animator
+    // The match has ended: the keeper's swipe input and head turning stop.
+    bool MultiplayerLevelEndBool = false;
 
     void awake() override;
     void onDestroy() override;

@@ -1,0 +1,41 @@
+#pragma once
+// Moves a marker, every physics step of a shot, to where the ball's straight flight line meets the end
+// plane (the plane through _endPoint with its up axis as normal): the point the keeper defends.
+#include <glm/glm.hpp>
+
+#include "kick/Area.h"
+#include "platform/component.h"
+#include "platform/object.h"
+
+namespace platform {
+class Rigidbody;
+class Transform;
+}  // namespace platform
+
+class BallTarget : public platform::Component {
+  public:
+    BallTarget() = default;
+    BallTarget(const BallTarget&) = default;
+    ~BallTarget() override;
+
+    static inline BallTarget* share = nullptr;  // the latest created
+
+    platform::Ref<platform::Transform> _ball;
+    platform::Ref<platform::Transform> _ballTarget;  // the marker it moves
+    glm::vec3 _previousPos{0.0f};
+    platform::Ref<platform::Transform> _ballTargetPrevious;  // marker at the ball's last position
+    platform::Ref<platform::Transform> _endPoint;
+    platform::Ref<platform::Rigidbody> _ballRigidBody;
+    bool _isShoot = false;
+
+    void awake() override;
+    void start() override;
+    void fixedUpdate() override;
+    void onDestroy() override;
+    void remapReferences(const platform::CloneMap& map) override;
+
+    void eventShoot();
+    void shootFinish(bool isGoal, Area area);
+    // One tracking step.
+    void track();
+};

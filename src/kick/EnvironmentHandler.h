@@ -1,0 +1,14 @@
+#pragma once
+// Parts of a stadium that play switches. Only the grounds live here so far.
+#include "platform/component.h"
+#include "platform/gameobject.h"
+#include "platform/object.h"
+
+class EnvironmentHandler : public platform::Component {
+  public:
+    // The usual ground and the futsal ground; either may be unset.
+    platform::Ref<platform::GameObject> ground_1;
+    platform::Ref<platform::GameObject> ground_2;
+
+    void remapReferences(const platform::CloneMap& map) override;
+};

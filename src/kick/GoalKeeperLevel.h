@@ -1,0 +1,63 @@
+#pragma once
+// The keeper's difficulty: a table of rows by level; setting a level retimes the dive, sets its reach and
+// swaps the keeper's and its timing twin's animation controllers.
+#include <memory>
+#include <vector>
+
+#include "kick/LevelGK.h"
+#include "platform/component.h"
+#include "platform/event.h"
+#include "platform/object.h"
+
+namespace platform {
+class Animator;
+class AnimatorControllerBase;
+}  // namespace platform
+
+class GoalKeeperLevel : public platform::Component {
+  public:
+    using Controller = std::shared_ptr<platform::AnimatorControllerBase>;
+
+    GoalKeeperLevel();
+    GoalKeeperLevel(const GoalKeeperLevel&) = default;
+    ~GoalKeeperLevel() override;
+
+    // The latest created instance.
+    static inline GoalKeeperLevel* share = nullptr;
+    // Raised by every applied setLevel with (row, level).
+    static inline platform::Event<const LevelGK&, int> EventChangeLevel;
+
+    std::vector<LevelGK> _levels;
+    std::vector<Controller> _animatorControllers;       // one per level, for the keeper
+    std::vector<Controller> _animatorControllerClones;  // one per level, for the twin
+    float _responsiveIncrease = 0.5f;
+    float _moveSpeedIncrease = 0.5f;
+    float _flyDistanceIncrease = 0.5f;
+    float _responsive = 1.0f;
+    float _moveSpeed = 1.0f;
+    float _flyDistance = 0.5f;
+    platform::Ref<platform::Animator> _animator;       // the keeper's
+    platform::Ref<platform::Animator> _animatorClone;  // the twin's, taken at start
+    Controller _animatorController;
+    Controller _animatorControllerClone;
+    int _level = 0;
+    int _previousLevel = 0;
+    int rand = 0;
+
+    void awake() override;
+    void start() override;
+    void onDestroy() override;
+    void remapReferences(const platform::CloneMap& map) override;
+
+    // Levels outside the table are held to its first or last row.
+    void setLevel(int level);
+    // The row for level, held to the table (a level outside it logs a warning); null only for an empty
+    // table.
+    const LevelGK* getLevelGK(int level) const;
+    int getMaxLevel() const { return static_cast<int>(_levels.size()) - 1; }
+    void setGKControlByHuman();
+    void setGKPreviousLevel();
+
+  private:
+    int clampedLevel(int level) const;
+};

@@ -1,0 +1,186 @@
+#include "levelplay/LevelPlayScene.h"
+
+#include <memory>
+#include <string>
+
+#include "data/GameConstants.h"
+#include "kick/BallRendererHandler.h"
+#include "kick/EnvironmentHandler.h"
+#include "kick/GameplaySceneKick.h"
+#include "kick/GameplaySceneKicker.h"
+#include "kick/PlayerAttributeController.h"
+#include "levelplay/GamePlayManager.h"
+#include "menus/MenuManager.h"
+#include "platform/animator.h"
+#include "platform/gameobject.h"
+#include "platform/material.h"
+#include "platform/objects.h"
+#include "platform/particles.h"
+#include "platform/renderer.h"
+#include "platform/text_mesh.h"
+#include "platform/ui/builder.h"
+#include "platform/ui/text.h"
+#include "platform/world.h"
+
+namespace levelplayscene {
+
+namespace {
+
+using platform::GameObject;
+using platform::World;
+
+GameObject& child(World& world, const std::string& name, GameObject& parent, const glm::vec3& localPosition,
+                  bool shown = true) {
+    GameObject& o = world.create(name, &parent.transform());
+    o.transform().setLocalPosition(localPosition);
+    o.setActive(shown);
+    return o;
+}
+
+GameObject& effect(World& world, const std::string& name, GameObject* parent) {
+    GameObject& o = world.create(name, parent ? &parent->transform() : nullptr);
+    o.addComponent<platform::ParticleSystem>();
+    o.setActive(false);
+    return o;
+}
+
+GameObject& keeper(World& world, const std::string& name, float height) {
+    GameObject& root = world.createTemplate(name);
+    auto& looks = root.addComponent<PlayerAttributeController>();
+    GameObject& skin = world.create("Skin", &root.transform());
+    skin.transform().setLocalPosition({0.0f, height - 0.15f, 0.0f});
+    skin.addComponent<platform::Renderer>().setShape(platform::MeshKind::Sphere, glm::vec3(0.3f));
+    GameObject& body = world.create("Body", &root.transform());
+    body.transform().setLocalPosition({0.0f, (height - 0.3f) * 0.5f, 0.0f});
+    body.addComponent<platform::Renderer>().setShape(platform::MeshKind::Capsule, {0.5f, height - 0.3f, 0.5f},
+                                                     {0.1f, 0.7f, 0.2f, 1.0f});
+    looks.UIPlayerSkin = &skin;
+    looks.UIPlayerBody = &body;
+    world.dontDestroyOnLoad(root);
+    return root;
+}
+
+GameObject& kickerModel(World& world) {
+    GameObject& model = *kickscene::buildKicker(world, kickscene::BallPieces{}).kicker;
+    model.setActive(false);
+    world.dontDestroyOnLoad(model);
+    return model;
+}
+
+GameObject& floatingText(World& world, const std::string& name) {
+    GameObject& text = world.createTemplate(name);
+    text.addComponent<platform::TextMesh>().setCharacterSize(0.1f);
+    return text;
+}
+
+std::shared_ptr<platform::Texture> texture(const std::string& name) {
+    return std::make_shared<platform::Texture>(name);
+}
+
+// The net ripples from the side the ball went in.
+std::shared_ptr<platform::AnimatorController> netController() {
+    auto c = std::make_shared<platform::AnimatorController>("GoalNet");
+    c->addState("Idle", 1.0f, true);
+    for (const char* state : {"LeftNetAnim", "RightNetAnim", "MiddleNetAnim"})
+        c->addState(state, 1.0f);
+    return c;
+}
+
+}  // namespace
+
+void addCharacterTemplates(World& world, MenuManager& hub) {
+    hub.Players_CharacterArray = {&kickerModel(world), &kickerModel(world)};
+    hub.GK_CharacterArray = {&keeper(world, "GoalKeeperMale", 1.9f),
+                             &keeper(world, "GoalKeeperFemale", 1.8f)};
+}
+
+MenuManager& ensureMenuHub(World& world) {
+    if (MenuManager* hub = MenuManager::Instance) return *hub;
+    if (MenuManager* hub = platform::findObjectOfType<MenuManager>(true)) return *hub;
+    GameObject& object = world.create("MenuManager");
+    auto& hub = object.addComponent<MenuManager>();
+    world.dontDestroyOnLoad(object);
+    addCharacterTemplates(world, hub);
+    return hub;
+}
+
+GamePlayManager& buildLevelPlay(World& world, const kickscene::KickScene& kick,
+                                const kickscene::KickerPieces& kicker, GameObject* canvas) {
+    GameObject& level = world.create("GamePlayManager");
+    auto& gpm = level.addComponent<GamePlayManager>();
+    gpm.Player = kicker.kicker;
+    gpm.TargetBall = kicker.kickSpot;
+    if (kicker.kicker) gpm._lastSpawnedPlayerIndex = GameConstants::GetSelectedPlayer();
+    gpm.AreaShoot = kick.camera.kickArea;
+    gpm.Football = kick.ball.ball;
+    gpm.FootballCore = kick.ball.ball;
+    gpm.GamePlaySceneCanvas = canvas;
+
+    // Goal: the woodwork and net carry the ripple; their colliders go with the frame.
+    gpm.GoalPost = kick.goal.posts;
+    gpm.GoalColliders = kick.goal.posts;
+    kick.goal.posts->addComponent<platform::Animator>(netController());
+
+    gpm.GKPlayer_Parent = &child(world, "GKPlayer_Parent", *kick.goal.root, {0.0f, 0.0f, 0.5f});
+
+    // One model per football, on the ball.
+    GameObject& balls = *kick.ball.render;
+    auto& handler = balls.addComponent<BallRendererHandler>();
+    for (int i = 0; i < kFootballs; ++i) {
+        GameObject& model = child(world, "Football_" + std::to_string(i), balls, glm::vec3(0.0f), i == 0);
+        model.addComponent<platform::Renderer>().setShape(platform::MeshKind::Sphere, glm::vec3(0.22f));
+        handler.foorball_Renderers.emplace_back(&model);
+    }
+    gpm.FootballRenderer = &balls;
+
+    gpm.CelebrationParticles = &effect(world, "CelebrationParticles", kick.goal.root);
+    gpm.FireParticle = &effect(world, "FireParticle", kick.ball.ball);
+    gpm.FireParticle2 = &effect(world, "FireParticle2", kick.ball.ball);
+    gpm.FireBallTriger = &child(world, "FireBallTriger", *kick.ball.ball, glm::vec3(0.0f), false);
+
+    gpm.FloatingText = &floatingText(world, "FloatingText");
+    gpm.FloatingText3 = &floatingText(world, "FloatingText3");
+    if (canvas) {
+        auto& missed = platform::ui::makeText(
+            *canvas, "MissedFloatingTextUI",
+            platform::ui::Place{{0.5f, 0.5f}, {0.0f, 200.0f}, {600.0f, 120.0f}}, "Missed", 80, false);
+        gpm.MissedFloatingTextUI = &missed;
+    }
+    gpm.GoalMissTextsGameplayArray = {"Missed", "So close", "Try again"};
+
+    // Stadiums, their skies and the seasonal snow.
+    gpm.simpleEnvironmentParent = &world.create("SimpleEnvironment");
+    gpm.halloweenEnvironmentParent = &world.create("HalloweenEnvironment");
+    gpm.halloweenEnvironmentParent->setActive(false);
+    for (int i = 0; i < kEnvironments; ++i) {
+        for (bool winter : {false, true}) {
+            const std::string n = (winter ? "WinterStadium" : "Stadium") + std::to_string(i);
+            GameObject& stadium = world.createTemplate(n);
+            stadium.addComponent<platform::Renderer>().setShape(platform::MeshKind::Box,
+                                                                {80.0f, 0.01f, 110.0f});
+            if (i == 0) {
+                auto& grounds = stadium.addComponent<EnvironmentHandler>();
+                grounds.ground_1 = &world.create("ground_1", &stadium.transform());
+                grounds.ground_2 = &world.create("ground_2", &stadium.transform());
+            }
+            GameObject& marker = world.create(n + "_Pos");
+            (winter ? gpm._winterEnvironment : gpm._simpleEnvironment).emplace_back(&stadium);
+            (winter ? gpm._winterEnvironment_Pos : gpm._simpleEnvironment_Pos)
+                .emplace_back(&marker.transform());
+        }
+    }
+    GameObject& snow = effect(world, "SnowParticle", gpm.halloweenEnvironmentParent.get());
+    gpm._snowParticle = snow.getComponent<platform::ParticleSystem>();
+    gpm.SkyboxMats = {std::make_shared<platform::Material>("Skybox", "Skybox/Procedural"),
+                      std::make_shared<platform::Material>("SkyboxNight", "Skybox/Procedural")};
+
+    for (int i = 1; i <= kKeeperOutfits; ++i) {
+        gpm.GKClothes.push_back(texture("GKClothes" + std::to_string(i)));
+        gpm.GKSkin.push_back(texture("GKSkin" + std::to_string(i)));
+        gpm.GKFemaleSkin.push_back(texture("GKFemaleSkin" + std::to_string(i)));
+    }
+    gpm.LevelDetailShowInGameplay = {"Score in the corners for more points"};
+    return gpm;
+}
+
+}  // namespace levelplayscene

@@ -1,0 +1,20 @@
+#pragma once
+// The persistent top bar. Only the members the level controller uses so far live here.
+#include "platform/component.h"
+#include "platform/gameobject.h"
+#include "platform/object.h"
+
+class HeaderMenuManager : public platform::Component {
+  public:
+    using ObjectRef = platform::Ref<platform::GameObject>;
+
+    // The first instance; may be absent.
+    static inline HeaderMenuManager* instance = nullptr;
+
+    ObjectRef barPenal;    // the bar
+    ObjectRef BG;          // its background
+    ObjectRef SettingsBG;  // the settings button's image, with its button
+
+    void awake() override;
+    void onDestroy() override;
+};

@@ -1,0 +1,28 @@
+#include "services/AdController.h"
+
+#include "platform/gameobject.h"
+#include "platform/objects.h"
+
+void AdController::awake() {
+    if (instance && instance != this) {
+        platform::destroy(gameObject());
+        return;
+    }
+    instance = this;
+    if (dontDestroyOnLoad) platform::dontDestroyOnLoad(gameObject());
+}
+
+void AdController::onDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void AdController::ShowBannerAd(BannerAdTypes type, bool) {
+    if (type == BannerAdTypes::BANNER || type == BannerAdTypes::ADAPTIVE) isBannerAdShowing = true;
+    if (type == BannerAdTypes::MREC_BANNER || type == BannerAdTypes::MREC_ADMOB) isMRECBannerAdShowing = true;
+}
+
+void AdController::HideBannerAd(BannerAdTypes type) {
+    if (type == BannerAdTypes::BANNER || type == BannerAdTypes::ADAPTIVE) isBannerAdShowing = false;
+    if (type == BannerAdTypes::MREC_BANNER || type == BannerAdTypes::MREC_ADMOB)
+        isMRECBannerAdShowing = false;
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The advert controller. Only the members level play calls so far live here; the mediation service is
+// wired in with the advert subsystem.
+#include "platform/component.h"
+
+enum class AdType : int {
+    STATIC = 0,
+    INTERSTITIAL,
+    REWARDED,
+    REWARDED_INTERSTITIAL,
+    NO_AD,
+    OPEN_AD,
+    OPEN_AD_MAX,
+    INTERSTITIAL_LIMITED,
+    INTERSTITIAL_ADMOB,
+    REWARDED_INTERSTITIAL_ADMOB,
+    STATIC_ADMOB,
+    REWARD_ADMOB
+};
+
+enum class BannerAdTypes : int {
+    BANNER = 0,
+    ADAPTIVE,
+    MREC_BANNER,
+    BANNER_ADMOB,
+    MREC_ADMOB,
+    ADAPTIVE_ADMOB
+};
+
+class AdController : public platform::Component {
+  public:
+    // The live controller; may be absent.
+    static inline AdController* instance = nullptr;
+
+    bool dontDestroyOnLoad = true;
+
+    // What the screens want shown.
+    bool isBannerAdShowing = false;
+    bool isMRECBannerAdShowing = false;
+
+    void awake() override;
+    void onDestroy() override;
+
+    // isFirstCall is not used.
+    void ShowBannerAd(BannerAdTypes type, bool isFirstCall = false);
+    void HideBannerAd(BannerAdTypes type);
+};
