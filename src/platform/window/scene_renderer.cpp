@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -45,7 +46,23 @@ struct Look {
     Color color{1.0f};
     Blend blend = Blend::Opaque;
     glm::vec2 checker{0.0f};
+    Color second{0.0f, 0.0f, 0.0f, 1.0f};  // the check's other colour
 };
+
+// The window has no picture files: a texture stands as a colour picked from its name, the same each run.
+Color pictureColor(const std::string& name) {
+    static constexpr Color kPalette[] = {
+        {0.95f, 0.55f, 0.1f, 1.0f},  {0.95f, 0.85f, 0.15f, 1.0f}, {0.15f, 0.75f, 0.85f, 1.0f},
+        {0.55f, 0.25f, 0.75f, 1.0f}, {0.9f, 0.35f, 0.6f, 1.0f},   {0.15f, 0.3f, 0.8f, 1.0f},
+        {0.1f, 0.1f, 0.12f, 1.0f},   {0.85f, 0.15f, 0.15f, 1.0f}, {0.6f, 0.85f, 0.2f, 1.0f},
+    };
+    std::uint32_t h = 2166136261u;
+    for (unsigned char c : name) {
+        h ^= c;
+        h *= 16777619u;
+    }
+    return kPalette[h % (sizeof kPalette / sizeof kPalette[0])];
+}
 
 Look lookOf(const Renderer& r, const Color& base, MeshKind kind) {
     Look look;
@@ -57,17 +74,13 @@ Look lookOf(const Renderer& r, const Color& base, MeshKind kind) {
             return look;
         }
         look.color *= m->color("_Color");
-        if (m->mainTexture()) {
-            switch (kind) {
-                case MeshKind::Sphere:
-                    look.checker = {8.0f, 4.0f};
-                    break;
-                case MeshKind::Box:
-                    look.checker = {2.0f, 2.0f};
-                    break;
-                default:
-                    look.checker = {4.0f, 4.0f};
-                    break;
+        if (auto texture = m->mainTexture()) {
+            // A ball shows its picture's colour in panels, so that its spin shows; anything else wears it.
+            look.second = pictureColor(texture->name());
+            if (kind == MeshKind::Sphere) {
+                look.checker = {8.0f, 4.0f};
+            } else {
+                look.color = Color(glm::vec3(look.second) * glm::vec3(m->color("_Color")), look.color.a);
             }
         }
     }
@@ -312,7 +325,7 @@ void SceneRenderer::draw(const Viewport& vp, glm::ivec2 drawable, const ScreenSi
             shader_.setMatrices(viewProjection * item.model, item.normal);
             shader_.setColor(item.look.color);
             shader_.setMode(item.lit ? ShadeMode::Lit : ShadeMode::Flat);
-            shader_.setChecker(item.look.checker);
+            shader_.setChecker(item.look.checker, item.look.second);
             item.mesh->draw(item.primitive);
         };
         for (const Item& item : opaque)

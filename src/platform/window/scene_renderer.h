@@ -3,8 +3,9 @@
 // lit by one directional light. Shapes are the renderers' own (box, sphere, capsule, cylinder, plane, quad,
 // wire box for a line shape); a renderer with no shape shows its local bounds as a box. Lines and trails
 // are bands turned to the eye. Colours are the shape's times the material's ("_Color", or "_TintColor"
-// for particle shaders, which add light); a textured surface shows a two-tone check in place of its
-// picture, so a spinning ball is seen to spin.
+// for particle shaders, which add light). There are no picture files: a texture stands as a colour
+// picked from its name, worn by the surface, or on a sphere in panels with the surface's own colour, so
+// that a spinning ball is seen to spin.
 #include <cstdint>
 #include <deque>
 #include <map>

@@ -35,13 +35,14 @@ uniform int uMode;
 uniform vec3 uLight;
 uniform vec3 uAmbient;
 uniform vec2 uChecker;
+uniform vec4 uCheckerColor;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
     vec4 c = uColor * vColor;
     if (uChecker.x > 0.0) {
         vec2 cell = floor(vUv * uChecker);
-        if (mod(cell.x + cell.y, 2.0) > 0.5) c.rgb *= 0.12;
+        if (mod(cell.x + cell.y, 2.0) > 0.5) c.rgb = uCheckerColor.rgb * vColor.rgb;
     }
     if (uMode == 1) {
         vec3 n = vNormal;
@@ -107,6 +108,7 @@ bool Shader::build(std::string& error) {
     light_ = gl_.GetUniformLocation(program_, "uLight");
     ambient_ = gl_.GetUniformLocation(program_, "uAmbient");
     checker_ = gl_.GetUniformLocation(program_, "uChecker");
+    checkerColor_ = gl_.GetUniformLocation(program_, "uCheckerColor");
     texture_ = gl_.GetUniformLocation(program_, "uTexture");
     use();
     gl_.Uniform1i(texture_, 0);
@@ -136,8 +138,9 @@ void Shader::setLight(const glm::vec3& direction, const glm::vec3& ambient) cons
     gl_.Uniform3fv(ambient_, 1, glm::value_ptr(ambient));
 }
 
-void Shader::setChecker(const glm::vec2& counts) const {
+void Shader::setChecker(const glm::vec2& counts, const glm::vec4& other) const {
     gl_.Uniform2fv(checker_, 1, glm::value_ptr(counts));
+    gl_.Uniform4fv(checkerColor_, 1, glm::value_ptr(other));
 }
 
 MeshBuffer::MeshBuffer(const Gl& gl) : gl_(gl) {

@@ -35,14 +35,16 @@ class Shader {
     void setMode(ShadeMode m) const;
     // Light rays' direction (world space) and the share of light every surface gets.
     void setLight(const glm::vec3& direction, const glm::vec3& ambient) const;
-    // Squares across and along the mesh's texture coordinates for a two-tone check; zero for none.
-    void setChecker(const glm::vec2& counts) const;
+    // Squares across and along the mesh's texture coordinates for a two-tone check (every other square in
+    // `other`); zero counts for none.
+    void setChecker(const glm::vec2& counts,
+                    const glm::vec4& other = glm::vec4(0.0f, 0.0f, 0.0f, 1.0f)) const;
 
   private:
     const Gl& gl_;
     GLuint program_ = 0;
     GLint mvp_ = -1, normal_ = -1, color_ = -1, mode_ = -1, light_ = -1, ambient_ = -1, checker_ = -1,
-          texture_ = -1;
+          checkerColor_ = -1, texture_ = -1;
 };
 
 // A vertex array with its buffers: built once for a static mesh, or refilled every frame.

@@ -245,7 +245,8 @@ void UiPainter::drawText(const ui::Text& text, const ui::Rect& r, float scale, f
             if (end == std::string::npos) end = s.size();
             if (end > from) {
                 int w = 0, h = 0;
-                if (TTF_SizeUTF8(f, s.substr(from, end - from).c_str(), &w, &h) == 0) wrap = std::max(wrap, w + 1);
+                if (TTF_SizeUTF8(f, s.substr(from, end - from).c_str(), &w, &h) == 0)
+                    wrap = std::max(wrap, w + 1);
             }
             from = end + 1;
         }
