@@ -127,7 +127,8 @@ GameObject& addHighlight(World& world, GameObject& parent, const std::string& na
 }
 
 // Grass in mown bands across the pitch, white markings on it: goal line, goal area, penalty area and
-// spot, touchlines. The ground's top face is y = 0; each layer sits a few millimetres above the last.
+// spot, touchlines. The ground's top face is y = 0; each layer sits a few millimetres above the last,
+// over the stadium's own floor.
 void addPitch(World& world, GameObject& ground) {
     const platform::Color grass{0.2f, 0.52f, 0.18f, 1.0f};
     const platform::Color mown{0.25f, 0.6f, 0.22f, 1.0f};
@@ -138,12 +139,12 @@ void addPitch(World& world, GameObject& ground) {
     constexpr float kBand = 4.0f;
     for (int i = 1; i < 14; i += 2) {
         GameObject& band =
-            child(world, "PitchBand", pitch, {0.0f, 0.005f, -kBand * (static_cast<float>(i) + 0.5f)});
+            child(world, "PitchBand", pitch, {0.0f, 0.012f, -kBand * (static_cast<float>(i) + 0.5f)});
         band.addComponent<platform::Renderer>().setShape(platform::MeshKind::Plane, {68.0f, 0.0f, kBand},
                                                          mown);
     }
     constexpr float kLine = 0.12f;
-    constexpr float kLineY = 0.01f;
+    constexpr float kLineY = 0.02f;
     auto line = [&](const char* name, glm::vec2 from, glm::vec2 to) {  // (x, z) ends
         const glm::vec2 mid = (from + to) * 0.5f;
         const glm::vec2 d = glm::abs(to - from);
