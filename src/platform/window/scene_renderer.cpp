@@ -22,9 +22,10 @@ namespace {
 
 constexpr Color kBars{0.08f, 0.08f, 0.09f, 1.0f};
 constexpr Color kSky{0.52f, 0.72f, 0.92f, 1.0f};
-// Late-afternoon sun over the kicker's shoulder, towards the goal.
-const glm::vec3 kLight = glm::normalize(glm::vec3(0.35f, -1.0f, 0.55f));
-constexpr float kMinAmbient = 0.35f;
+// Sun high over the kicker's shoulder, towards the goal, and a bright sky: white woodwork facing the
+// kicker reads as white.
+const glm::vec3 kLight = glm::normalize(glm::vec3(0.25f, -0.6f, 0.75f));
+constexpr float kMinAmbient = 0.55f;
 
 enum class Blend { Opaque, Alpha, Add };
 
