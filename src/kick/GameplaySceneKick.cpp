@@ -41,7 +41,7 @@ const platform::PhysicsMaterial kNetMaterial{1.0f, 0.0f};
 const platform::PhysicsMaterial kBallMaterial{0.5f, 0.5f};
 
 constexpr platform::Color kWoodwork{0.97f, 0.97f, 0.97f, 1.0f};
-constexpr platform::Color kNetColor{0.92f, 0.92f, 0.92f, 0.75f};
+constexpr platform::Color kNetColor{0.78f, 0.78f, 0.78f, 0.7f};  // greyer than the woodwork
 constexpr platform::Color kHighlightColor{1.0f, 0.85f, 0.2f, 0.45f};
 
 GameObject& child(World& world, const std::string& name, GameObject& parent, const glm::vec3& localPosition) {
