@@ -229,6 +229,7 @@ int playMain(int argc, char** argv) {
     const long frameLimit = static_cast<long>(lastScripted / kFrame) * 20 + 36000;
 
     const double start = pw::secondsNow();
+    double nextFrame = start;
     double busy = 0.0;
     long frames = 0;
     int status = 0;
@@ -263,7 +264,13 @@ int playMain(int argc, char** argv) {
             break;
         }
         window->present();
-        if (!scripted && !window->synced()) pw::sleepSeconds(frameStart + kFrame - pw::secondsNow());
+        if (!scripted && !window->synced()) {
+            // Frames keep to a steady 60 a second; one that ran late starts the count again.
+            nextFrame += kFrame;
+            const double now = pw::secondsNow();
+            if (nextFrame < now - kFrame) nextFrame = now;
+            pw::sleepSeconds(nextFrame - now);
+        }
     }
 
     if (options.fps && frames > 0) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -46,12 +47,25 @@ bool light(Rgb c) {
     return lo > 200 && hi - lo < 20;
 }
 
+// Test programs run side by side: each process keeps to its own folders, and removes them at its end.
+class ScratchFolders : public ::testing::Environment {
+  public:
+    std::vector<fs::path> made;
+    void TearDown() override {
+        std::error_code ec;
+        for (const fs::path& d : made)
+            fs::remove_all(d, ec);
+    }
+};
+ScratchFolders* const folders =
+    static_cast<ScratchFolders*>(::testing::AddGlobalTestEnvironment(new ScratchFolders));
+
 fs::path scratch(const std::string& name) {
     const fs::path dir =
-        fs::temp_directory_path() /
-        ("topbin-window-" + name + "-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        fs::temp_directory_path() / ("topbin-window-" + name + "-" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
+    folders->made.push_back(dir);
     return dir;
 }
 
@@ -62,7 +76,7 @@ struct Shot {
 };
 
 // Runs `topbin play` with a fresh store; the arguments follow --data.
-Shot play(const std::string& name, const std::string& args) {
+Shot play(const std::string& name, const std::string& args, const std::string& env = {}) {
     const char* bin = std::getenv("TOPBIN_BIN");
     Shot s;
     if (!bin) {
@@ -73,9 +87,9 @@ Shot play(const std::string& name, const std::string& args) {
     s.file = dir / "shot.png";
     const fs::path err = dir / "stderr.txt";
     // The GL driver's own allocations outlive it: leak reports from it say nothing about the game.
-    const std::string command = "ASAN_OPTIONS=detect_leaks=0 '" + std::string(bin) + "' play --data '" +
-                                (dir / "data").string() + "' " + args + " --screenshot '" + s.file.string() +
-                                "' 2>'" + err.string() + "'";
+    const std::string command = env + " ASAN_OPTIONS=detect_leaks=0 '" + std::string(bin) +
+                                "' play --data '" + (dir / "data").string() + "' " + args +
+                                " --screenshot '" + s.file.string() + "' 2>'" + err.string() + "'";
     const int raw = std::system(command.c_str());
     s.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     std::ifstream in(err);
@@ -248,6 +262,23 @@ TEST_F(WindowShots, AScriptedDragKicksTheBallAndTheHeadUpDisplayCountsIt) {
     const Shot again = play("again", dragFromBall(1.0) + " --after 2.2");
     ASSERT_EQ(again.status, 0) << again.errors;
     EXPECT_EQ(bytes(after.file), bytes(again.file));
+}
+
+TEST_F(WindowShots, WithoutItsFontTheGameRunsAndDrawsNoLetters) {
+    const Shot shot = play("nofont", "--after 0", "TOPBIN_FONT=/nonexistent/font.ttf");
+    ASSERT_EQ(shot.status, 0) << shot.errors;
+    EXPECT_NE(shot.errors.find("no font at /nonexistent/font.ttf"), std::string::npos) << shot.errors;
+    const Picture p = load(shot.file);
+    ASSERT_EQ(p.width, kWidth);
+    // The kicks left are a number over the sky in the top right corner.
+    int lit = 0, litWithFont = 0;
+    for (int y = 17; y < 73; ++y)
+        for (int x = kWidth - 115; x < kWidth - 15; ++x) {
+            lit += light(p.at(x, y));
+            litWithFont += light(start.at(x, y));
+        }
+    EXPECT_EQ(lit, 0);
+    EXPECT_GT(litWithFont, 10);
 }
 
 TEST(WindowPlay, BadOptionsStopWithStatusTwo) {
