@@ -194,6 +194,15 @@ const UiPainter::TextImage* UiPainter::textImage(const std::string& text, int pi
     }
     auto* f = static_cast<TTF_Font*>(font(pixelSize));
     if (!f) return nullptr;
+    // Lines break between words only: a word wider than the box runs over its edges.
+    for (std::size_t from = 0; from < text.size();) {
+        std::size_t end = text.find_first_of(" \n", from);
+        if (end == std::string::npos) end = text.size();
+        int w = 0, h = 0;
+        if (end > from && TTF_SizeUTF8(f, text.substr(from, end - from).c_str(), &w, &h) == 0)
+            wrap = std::max(wrap, w + 1);
+        from = end + 1;
+    }
     TTF_SetFontWrappedAlign(f, align == 0
                                    ? TTF_WRAPPED_ALIGN_LEFT
                                    : (align == 1 ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_RIGHT));
@@ -235,22 +244,7 @@ void UiPainter::drawText(const ui::Text& text, const ui::Rect& r, float scale, f
     if (color.a <= 0.001f) return;
     const int pixelSize =
         std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize()) * scale)));
-    int wrap = std::max(1, static_cast<int>(std::lround(r.width * scale)));
-    // Lines break between words only: a word wider than the box runs over its edges.
-    if (auto* f = static_cast<TTF_Font*>(font(pixelSize))) {
-        std::size_t from = 0;
-        const std::string& s = text.text();
-        while (from < s.size()) {
-            std::size_t end = s.find_first_of(" \n", from);
-            if (end == std::string::npos) end = s.size();
-            if (end > from) {
-                int w = 0, h = 0;
-                if (TTF_SizeUTF8(f, s.substr(from, end - from).c_str(), &w, &h) == 0)
-                    wrap = std::max(wrap, w + 1);
-            }
-            from = end + 1;
-        }
-    }
+    const int wrap = std::max(1, static_cast<int>(std::lround(r.width * scale)));
     const int h = horizontalOf(text.alignment());
     const TextImage* img = textImage(text.text(), pixelSize, wrap, h);
     if (!img) return;
