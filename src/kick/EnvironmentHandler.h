@@ -1,5 +1,5 @@
 #pragma once
-// Parts of a stadium that play switches. Only the grounds live here so far.
+// Parts of a stadium that play switches; traces when the stadium is shown or hidden.
 #include "platform/component.h"
 #include "platform/gameobject.h"
 #include "platform/object.h"
@@ -10,5 +10,7 @@ class EnvironmentHandler : public platform::Component {
     platform::Ref<platform::GameObject> ground_1;
     platform::Ref<platform::GameObject> ground_2;
 
+    void onEnable() override;
+    void onDisable() override;
     void remapReferences(const platform::CloneMap& map) override;
 };

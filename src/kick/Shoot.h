@@ -42,6 +42,8 @@ class Shoot : public platform::Component {
     static inline platform::Event<float> EventChangeBallX;
     static inline platform::Event<float> EventChangeBallLimit;
     static inline platform::Event<const platform::Collision&> EventBallCollision;
+    // Every contact of the ball with an obstacle, target, pickup, key or box: (object name, tag).
+    static inline platform::Event<const std::string&, const std::string&> EventBallContact;
 
     // Hit flags of the current shot, read by scoring.
     static inline bool DartBoardHitBool = false;
@@ -144,6 +146,8 @@ class Shoot : public platform::Component {
     ObjectRef RewardKickItemPanel;
     platform::Ref<platform::TrailRenderer> _effect;
     bool _isWallKick = false;
+    // The reward-kick prize this ball picked, so that its own target still breaks.
+    ObjectRef _pickedPrize;
 
     // ---- Lifecycle (virtual slots: awake, start, goalEvent, update, reset(), reset(x, z)) ----------------
     void awake() override;
@@ -154,6 +158,10 @@ class Shoot : public platform::Component {
     void lateUpdate() override;
     void onDestroy() override;
     void remapReferences(const platform::CloneMap& map) override;
+    // The ball's contacts in play: solid obstacles end the live turn, trigger volumes hit targets and
+    // pickups.
+    void onCollisionEnter(const platform::Collision& collision) override;
+    void onTriggerEnter(platform::Collider& other) override;
 
     // Next-turn placement by game mode.
     virtual void reset();

@@ -1,0 +1,38 @@
+#include "levelplay/BoxScript.h"
+
+#include <string>
+
+#include "data/GameConstants.h"
+#include "kick/FloatingText.h"
+#include "levelplay/GamePlayManager.h"
+#include "levelplay/HudManager.h"
+#include "platform/clone.h"
+#include "platform/physics.h"
+
+void BoxScript::onCollisionEnter(const platform::Collision& collision) {
+    if (hithappenned || !collision.gameObject().compareTag("ground")) return;
+    hithappenned = true;
+    GameConstants::score += static_cast<float>(GamePlayManager::boxhit);
+    startRoutine(BoxesDestroyer());
+}
+
+platform::Routine BoxScript::BoxesDestroyer() {
+    co_await platform::WaitForSeconds{wait1Sec};
+    if (HudManager* hud = HudManager::instance) {
+        hud->updateStars();
+        hud->updateScore();
+    }
+    showFloatingText(FloatingText, transform().position(), std::to_string(scoreValue), 0.5f);
+    const std::string mode = GameConstants::GetGameMode();
+    if (GamePlayManager* gpm = GamePlayManager::sInstance) {
+        if (mode == "Classic")
+            gpm->LevelCompleteCheck();
+        else if (mode == "PracticeMode")
+            gpm->PracticeCompleteCheck();
+    }
+    gameObject().setActive(false);
+}
+
+void BoxScript::remapReferences(const platform::CloneMap& map) {
+    map.remap(FloatingText);
+}
