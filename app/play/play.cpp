@@ -184,9 +184,9 @@ int playMain(int argc, char** argv) {
     PlayOptions options;
     if (int status = parse(argc, argv, options); status >= 0) return status;
 
+    // As the runner does: errors reach standard error.
     const int errors = platform::Log::addSink([](platform::LogLevel level, std::string_view text) {
-        if (level != platform::LogLevel::Debug)
-            std::cerr << platform::logLevelName(level) << ": " << text << "\n";
+        if (level == platform::LogLevel::Error) std::cerr << "error: " << text << "\n";
     });
     struct SinkGuard {
         int id;

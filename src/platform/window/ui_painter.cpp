@@ -129,17 +129,17 @@ UiPainter::UiPainter(const Gl& gl, const Shader& shader, std::string fontFile)
     : gl_(gl), shader_(shader), fontFile_(std::move(fontFile)), quads_(gl) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(fontFile_, ec)) {
-        Log::warning("Window: no font at " + fontFile_ + ": texts are not drawn");
+        Log::error("Window: no font at " + fontFile_ + ": texts are not drawn");
         return;
     }
     if (TTF_Init() != 0) {
-        Log::warning(std::string("Window: the font library did not start: ") + TTF_GetError());
+        Log::error(std::string("Window: the font library did not start: ") + TTF_GetError());
         return;
     }
     ttfStarted_ = true;
     fontReady_ = true;
     if (!font(40)) {
-        Log::warning("Window: cannot read the font " + fontFile_ + ": texts are not drawn");
+        Log::error("Window: cannot read the font " + fontFile_ + ": texts are not drawn");
         fontReady_ = false;
     }
 }
