@@ -10,6 +10,7 @@
 #include "data/GenericVariables.h"
 #include "data/HurdlesSetter.h"
 #include "data/PopUpLevelDetailsSetter.h"
+#include "level_start.h"
 #include "levelplay/GamePlayManager.h"
 #include "menus/MenuManager.h"
 #include "platform/input.h"
@@ -162,13 +163,10 @@ CommandResult cmdScene(Runner& r, const ScriptLine& line) {
     auto& scenes = r.app().engine().scenes();
     if (scenes.buildIndexOf(name) < 0) return "scene: no scene named '" + name + "'";
     // The level start sets the level type before the ball is placed.
-    if (name == "Gameplay") {
-        PopUpLevelDetailsSetter setter;
-        setter.LevelDetailsSetter();
-    }
-    scenes.loadScene(name);
-    // As every screen that starts a level does: the attempt begins from a clear score.
-    if (GamePlayManager* level = GamePlayManager::sInstance; level && name == "Gameplay") level->ResetScore();
+    if (name == "Gameplay")
+        startGameplay(r.app());
+    else
+        scenes.loadScene(name);
     r.events().emit("scene", {{"name", scenes.activeSceneName()}, {"index", scenes.activeSceneIndex()}});
     return {};
 }

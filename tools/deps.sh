@@ -3,6 +3,7 @@ TOPBIN_PACKAGES=(
   g++ cmake make pkg-config
   libbullet-dev libsqlite3-dev nlohmann-json3-dev libglm-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libsdl2-dev libsdl2-ttf-dev libstb-dev libgl-dev libegl-dev libgl1-mesa-dri libegl-mesa0 fonts-dejavu-core
 )
 
 topbin_install_deps() {

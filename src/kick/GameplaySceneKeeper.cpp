@@ -32,6 +32,8 @@ using platform::World;
 
 // Gloves and body soak up most of the ball's pace: a save drops the ball rather than throwing it back.
 const platform::PhysicsMaterial kKeeperMaterial{0.8f, 0.0f};
+// The goalkeeper's jersey, bright against the grass and the kicker's shirt.
+constexpr platform::Color kKeeperKitColor{0.98f, 0.82f, 0.1f, 1.0f};
 constexpr float kIdleLength = 2.0f;
 constexpr float kStepLength = 0.6f;
 constexpr int kKeeperLevels = 14;
@@ -130,7 +132,9 @@ KeeperPieces buildGoalKeeper(World& world, const KickScene& kick) {
     auto& kit = k.trunk->addComponent<platform::Renderer>();
     kit.setShape(platform::MeshKind::Capsule,
                  {2.0f * keeperbody::kBodyRadius, keeperbody::kHeight, 2.0f * keeperbody::kBodyRadius});
-    kit.setSharedMaterial(std::make_shared<platform::Material>("GoalKeeperKit"));
+    auto outfit = std::make_shared<platform::Material>("GoalKeeperKit");
+    outfit->setColor(kKeeperKitColor);
+    kit.setSharedMaterial(std::move(outfit));
     k.head = &child(world, "Head", *k.trunk, {0.0f, keeperbody::kHeight * 0.5f - 0.15f, 0.0f});
     std::vector<platform::Ref<GameObject>> props;
     for (const char* name : {"HeadPropPumpkin", "HeadPropWitchHat"}) {

@@ -1,7 +1,11 @@
 #include "kick/GameplaySceneKick.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "kick/AutoResetAfterShootFinish.h"
 #include "kick/CameraManager.h"
@@ -36,6 +40,10 @@ const platform::PhysicsMaterial kWoodworkMaterial{0.4f, 0.6f};
 const platform::PhysicsMaterial kNetMaterial{1.0f, 0.0f};
 const platform::PhysicsMaterial kBallMaterial{0.5f, 0.5f};
 
+constexpr platform::Color kWoodwork{0.97f, 0.97f, 0.97f, 1.0f};
+constexpr platform::Color kNetColor{0.78f, 0.78f, 0.78f, 0.7f};  // greyer than the woodwork
+constexpr platform::Color kHighlightColor{1.0f, 0.85f, 0.2f, 0.45f};
+
 GameObject& child(World& world, const std::string& name, GameObject& parent, const glm::vec3& localPosition) {
     GameObject& o = world.create(name, &parent.transform());
     o.transform().setLocalPosition(localPosition);
@@ -58,7 +66,43 @@ Pole& addPole(World& world, GameObject& parent, const std::string& name, const g
     capsule.setMaterial(kWoodworkMaterial);
     auto& pole = o.addComponent<Pole>();
     pole._myPole = zone;
+    // The woodwork as drawn: a cylinder along the collider's axis.
+    GameObject& look = child(world, name + "Render", o, glm::vec3(0.0f));
+    if (axis == 0) look.transform().setLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1)));
+    if (axis == 2) look.transform().setLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0)));
+    look.addComponent<platform::Renderer>().setShape(
+        platform::MeshKind::Cylinder, {2.0f * kPostRadius, length, 2.0f * kPostRadius}, kWoodwork);
     return pole;
+}
+
+// Strands of net across a face of the object, in its own space: the face spans ±halfU along u and ±halfV
+// along v. One polyline snakes along the rows and then the columns.
+void addNetStrands(GameObject& o, const glm::vec3& u, const glm::vec3& v, float halfU, float halfV) {
+    constexpr float kMesh = 0.25f;
+    const int rows = std::max(1, static_cast<int>(std::lround(2.0f * halfV / kMesh)));
+    const int columns = std::max(1, static_cast<int>(std::lround(2.0f * halfU / kMesh)));
+    auto at = [&](float a, float b) { return u * a + v * b; };
+    std::vector<glm::vec3> points;
+    float side = -halfU;
+    for (int r = 0; r <= rows; ++r) {
+        const float b = -halfV + 2.0f * halfV * static_cast<float>(r) / static_cast<float>(rows);
+        points.push_back(at(side, b));
+        side = -side;
+        points.push_back(at(side, b));
+    }
+    float end = halfV;
+    for (int c = 0; c <= columns; ++c) {
+        const float a = side - (side > 0 ? 1.0f : -1.0f) * 2.0f * halfU * static_cast<float>(c) /
+                                   static_cast<float>(columns);
+        points.push_back(at(a, end));
+        end = -end;
+        points.push_back(at(a, end));
+    }
+    auto& net = o.addComponent<platform::LineRenderer>();
+    net.useWorldSpace = false;
+    net.startWidth = net.endWidth = 0.015f;
+    net.setShapeColor(kNetColor);
+    net.setPositions(std::move(points));
 }
 
 // A box marker whose world bounds span [lo, hi].
@@ -67,15 +111,62 @@ platform::Renderer& addMarker(World& world, GameObject& parent, const std::strin
     GameObject& o = child(world, name, parent, (lo + hi) * 0.5f);
     o.transform().setLocalScale(hi - lo);
     auto& r = o.addComponent<platform::Renderer>();
-    r.setLocalBounds({glm::vec3(0.0f), glm::vec3(1.0f)});  // a zone, not something to draw
+    r.setLocalBounds({glm::vec3(0.0f), glm::vec3(1.0f)});
+    r.setEnabled(false);  // a zone, not something to draw
     return r;
 }
 
+// A glow over a scoring zone, shown while it flashes.
 GameObject& addHighlight(World& world, GameObject& parent, const std::string& name, const glm::vec3& lo,
                          const glm::vec3& hi) {
     platform::Renderer& r = addMarker(world, parent, name, lo, hi);
+    r.setShape(platform::MeshKind::Box, glm::vec3(1.0f), kHighlightColor);
+    r.setEnabled(true);
     r.gameObject().setActive(false);
     return r.gameObject();
+}
+
+// Grass in mown bands across the pitch, white markings on it: goal line, goal area, penalty area and
+// spot, touchlines. The ground's top face is y = 0; each layer sits a few millimetres above the last,
+// over the stadium's own floor.
+void addPitch(World& world, GameObject& ground) {
+    const platform::Color grass{0.2f, 0.52f, 0.18f, 1.0f};
+    const platform::Color mown{0.25f, 0.6f, 0.22f, 1.0f};
+    const platform::Color white{0.95f, 0.95f, 0.95f, 1.0f};
+    GameObject& pitch = child(world, "Pitch", ground, {0.0f, 0.5f, 0.0f});
+    pitch.addComponent<platform::Renderer>().setShape(platform::MeshKind::Plane, {200.0f, 0.0f, 200.0f},
+                                                      grass);
+    constexpr float kBand = 4.0f;
+    for (int i = 1; i < 14; i += 2) {
+        GameObject& band =
+            child(world, "PitchBand", pitch, {0.0f, 0.012f, -kBand * (static_cast<float>(i) + 0.5f)});
+        band.addComponent<platform::Renderer>().setShape(platform::MeshKind::Plane, {68.0f, 0.0f, kBand},
+                                                         mown);
+    }
+    constexpr float kLine = 0.12f;
+    constexpr float kLineY = 0.02f;
+    auto line = [&](const char* name, glm::vec2 from, glm::vec2 to) {  // (x, z) ends
+        const glm::vec2 mid = (from + to) * 0.5f;
+        const glm::vec2 d = glm::abs(to - from);
+        GameObject& o = child(world, name, pitch, {mid.x, kLineY, mid.y});
+        o.addComponent<platform::Renderer>().setShape(
+            platform::MeshKind::Box, {std::max(d.x, kLine), 0.004f, std::max(d.y, kLine)}, white);
+    };
+    constexpr float kHalfPitch = 34.0f;
+    constexpr float kLength = 60.0f;
+    line("GoalLine", {-kHalfPitch, 0.0f}, {kHalfPitch, 0.0f});
+    line("TouchLineLeft", {-kHalfPitch, 0.0f}, {-kHalfPitch, -kLength});
+    line("TouchLineRight", {kHalfPitch, 0.0f}, {kHalfPitch, -kLength});
+    for (auto [name, halfWidth, depth] : {std::tuple{"GoalArea", kHalfWidth + 5.5f, 5.5f},
+                                          std::tuple{"PenaltyArea", kHalfWidth + 16.5f, 16.5f}}) {
+        const std::string n = name;
+        line((n + "Left").c_str(), {-halfWidth, 0.0f}, {-halfWidth, -depth});
+        line((n + "Right").c_str(), {halfWidth, 0.0f}, {halfWidth, -depth});
+        line((n + "Front").c_str(), {-halfWidth, -depth}, {halfWidth, -depth});
+    }
+    GameObject& spot = child(world, "PenaltySpot", pitch, {0.0f, kLineY, -11.0f});
+    spot.addComponent<platform::Renderer>().setShape(platform::MeshKind::Cylinder, {0.22f, 0.004f, 0.22f},
+                                                     white);
 }
 
 }  // namespace
@@ -85,6 +176,7 @@ GameObject& buildGround(World& world) {
     ground.setTag("ground");
     ground.transform().setPosition({0.0f, -0.5f, 0.0f});
     addBox(ground, {200.0f, 1.0f, 200.0f}, kGroundMaterial);
+    addPitch(world, ground);
     return ground;
 }
 
@@ -118,15 +210,18 @@ GoalPieces buildGoal(World& world) {
                                  {sign * sideX, netHeight * 0.5f, kNetDepth * 0.5f});
         side.setTag("Net");
         addBox(side, {kNetThickness, netHeight, kNetDepth}, kNetMaterial);
+        addNetStrands(side, {0, 0, 1}, {0, 1, 0}, kNetDepth * 0.5f, netHeight * 0.5f);
     }
     GameObject& back = child(world, "NetBack", *g.posts,
                              {0.0f, netHeight * 0.5f, kNetDepth + kBallRadius + kNetThickness * 0.5f});
     back.setTag("Net");
     addBox(back, {2.0f * sideX + kNetThickness, netHeight, kNetThickness}, kNetMaterial);
+    addNetStrands(back, {1, 0, 0}, {0, 1, 0}, sideX, netHeight * 0.5f);
     GameObject& roof = child(world, "NetRoof", *g.posts,
                              {0.0f, netHeight + kNetThickness * 0.5f, (kNetDepth + kBallRadius) * 0.5f});
     roof.setTag("Net");
     addBox(roof, {2.0f * sideX + kNetThickness, kNetThickness, kNetDepth + kBallRadius}, kNetMaterial);
+    addNetStrands(roof, {1, 0, 0}, {0, 0, 1}, sideX, (kNetDepth + kBallRadius) * 0.5f);
 
     // Goal detection: reference points and zone markers match the ball pivot at the goal centre.
     g.determineObject = &child(world, "GoalDetermine", *g.root, glm::vec3(0.0f));
@@ -193,11 +288,18 @@ BallPieces buildBall(World& world, const GoalPieces& goal) {
     sphere.setMaterial(kBallMaterial);
 
     b.render = &child(world, "BallRender", ball, glm::vec3(0.0f));
-    b.render->addComponent<platform::Renderer>().setShape(platform::MeshKind::Sphere,
-                                                          glm::vec3(2.0f * kBallRadius));
+    auto& look = b.render->addComponent<platform::Renderer>();
+    look.setShape(platform::MeshKind::Sphere, glm::vec3(2.0f * kBallRadius));
+    // Its panels show the spin.
+    auto leather = std::make_shared<platform::Material>("Football");
+    leather->setMainTexture(std::make_shared<platform::Texture>("FootballPanels"));
+    look.setSharedMaterial(std::move(leather));
     b.trail = &child(world, "Trail", ball, glm::vec3(0.0f));
     auto& trail = b.trail->addComponent<platform::TrailRenderer>();
     trail.setTime(0.0f);
+    trail.startWidth = 0.16f;
+    trail.endWidth = 0.0f;
+    trail.setShapeColor({1.0f, 1.0f, 1.0f, 0.55f});
     b.shadow = &world.create("BallShadow");
     b.shadow->transform().setPosition({0.0f, 0.015f, kBallSpotZ});
     b.shadow->addComponent<platform::Renderer>().setShape(platform::MeshKind::Cylinder,

@@ -25,6 +25,9 @@ namespace {
 using platform::GameObject;
 using platform::World;
 
+constexpr platform::Color kKickerShirt{0.78f, 0.1f, 0.12f, 1.0f};
+constexpr platform::Color kKickerSkin{0.86f, 0.66f, 0.5f, 1.0f};
+
 std::shared_ptr<platform::AnimatorController> kickerController(const std::string& name,
                                                                const KickerAnimationTiming& t) {
     auto c = std::make_shared<platform::AnimatorController>(name);
@@ -101,12 +104,13 @@ KickerPieces buildKicker(World& world, const BallPieces& ball) {
     trunk.setRadius(kKickerBodyRadius);
     trunk.setHeight(kKickerBodyHeight);
     k.body->addComponent<platform::Renderer>().setShape(
-        platform::MeshKind::Capsule, {2.0f * kKickerBodyRadius, kKickerBodyHeight, 2.0f * kKickerBodyRadius});
+        platform::MeshKind::Capsule, {2.0f * kKickerBodyRadius, kKickerBodyHeight, 2.0f * kKickerBodyRadius},
+        kKickerShirt);
 
     k.head = &bodyPart(world, "Head", kicker, {0.0f, kKickerBodyHeight + kKickerHeadRadius, 0.0f});
     k.head->addComponent<platform::SphereCollider>().setRadius(kKickerHeadRadius);
     k.head->addComponent<platform::Renderer>().setShape(platform::MeshKind::Sphere,
-                                                        glm::vec3(2.0f * kKickerHeadRadius));
+                                                        glm::vec3(2.0f * kKickerHeadRadius), kKickerSkin);
 
     k.script = &kicker.addComponent<PlayerScript>();
     k.attributes = &kicker.addComponent<PlayerAttributeController>();

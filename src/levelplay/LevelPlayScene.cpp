@@ -30,6 +30,9 @@ namespace {
 using platform::GameObject;
 using platform::World;
 
+constexpr platform::Color kGrassColor{0.2f, 0.52f, 0.18f, 1.0f};
+constexpr platform::Color kFrostColor{0.62f, 0.74f, 0.64f, 1.0f};
+
 GameObject& child(World& world, const std::string& name, GameObject& parent, const glm::vec3& localPosition,
                   bool shown = true) {
     GameObject& o = world.create(name, &parent.transform());
@@ -130,7 +133,11 @@ GamePlayManager& buildLevelPlay(World& world, const kickscene::KickScene& kick,
     auto& handler = balls.addComponent<BallRendererHandler>();
     for (int i = 0; i < kFootballs; ++i) {
         GameObject& model = child(world, "Football_" + std::to_string(i), balls, glm::vec3(0.0f), i == 0);
-        model.addComponent<platform::Renderer>().setShape(platform::MeshKind::Sphere, glm::vec3(0.22f));
+        auto& look = model.addComponent<platform::Renderer>();
+        look.setShape(platform::MeshKind::Sphere, glm::vec3(0.22f));
+        auto leather = std::make_shared<platform::Material>("Football_" + std::to_string(i));
+        leather->setMainTexture(texture("FootballPanels" + std::to_string(i)));
+        look.setSharedMaterial(std::move(leather));
         handler.foorball_Renderers.emplace_back(&model);
     }
     gpm.FootballRenderer = &balls;
@@ -158,8 +165,8 @@ GamePlayManager& buildLevelPlay(World& world, const kickscene::KickScene& kick,
         for (bool winter : {false, true}) {
             const std::string n = (winter ? "WinterStadium" : "Stadium") + std::to_string(i);
             GameObject& stadium = world.createTemplate(n);
-            stadium.addComponent<platform::Renderer>().setShape(platform::MeshKind::Box,
-                                                                {80.0f, 0.01f, 110.0f});
+            stadium.addComponent<platform::Renderer>().setShape(
+                platform::MeshKind::Box, {80.0f, 0.01f, 110.0f}, winter ? kFrostColor : kGrassColor);
             if (i == 0) {
                 auto& grounds = stadium.addComponent<EnvironmentHandler>();
                 grounds.ground_1 = &world.create("ground_1", &stadium.transform());

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "models_fixture.h"
+#include "platform/ui/builder.h"
 #include "platform/ui/ui.h"
 
 using namespace platform;
@@ -225,6 +226,49 @@ TEST_F(UiTest, CopiedButtonsStartWithoutListeners) {
     EXPECT_EQ(clicks, 0);
     EXPECT_TRUE(original.click());
     EXPECT_EQ(clicks, 1);
+}
+
+// Screen and canvas are both 1080 x 1920 here, so screen points are canvas pixels.
+TEST_F(UiTest, ATouchReachesTheTopmostTargetAndItsButton) {
+    GameObject& hud = makeCanvas(world, "Hud", 1);
+    GameObject& back = makeCanvas(world, "Back", 0);  // made later, drawn first
+    Place middle{{0.5f, 0.5f}, {0, 0}, {400, 200}};
+    auto under = makeButton(back, "Under", middle, "Under");
+    auto play = makeButton(hud, "Play", middle, "Play");
+    auto corner = makeButton(hud, "Corner", {{0, 0}, {150, 150}, {200, 200}}, "Corner");
+    Image& cover = makeImage(hud, "Cover", {{1, 1}, {-200, -200}, {300, 300}});
+    auto hiddenBehind = makeButton(hud, "Behind", {{1, 1}, {-200, -200}, {100, 100}}, "Behind");
+    hiddenBehind.object.transform().setSiblingIndex(0);
+    GameObject& group = makeElement(hud, "Faded", {{0, 1}, {200, -200}, {300, 300}});
+    group.addComponent<CanvasGroup>().blocksRaycasts = false;
+    auto faded = makeButton(group, "FadedButton", Place::fill(), "Faded");
+    (void)faded;
+    auto left = makeButton(hud, "Left", {{0, 1}, {200, -200}, {100, 100}}, "Left");
+    left.object.transform().setSiblingIndex(0);
+    engine.step(0.125f);
+
+    struct Case {
+        glm::vec2 point;
+        Button* expected;
+    };
+    const std::vector<Case> cases = {
+        {{540, 960}, &play.button},        // on top of the other canvas's button
+        {{540 + 190, 960}, &play.button},  // on its label, near the edge
+        {{540, 960 + 150}, nullptr},       // outside every element
+        {{150, 150}, &corner.button},      //
+        {{880, 1720}, nullptr},            // an image covers the button
+        {{200, 1720}, &left.button},       // a group that lets touches through
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(buttonAt(c.point), c.expected) << c.point.x << "," << c.point.y;
+
+    // A topmost button that cannot be pressed takes the touch all the same.
+    play.button.setInteractable(false);
+    EXPECT_EQ(buttonAt({540, 960}), nullptr);
+    play.object.setActive(false);
+    EXPECT_EQ(buttonAt({540, 960}), &under.button);
+    cover.raycastTarget = false;
+    EXPECT_EQ(buttonAt({880, 1720}), &hiddenBehind.button);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // input fields and layout groups.
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/hit_test.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/layout_group.h"

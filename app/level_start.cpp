@@ -1,0 +1,18 @@
+#include "level_start.h"
+
+#include "data/PopUpLevelDetailsSetter.h"
+#include "levelplay/GamePlayManager.h"
+#include "levelplay/GameplayScene.h"
+#include "platform/scene.h"
+
+namespace app {
+
+void startGameplay(GameApp& app) {
+    PopUpLevelDetailsSetter setter;
+    setter.LevelDetailsSetter();
+    app.engine().scenes().loadScene(kGameplaySceneName);
+    // As every screen that starts a level does: the attempt begins from a clear score.
+    if (GamePlayManager* level = GamePlayManager::sInstance) level->ResetScore();
+}
+
+}  // namespace app

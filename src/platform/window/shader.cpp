@@ -1,0 +1,201 @@
+#include "platform/window/shader.h"
+
+#include <cstddef>
+
+#include <glm/gtc/type_ptr.hpp>
+
+namespace platform::window {
+
+namespace {
+
+const char* kVertexSource = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uMvp;
+uniform mat3 uNormal;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    gl_Position = uMvp * vec4(aPosition, 1.0);
+    vNormal = uNormal * aNormal;
+    vUv = aUv;
+    vColor = aColor;
+}
+)";
+
+const char* kFragmentSource = R"(#version 330 core
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+uniform vec4 uColor;
+uniform int uMode;
+uniform vec3 uLight;
+uniform vec3 uAmbient;
+uniform vec2 uChecker;
+uniform vec4 uCheckerColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    vec4 c = uColor * vColor;
+    if (uChecker.x > 0.0) {
+        vec2 cell = floor(vUv * uChecker);
+        if (mod(cell.x + cell.y, 2.0) > 0.5) c.rgb = uCheckerColor.rgb * vColor.rgb;
+    }
+    if (uMode == 1) {
+        vec3 n = vNormal;
+        float len = length(n);
+        n = len > 1e-6 ? n / len : vec3(0.0, 1.0, 0.0);
+        float diffuse = max(dot(n, -uLight), 0.0);
+        c.rgb *= uAmbient + (vec3(1.0) - uAmbient) * diffuse;
+    } else if (uMode == 2) {
+        c *= texture(uTexture, vUv);
+    }
+    fragColor = c;
+}
+)";
+
+GLuint compile(const Gl& gl, GLenum kind, const char* source, std::string& error) {
+    GLuint s = gl.CreateShader(kind);
+    gl.ShaderSource(s, 1, &source, nullptr);
+    gl.CompileShader(s);
+    GLint ok = 0;
+    gl.GetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        gl.GetShaderInfoLog(s, sizeof log, nullptr, log);
+        error = std::string("shader: ") + log;
+        gl.DeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+}  // namespace
+
+Shader::~Shader() {
+    if (program_) gl_.DeleteProgram(program_);
+}
+
+bool Shader::build(std::string& error) {
+    GLuint vs = compile(gl_, GL_VERTEX_SHADER, kVertexSource, error);
+    if (!vs) return false;
+    GLuint fs = compile(gl_, GL_FRAGMENT_SHADER, kFragmentSource, error);
+    if (!fs) {
+        gl_.DeleteShader(vs);
+        return false;
+    }
+    program_ = gl_.CreateProgram();
+    gl_.AttachShader(program_, vs);
+    gl_.AttachShader(program_, fs);
+    gl_.LinkProgram(program_);
+    gl_.DeleteShader(vs);
+    gl_.DeleteShader(fs);
+    GLint ok = 0;
+    gl_.GetProgramiv(program_, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        gl_.GetProgramInfoLog(program_, sizeof log, nullptr, log);
+        error = std::string("shader link: ") + log;
+        return false;
+    }
+    mvp_ = gl_.GetUniformLocation(program_, "uMvp");
+    normal_ = gl_.GetUniformLocation(program_, "uNormal");
+    color_ = gl_.GetUniformLocation(program_, "uColor");
+    mode_ = gl_.GetUniformLocation(program_, "uMode");
+    light_ = gl_.GetUniformLocation(program_, "uLight");
+    ambient_ = gl_.GetUniformLocation(program_, "uAmbient");
+    checker_ = gl_.GetUniformLocation(program_, "uChecker");
+    checkerColor_ = gl_.GetUniformLocation(program_, "uCheckerColor");
+    texture_ = gl_.GetUniformLocation(program_, "uTexture");
+    use();
+    gl_.Uniform1i(texture_, 0);
+    setChecker(glm::vec2(0.0f));
+    return true;
+}
+
+void Shader::use() const {
+    gl_.UseProgram(program_);
+}
+
+void Shader::setMatrices(const glm::mat4& mvp, const glm::mat3& normal) const {
+    gl_.UniformMatrix4fv(mvp_, 1, GL_FALSE, glm::value_ptr(mvp));
+    gl_.UniformMatrix3fv(normal_, 1, GL_FALSE, glm::value_ptr(normal));
+}
+
+void Shader::setColor(const glm::vec4& c) const {
+    gl_.Uniform4fv(color_, 1, glm::value_ptr(c));
+}
+
+void Shader::setMode(ShadeMode m) const {
+    gl_.Uniform1i(mode_, static_cast<int>(m));
+}
+
+void Shader::setLight(const glm::vec3& direction, const glm::vec3& ambient) const {
+    gl_.Uniform3fv(light_, 1, glm::value_ptr(direction));
+    gl_.Uniform3fv(ambient_, 1, glm::value_ptr(ambient));
+}
+
+void Shader::setChecker(const glm::vec2& counts, const glm::vec4& other) const {
+    gl_.Uniform2fv(checker_, 1, glm::value_ptr(counts));
+    gl_.Uniform4fv(checkerColor_, 1, glm::value_ptr(other));
+}
+
+MeshBuffer::MeshBuffer(const Gl& gl) : gl_(gl) {
+    gl_.GenVertexArrays(1, &vao_);
+    gl_.GenBuffers(1, &vbo_);
+    gl_.GenBuffers(1, &ebo_);
+    gl_.BindVertexArray(vao_);
+    gl_.BindBuffer(GL_ARRAY_BUFFER, vbo_);
+    gl_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
+    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    gl_.EnableVertexAttribArray(0);
+    gl_.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<const void*>(offsetof(Vertex, position)));
+    gl_.EnableVertexAttribArray(1);
+    gl_.VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<const void*>(offsetof(Vertex, normal)));
+    gl_.EnableVertexAttribArray(2);
+    gl_.VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<const void*>(offsetof(Vertex, uv)));
+    gl_.EnableVertexAttribArray(3);
+    gl_.VertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<const void*>(offsetof(Vertex, color)));
+    gl_.BindVertexArray(0);
+}
+
+MeshBuffer::~MeshBuffer() {
+    gl_.DeleteBuffers(1, &ebo_);
+    gl_.DeleteBuffers(1, &vbo_);
+    gl_.DeleteVertexArrays(1, &vao_);
+}
+
+void MeshBuffer::upload(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices,
+                        bool dynamic) {
+    const GLenum usage = dynamic ? GL_STREAM_DRAW : GL_STATIC_DRAW;
+    gl_.BindVertexArray(vao_);
+    gl_.BindBuffer(GL_ARRAY_BUFFER, vbo_);
+    gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
+                   vertices.empty() ? nullptr : vertices.data(), usage);
+    indexed_ = !indices.empty();
+    if (indexed_)
+        gl_.BufferData(GL_ELEMENT_ARRAY_BUFFER,
+                       static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
+                       usage);
+    count_ = static_cast<GLsizei>(indexed_ ? indices.size() : vertices.size());
+    gl_.BindVertexArray(0);
+}
+
+void MeshBuffer::draw(GLenum primitive) const {
+    if (count_ == 0) return;
+    gl_.BindVertexArray(vao_);
+    if (indexed_)
+        gl_.DrawElements(primitive, count_, GL_UNSIGNED_INT, nullptr);
+    else
+        gl_.DrawArrays(primitive, 0, count_);
+    gl_.BindVertexArray(0);
+}
+
+}  // namespace platform::window

@@ -1,0 +1,317 @@
+#include "platform/window/ui_painter.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/gameobject.h"
+#include "platform/log.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/hit_test.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+
+namespace platform::window {
+
+namespace {
+
+// A button that cannot be pressed, as the engine's colour tint shows it.
+constexpr glm::vec4 kDimmed{0.78f, 0.78f, 0.78f, 0.5f};
+// Texts not drawn for this many frames give their picture back.
+constexpr std::uint64_t kTextLifetime = 120;
+
+int horizontalOf(ui::TextAnchor a) {  // 0 left, 1 centre, 2 right
+    return static_cast<int>(a) % 3;
+}
+int verticalOf(ui::TextAnchor a) {  // 0 upper, 1 middle, 2 lower
+    return static_cast<int>(a) / 3;
+}
+
+// How far a ray from `from` along `dir` runs before leaving the rectangle.
+float exitDistance(const ui::Rect& r, glm::vec2 from, glm::vec2 dir) {
+    float t = 1e9f;
+    if (dir.x > 1e-6f) t = std::min(t, (r.xMax() - from.x) / dir.x);
+    if (dir.x < -1e-6f) t = std::min(t, (r.xMin() - from.x) / dir.x);
+    if (dir.y > 1e-6f) t = std::min(t, (r.yMax() - from.y) / dir.y);
+    if (dir.y < -1e-6f) t = std::min(t, (r.yMin() - from.y) / dir.y);
+    return std::max(t, 0.0f);
+}
+
+// The filled share of an image as a polygon.
+std::vector<glm::vec2> filledShape(const ui::Image& image, const ui::Rect& r) {
+    const float f = image.fillAmount();
+    const int origin = image.fillOrigin();
+    if (image.fillMethod() == ui::FillMethod::Horizontal) {
+        const float w = r.width * f;
+        const float x = origin == 1 ? r.xMax() - w : r.x;
+        return {{x, r.y}, {x + w, r.y}, {x + w, r.yMax()}, {x, r.yMax()}};
+    }
+    if (image.fillMethod() == ui::FillMethod::Vertical) {
+        const float h = r.height * f;
+        const float y = origin == 1 ? r.yMax() - h : r.y;
+        return {{r.x, y}, {r.xMax(), y}, {r.xMax(), y + h}, {r.x, y + h}};
+    }
+    // Radial fills sweep from a start direction around a centre: the middle (360), an edge's middle
+    // (180) or a corner (90).
+    glm::vec2 centre = r.center();
+    float start = 0.0f, sweep = 0.0f;  // radians, counter-clockwise from +x
+    const float pi = glm::pi<float>();
+    switch (image.fillMethod()) {
+        case ui::FillMethod::Radial360: {
+            const float starts[4] = {-pi / 2, 0.0f, pi / 2, pi};  // bottom, right, top, left
+            start = starts[std::clamp(origin, 0, 3)];
+            sweep = 2.0f * pi;
+            break;
+        }
+        case ui::FillMethod::Radial180: {
+            const glm::vec2 centres[4] = {{r.center().x, r.y},
+                                          {r.x, r.center().y},
+                                          {r.center().x, r.yMax()},
+                                          {r.xMax(), r.center().y}};  // bottom, left, top, right
+            const float starts[4] = {0.0f, pi / 2, pi, -pi / 2};
+            const int o = std::clamp(origin, 0, 3);
+            centre = centres[o];
+            start = starts[o];
+            sweep = pi;
+            break;
+        }
+        default: {
+            const glm::vec2 corners[4] = {{r.x, r.y}, {r.x, r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.y}};
+            const float starts[4] = {pi / 2, 0.0f, -pi / 2,
+                                     pi};  // bottom-left, top-left, top-right, bottom-right
+            const int o = std::clamp(origin, 0, 3);
+            centre = corners[o];
+            start = starts[o];
+            sweep = pi / 2;
+            break;
+        }
+    }
+    const float dirSign = image.fillClockwise() ? -1.0f : 1.0f;
+    const float total = sweep * f;
+    std::vector<float> angles = {0.0f, total};
+    // The rectangle's corners as seen from the centre, where the outline bends.
+    for (glm::vec2 c : {glm::vec2(r.x, r.y), glm::vec2(r.xMax(), r.y), glm::vec2(r.xMax(), r.yMax()),
+                        glm::vec2(r.x, r.yMax())}) {
+        const glm::vec2 d = c - centre;
+        if (glm::length(d) < 1e-4f) continue;
+        float a = (std::atan2(d.y, d.x) - start) * dirSign;
+        a = std::fmod(a + 4.0f * pi, 2.0f * pi);
+        if (a > 0.0f && a < total) angles.push_back(a);
+    }
+    std::sort(angles.begin(), angles.end());
+    std::vector<glm::vec2> out = {centre};
+    for (float a : angles) {
+        const float world = start + dirSign * a;
+        const glm::vec2 d(std::cos(world), std::sin(world));
+        out.push_back(centre + d * exitDistance(r, centre, d));
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string fontPath() {
+    const char* env = std::getenv("TOPBIN_FONT");
+    return env && *env ? std::string(env) : std::string(kDefaultFont);
+}
+
+UiPainter::UiPainter(const Gl& gl, const Shader& shader, std::string fontFile)
+    : gl_(gl), shader_(shader), fontFile_(std::move(fontFile)), quads_(gl) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(fontFile_, ec)) {
+        Log::error("Window: no font at " + fontFile_ + ": texts are not drawn");
+        return;
+    }
+    if (TTF_Init() != 0) {
+        Log::error(std::string("Window: the font library did not start: ") + TTF_GetError());
+        return;
+    }
+    ttfStarted_ = true;
+    fontReady_ = true;
+    if (!font(40)) {
+        Log::error("Window: cannot read the font " + fontFile_ + ": texts are not drawn");
+        fontReady_ = false;
+    }
+}
+
+UiPainter::~UiPainter() {
+    for (auto& [key, t] : texts_)
+        gl_.DeleteTextures(1, &t.texture);
+    for (auto& [size, f] : fonts_)
+        if (f) TTF_CloseFont(static_cast<TTF_Font*>(f));
+    if (ttfStarted_) TTF_Quit();
+}
+
+void* UiPainter::font(int pixelSize) {
+    auto it = fonts_.find(pixelSize);
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont(fontFile_.c_str(), pixelSize);
+    fonts_[pixelSize] = f;
+    return f;
+}
+
+void UiPainter::fillPolygon(const std::vector<glm::vec2>& points, const glm::vec4& color) {
+    if (points.size() < 3) return;
+    std::vector<Vertex> v;
+    std::vector<std::uint32_t> idx;
+    for (const glm::vec2& p : points)
+        v.push_back(Vertex{glm::vec3(p, 0.0f), glm::vec3(0, 0, 1), glm::vec2(0.0f)});
+    for (std::uint32_t i = 1; i + 1 < points.size(); ++i)
+        idx.insert(idx.end(), {0u, i, i + 1});
+    quads_.upload(v, idx, true);
+    shader_.setMode(ShadeMode::Flat);
+    shader_.setColor(color);
+    quads_.draw(GL_TRIANGLES);
+}
+
+void UiPainter::drawImage(const ui::Image& image, const ui::Rect& r, const glm::vec4& color) {
+    if (color.a <= 0.001f || r.width <= 0.0f || r.height <= 0.0f) return;
+    if (image.type() == ui::ImageType::Filled) {
+        if (image.fillAmount() <= 0.0f) return;
+        fillPolygon(filledShape(image, r), color);
+        return;
+    }
+    fillPolygon({{r.x, r.y}, {r.xMax(), r.y}, {r.xMax(), r.yMax()}, {r.x, r.yMax()}}, color);
+}
+
+const UiPainter::TextImage* UiPainter::textImage(const std::string& text, int pixelSize, int wrap,
+                                                 int align) {
+    TextKey key{text, pixelSize, wrap, align};
+    auto it = texts_.find(key);
+    if (it != texts_.end()) {
+        it->second.lastUsed = frame_;
+        return &it->second;
+    }
+    auto* f = static_cast<TTF_Font*>(font(pixelSize));
+    if (!f) return nullptr;
+    // Lines break between words only: a word wider than the box runs over its edges.
+    for (std::size_t from = 0; from < text.size();) {
+        std::size_t end = text.find_first_of(" \n", from);
+        if (end == std::string::npos) end = text.size();
+        int w = 0, h = 0;
+        if (end > from && TTF_SizeUTF8(f, text.substr(from, end - from).c_str(), &w, &h) == 0)
+            wrap = std::max(wrap, w + 1);
+        from = end + 1;
+    }
+    TTF_SetFontWrappedAlign(f, align == 0
+                                   ? TTF_WRAPPED_ALIGN_LEFT
+                                   : (align == 1 ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_RIGHT));
+    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                    static_cast<Uint32>(std::max(wrap, 0)));
+    if (!s) return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+    if (!rgba) return nullptr;
+    TextImage img;
+    img.width = rgba->w;
+    img.height = rgba->h;
+    img.lastUsed = frame_;
+    // Rows as the surface holds them, top first: the quad maps its top edge to v = 0.
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(img.width) *
+                                     static_cast<std::size_t>(img.height) * 4);
+    for (int y = 0; y < img.height; ++y)
+        std::copy_n(
+            static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
+            static_cast<std::size_t>(img.width) * 4,
+            pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(img.width) * 4);
+    SDL_FreeSurface(rgba);
+    gl_.GenTextures(1, &img.texture);
+    gl_.BindTexture(GL_TEXTURE_2D, img.texture);
+    gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   pixels.data());
+    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return &texts_.emplace(std::move(key), img).first->second;
+}
+
+void UiPainter::drawText(const ui::Text& text, const ui::Rect& r, float scale, float alpha) {
+    if (!fontReady_ || text.text().empty()) return;
+    glm::vec4 color = text.color();
+    color.a *= alpha;
+    if (color.a <= 0.001f) return;
+    const int pixelSize =
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize()) * scale)));
+    const int wrap = std::max(1, static_cast<int>(std::lround(r.width * scale)));
+    const int h = horizontalOf(text.alignment());
+    const TextImage* img = textImage(text.text(), pixelSize, wrap, h);
+    if (!img) return;
+    const float w = static_cast<float>(img->width) / scale;
+    const float hgt = static_cast<float>(img->height) / scale;
+    float x = h == 0 ? r.x : (h == 1 ? r.center().x - w * 0.5f : r.xMax() - w);
+    const int v = verticalOf(text.alignment());
+    float y = v == 0 ? r.yMax() - hgt : (v == 1 ? r.center().y - hgt * 0.5f : r.y);
+    // On whole pixels, so the letters stay sharp.
+    x = std::round(x * scale) / scale;
+    y = std::round(y * scale) / scale;
+    const std::vector<Vertex> quad = {{{x, y, 0}, {0, 0, 1}, {0, 1}},
+                                      {{x + w, y, 0}, {0, 0, 1}, {1, 1}},
+                                      {{x + w, y + hgt, 0}, {0, 0, 1}, {1, 0}},
+                                      {{x, y + hgt, 0}, {0, 0, 1}, {0, 0}}};
+    quads_.upload(quad, {0, 1, 2, 0, 2, 3}, true);
+    gl_.ActiveTexture(GL_TEXTURE0);
+    gl_.BindTexture(GL_TEXTURE_2D, img->texture);
+    shader_.setMode(ShadeMode::Textured);
+    shader_.setColor(color);
+    quads_.draw(GL_TRIANGLES);
+}
+
+void UiPainter::drawElement(GameObject& o, float scale) {
+    const auto* rect = o.getComponent<ui::RectTransform>();
+    if (!rect) return;
+    const ui::Rect r = rect->canvasRect();
+    const float alpha = ui::effectiveAlpha(o);
+    if (alpha <= 0.001f) return;
+    if (const auto* image = o.getComponent<ui::Image>(); image && image->enabled()) {
+        glm::vec4 c = image->color();
+        c.a *= alpha;
+        if (const auto* button = o.getComponent<ui::Button>(); button && button->enabled()) {
+            if (!button->interactable() || !ui::groupsAllowInteraction(o)) c *= kDimmed;
+        }
+        drawImage(*image, r, c);
+    }
+    if (const auto* text = o.getComponent<ui::Text>(); text && text->enabled())
+        drawText(*text, r, scale, alpha);
+}
+
+void UiPainter::draw(const Viewport& vp) {
+    ++frame_;
+    if (vp.width <= 0 || vp.height <= 0) return;
+    gl_.Viewport(vp.x, vp.y, vp.width, vp.height);
+    gl_.Disable(GL_DEPTH_TEST);
+    gl_.Enable(GL_BLEND);
+    gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    shader_.use();
+    shader_.setChecker(glm::vec2(0.0f));
+    for (ui::Canvas* canvas : ui::rootCanvasesInDrawOrder()) {
+        const glm::vec2 ref = canvas->referenceResolution;
+        if (ref.x <= 0.0f || ref.y <= 0.0f) continue;
+        projection_ = glm::ortho(0.0f, ref.x, 0.0f, ref.y, -1.0f, 1.0f);
+        shader_.setMatrices(projection_, glm::mat3(1.0f));
+        const float scale = static_cast<float>(vp.height) / ref.y;
+        ui::forEachDrawn(canvas->gameObject(), [&](GameObject& o) { drawElement(o, scale); });
+    }
+    gl_.Disable(GL_BLEND);
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (frame_ - it->second.lastUsed > kTextLifetime) {
+            gl_.DeleteTextures(1, &it->second.texture);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace platform::window

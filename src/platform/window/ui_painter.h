@@ -1,0 +1,73 @@
+#pragma once
+// Paints the interface model over the scene: the root canvases in drawing order, each laid out in its
+// reference pixels (1080 × 1920) and scaled to the picture. Images are their colour (a sprite is a name
+// only) with their fill; texts are set in the DejaVu font through SDL2_ttf; a button that cannot be
+// pressed is dimmed. Without the font file, texts are skipped (logged once).
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include <glm/glm.hpp>
+
+#include "platform/window/gl.h"
+#include "platform/window/shader.h"
+#include "platform/window/viewport.h"
+
+namespace platform {
+class GameObject;
+}
+namespace platform::ui {
+class Canvas;
+class Image;
+class Text;
+struct Rect;
+}  // namespace platform::ui
+
+namespace platform::window {
+
+inline constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+// The font file: $TOPBIN_FONT when set, else the DejaVu font's usual place.
+std::string fontPath();
+
+class UiPainter {
+  public:
+    UiPainter(const Gl& gl, const Shader& shader, std::string fontFile);
+    ~UiPainter();
+    UiPainter(const UiPainter&) = delete;
+    UiPainter& operator=(const UiPainter&) = delete;
+
+    void draw(const Viewport& viewport);
+    bool hasFont() const { return fontReady_; }
+
+  private:
+    struct TextImage {
+        GLuint texture = 0;
+        int width = 0;
+        int height = 0;
+        std::uint64_t lastUsed = 0;
+    };
+    using TextKey = std::tuple<std::string, int, int, int>;  // text, pixel size, wrap width, alignment
+
+    void drawElement(GameObject& object, float scale);
+    void drawImage(const ui::Image& image, const ui::Rect& rect, const glm::vec4& color);
+    void drawText(const ui::Text& text, const ui::Rect& rect, float scale, float alpha);
+    const TextImage* textImage(const std::string& text, int pixelSize, int wrap, int align);
+    void* font(int pixelSize);
+    void fillPolygon(const std::vector<glm::vec2>& points, const glm::vec4& color);
+
+    const Gl& gl_;
+    const Shader& shader_;
+    std::string fontFile_;
+    bool fontReady_ = false;
+    bool ttfStarted_ = false;
+    MeshBuffer quads_;
+    glm::mat4 projection_{1.0f};
+    std::map<int, void*> fonts_;
+    std::map<TextKey, TextImage> texts_;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace platform::window

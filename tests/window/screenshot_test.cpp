@@ -1,0 +1,297 @@
+// The game in the window, judged from its pictures: `topbin play` takes screenshots (offscreen when there
+// is no display) and the tests look at what a player would see.
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <unistd.h>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "runner.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kWidth = 540;  // the window's default size
+constexpr int kHeight = 960;
+constexpr int kNoWindow = 3;  // topbin play's status without a window or OpenGL context
+
+struct Rgb {
+    int r, g, b;
+};
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgb;
+    Rgb at(int x, int y) const {
+        const std::size_t i =
+            (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3;
+        return {rgb[i], rgb[i + 1], rgb[i + 2]};
+    }
+};
+
+bool grass(Rgb c) {
+    return c.g > c.r + 20 && c.g > c.b + 20;
+}
+// White paint and white letters: bright and neutral (net strands over the sky or grass are tinted by it).
+bool light(Rgb c) {
+    const int lo = std::min({c.r, c.g, c.b}), hi = std::max({c.r, c.g, c.b});
+    return lo > 200 && hi - lo < 20;
+}
+
+// Test programs run side by side: each process keeps to its own folders, and removes them at its end.
+class ScratchFolders : public ::testing::Environment {
+  public:
+    std::vector<fs::path> made;
+    void TearDown() override {
+        std::error_code ec;
+        for (const fs::path& d : made)
+            fs::remove_all(d, ec);
+    }
+};
+ScratchFolders* const folders =
+    static_cast<ScratchFolders*>(::testing::AddGlobalTestEnvironment(new ScratchFolders));
+
+fs::path scratch(const std::string& name) {
+    const fs::path dir =
+        fs::temp_directory_path() / ("topbin-window-" + name + "-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    folders->made.push_back(dir);
+    return dir;
+}
+
+struct Shot {
+    int status = -1;
+    std::string errors;
+    fs::path file;
+};
+
+// Runs `topbin play` with a fresh store; the arguments follow --data.
+Shot play(const std::string& name, const std::string& args, const std::string& env = {}) {
+    const char* bin = std::getenv("TOPBIN_BIN");
+    Shot s;
+    if (!bin) {
+        s.errors = "TOPBIN_BIN is not set";
+        return s;
+    }
+    const fs::path dir = scratch(name);
+    s.file = dir / "shot.png";
+    const fs::path err = dir / "stderr.txt";
+    // The GL driver's own allocations outlive it: leak reports from it say nothing about the game.
+    const std::string command = env + " ASAN_OPTIONS=detect_leaks=0 '" + std::string(bin) +
+                                "' play --data '" + (dir / "data").string() + "' " + args +
+                                " --screenshot '" + s.file.string() + "' 2>'" + err.string() + "'";
+    const int raw = std::system(command.c_str());
+    s.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::ifstream in(err);
+    s.errors.assign(std::istreambuf_iterator<char>(in), {});
+    return s;
+}
+
+Picture load(const fs::path& file) {
+    Picture p;
+    int channels = 0;
+    unsigned char* data = stbi_load(file.string().c_str(), &p.width, &p.height, &channels, 3);
+    if (data) {
+        p.rgb.assign(data, data + static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height) * 3);
+        stbi_image_free(data);
+    }
+    return p;
+}
+
+std::string bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Where the runner's first turn puts the ball on the 1080 x 1920 screen.
+bool ballScreenPoint(float& x, float& y) {
+    app::RunOptions options;
+    options.app.inMemory = true;
+    std::ostringstream out;
+    std::istringstream script("scene Gameplay\nwait 0.2\n");
+    app::Runner runner(options, out);
+    if (runner.run(script) != 0) return false;
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) {
+        auto j = nlohmann::json::parse(line, nullptr, false);
+        if (!j.is_discarded() && j.value("event", "") == "turn") {
+            x = j["ball_screen"][0].get<float>();
+            y = j["ball_screen"][1].get<float>();
+            return true;
+        }
+    }
+    return false;
+}
+
+// The share of a square around a picture point that is grass.
+double grassShare(const Picture& p, int cx, int cy, int half) {
+    int n = 0, g = 0;
+    for (int y = cy - half; y <= cy + half; ++y)
+        for (int x = cx - half; x <= cx + half; ++x) {
+            if (x < 0 || y < 0 || x >= p.width || y >= p.height) continue;
+            ++n;
+            g += grass(p.at(x, y));
+        }
+    return n ? static_cast<double>(g) / n : 0.0;
+}
+
+// The topmost long run of light pixels on one row: the crossbar (pitch markings lie lower down).
+struct LightRun {
+    int y = -1, x0 = 0, x1 = -1;
+    int length() const { return x1 - x0 + 1; }
+};
+LightRun topLightBar(const Picture& p, int minLength) {
+    for (int y = 0; y < p.height; ++y) {
+        LightRun best{y, 0, -1};
+        int start = -1;
+        for (int x = 0; x <= p.width; ++x) {
+            const bool on = x < p.width && light(p.at(x, y));
+            if (on && start < 0) start = x;
+            if (!on && start >= 0) {
+                if (x - start > best.length()) best = {y, start, x - 1};
+                start = -1;
+            }
+        }
+        if (best.length() >= minLength) return best;
+    }
+    return {};
+}
+
+// Light pixels in a column near x, over the rows below y: the share of rows where one shows.
+double postBelow(const Picture& p, int x, int y, int rows) {
+    int hits = 0;
+    for (int r = y + 4; r < y + 4 + rows && r < p.height; ++r) {
+        bool on = false;
+        for (int dx = -4; dx <= 4; ++dx)
+            if (x + dx >= 0 && x + dx < p.width && light(p.at(x + dx, r))) on = true;
+        hits += on;
+    }
+    return static_cast<double>(hits) / rows;
+}
+
+// Light pixels that differ between two pictures inside a rectangle (picture pixels).
+int lightDifferences(const Picture& a, const Picture& b, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            n += light(a.at(x, y)) != light(b.at(x, y));
+    return n;
+}
+
+class WindowShots : public ::testing::Test {
+  protected:
+    // The first frame of the level, the one the runner's first turn reports the ball's screen point for.
+    static void SetUpTestSuite() {
+        start_ = new Shot(play("start", "--after 0"));
+        if (!ballScreenPoint(ballX_, ballY_)) ballX_ = ballY_ = -1.0f;
+    }
+    static void TearDownTestSuite() {
+        delete start_;
+        start_ = nullptr;
+    }
+    void SetUp() override {
+        if (start_->status == kNoWindow) GTEST_SKIP() << "no OpenGL window here: " << start_->errors;
+        ASSERT_EQ(start_->status, 0) << start_->errors;
+        ASSERT_GE(ballX_, 0.0f) << "the runner reported no turn";
+        start = load(start_->file);
+        ASSERT_EQ(start.width, kWidth);
+        ASSERT_EQ(start.height, kHeight);
+        // The window shows the 1080 x 1920 screen at half size; pictures count rows from the top.
+        px = static_cast<int>(ballX_ * kWidth / 1080.0f);
+        py = kHeight - static_cast<int>(ballY_ * kHeight / 1920.0f);
+    }
+    // From the ball up the screen, fast enough to reach the goal.
+    static std::string dragFromBall(double at) {
+        return "--drag " + std::to_string(ballX_) + " " + std::to_string(ballY_) + " " +
+               std::to_string(ballX_ + 20) + " " + std::to_string(ballY_ + 600) + " --at " +
+               std::to_string(at);
+    }
+
+    static inline Shot* start_ = nullptr;
+    static inline float ballX_ = 0, ballY_ = 0;
+    Picture start;
+    int px = 0, py = 0;
+};
+
+TEST_F(WindowShots, ALevelStartShowsPitchGoalAndBallWhereTheGameReportsIt) {
+    const Picture& p = start;
+    int grassPixels = 0, skyPixels = 0;
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x) {
+            const Rgb c = p.at(x, y);
+            grassPixels += grass(c);
+            skyPixels += c.b > c.r + 30 && c.b > c.g;
+        }
+    EXPECT_GT(grassPixels, p.width * p.height / 2);
+    EXPECT_GT(grassPixels, skyPixels);
+
+    // The crossbar: a long light bar in the upper half, with a post going down from each end.
+    const LightRun bar = topLightBar(p, p.width / 3);
+    ASSERT_GE(bar.y, 0);
+    EXPECT_LT(bar.y, p.height / 2);
+    EXPECT_GT(postBelow(p, bar.x0, bar.y, 60), 0.9);
+    EXPECT_GT(postBelow(p, bar.x1, bar.y, 60), 0.9);
+    EXPECT_LT(bar.y, py) << "the goal stands beyond the ball";
+
+    // The ball covers its screen point; a little to the side there is grass.
+    EXPECT_LT(grassShare(p, px, py, 3), 0.2) << px << "," << py;
+    EXPECT_GT(grassShare(p, px + 40, py, 3), 0.8);
+}
+
+TEST_F(WindowShots, AScriptedDragKicksTheBallAndTheHeadUpDisplayCountsIt) {
+    const Shot after = play("after", dragFromBall(1.0) + " --after 2.2");
+    ASSERT_EQ(after.status, 0) << after.errors;
+    const Picture b = load(after.file);
+    ASSERT_EQ(b.width, kWidth);
+
+    EXPECT_LT(grassShare(start, px, py, 3), 0.2);
+    EXPECT_GT(grassShare(b, px, py, 3), 0.8) << "the ball has left its spot";
+    // The kicks left, top right (a 200 x 110 panel 130 and 90 pixels in from the corner, at half size).
+    EXPECT_GT(lightDifferences(start, b, kWidth - 115, 17, kWidth - 15, 73), 10);
+    // The same frame each time for the same arguments.
+    const Shot again = play("again", dragFromBall(1.0) + " --after 2.2");
+    ASSERT_EQ(again.status, 0) << again.errors;
+    EXPECT_EQ(bytes(after.file), bytes(again.file));
+}
+
+TEST_F(WindowShots, WithoutItsFontTheGameRunsAndDrawsNoLetters) {
+    const Shot shot = play("nofont", "--after 0", "TOPBIN_FONT=/nonexistent/font.ttf");
+    ASSERT_EQ(shot.status, 0) << shot.errors;
+    EXPECT_NE(shot.errors.find("no font at /nonexistent/font.ttf"), std::string::npos) << shot.errors;
+    const Picture p = load(shot.file);
+    ASSERT_EQ(p.width, kWidth);
+    // The kicks left are a number over the sky in the top right corner.
+    int lit = 0, litWithFont = 0;
+    for (int y = 17; y < 73; ++y)
+        for (int x = kWidth - 115; x < kWidth - 15; ++x) {
+            lit += light(p.at(x, y));
+            litWithFont += light(start.at(x, y));
+        }
+    EXPECT_EQ(lit, 0);
+    EXPECT_GT(litWithFont, 10);
+}
+
+TEST(WindowPlay, BadOptionsStopWithStatusTwo) {
+    const char* bin = std::getenv("TOPBIN_BIN");
+    ASSERT_NE(bin, nullptr);
+    for (const char* args : {"--after 1", "--screenshot x.png", "--drag 1 2 3 --at 1", "--drag 1 2 3 4",
+                             "--level ten", "--fps 3"}) {
+        SCOPED_TRACE(args);
+        const std::string command = std::string("'") + bin + "' play " + args + " 2>/dev/null";
+        const int raw = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(raw));
+        EXPECT_EQ(WEXITSTATUS(raw), 2);
+    }
+}
+
+}  // namespace
