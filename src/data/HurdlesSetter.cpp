@@ -55,7 +55,15 @@ std::string number(float v) {
 }
 
 std::string vec(const glm::vec3& v) {
-    return "(" + number(v.x) + ", " + number(v.y) + ", " + number(v.z) + ")";
+    // Appended piece by piece: g++ 12 warns falsely on a chain of + on temporaries here.
+    std::string out = "(";
+    out += number(v.x);
+    out += ", ";
+    out += number(v.y);
+    out += ", ";
+    out += number(v.z);
+    out += ")";
+    return out;
 }
 
 // Types that aim along the line from the goal centre through the ball rather than at the near post.
