@@ -3,12 +3,11 @@
 #include <array>
 
 #include "game_events.h"
+#include "level_start.h"
 
 #include "data/GameConstants.h"
-#include "data/PopUpLevelDetailsSetter.h"
 #include "kick/Shoot.h"
 #include "levelplay/GamePlayManager.h"
-#include "menus/MenuManager.h"
 #include "platform/input.h"
 #include "platform/objects.h"
 #include "platform/random.h"
@@ -46,16 +45,6 @@ bool inLevel() {
 
 }  // namespace
 
-void startStoredLevel(Runner& runner) {
-    PopUpLevelDetailsSetter setter;
-    setter.LevelDetailsSetter();
-    if (GamePlayManager* controller = GamePlayManager::sInstance) controller->ResetScore();
-    if (MenuManager* hub = MenuManager::Instance)
-        hub->LoadLevel();
-    else
-        runner.app().engine().scenes().loadScene("Gameplay");
-}
-
 CommandResult autoplay(Runner& r, int levels) {
     Watch watch;
     int owner = 0;
@@ -79,13 +68,13 @@ CommandResult autoplay(Runner& r, int levels) {
     auto now = [&] { return r.app().gameTime(); };
 
     GameConstants::SetGameMode("Classic");
-    if (!inLevel()) startStoredLevel(r);
+    if (!inLevel()) startStoredLevel(r.app());
 
     auto skip = [&](int level, const char* reason) {
         r.events().emit("skipped", {{"level", level}, {"reason", reason}});
         if (GamePlayManager* controller = GamePlayManager::sInstance) controller->UnlockNextLevel();
         GameConstants::SetLevelNumber(level + 1);
-        startStoredLevel(r);
+        startStoredLevel(r.app());
         r.frame();
     };
     int lossesInARow = 0;
@@ -147,7 +136,7 @@ CommandResult autoplay(Runner& r, int levels) {
                 restartAt = now();
             }
             if (restartPressed && now() - restartAt > 1.0 && watch.starts == startsBefore) {
-                startStoredLevel(r);
+                startStoredLevel(r.app());
                 restartPressed = false;
                 restartAt = now();
             }

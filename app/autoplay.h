@@ -8,8 +8,4 @@ namespace app {
 
 CommandResult autoplay(Runner& runner, int levels);
 
-// Starts the stored level as the level-start screens do: its design, a clear score, then the hub loads the
-// gameplay scene or advances in place.
-void startStoredLevel(Runner& runner);
-
 }  // namespace app

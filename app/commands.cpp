@@ -177,7 +177,7 @@ CommandResult cmdLevel(Runner& r, const ScriptLine& line) {
         return "usage: level N [MODE]";
     GameConstants::SetLevelNumber(level);
     GameConstants::SetGameMode(line.words.size() == 3 ? line.words[2] : "Classic");
-    startStoredLevel(r);
+    startStoredLevel(r.app());
     return {};
 }
 

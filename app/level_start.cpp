@@ -3,6 +3,7 @@
 #include "data/PopUpLevelDetailsSetter.h"
 #include "levelplay/GamePlayManager.h"
 #include "levelplay/GameplayScene.h"
+#include "menus/MenuManager.h"
 #include "platform/scene.h"
 
 namespace app {
@@ -13,6 +14,16 @@ void startGameplay(GameApp& app) {
     app.engine().scenes().loadScene(kGameplaySceneName);
     // As every screen that starts a level does: the attempt begins from a clear score.
     if (GamePlayManager* level = GamePlayManager::sInstance) level->ResetScore();
+}
+
+void startStoredLevel(GameApp& app) {
+    PopUpLevelDetailsSetter setter;
+    setter.LevelDetailsSetter();
+    if (GamePlayManager* controller = GamePlayManager::sInstance) controller->ResetScore();
+    if (MenuManager* hub = MenuManager::Instance)
+        hub->LoadLevel();
+    else
+        app.engine().scenes().loadScene(kGameplaySceneName);
 }
 
 }  // namespace app

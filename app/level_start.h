@@ -8,4 +8,8 @@ namespace app {
 // the gameplay scene.
 void startGameplay(GameApp& app);
 
+// The level-start path of the screens: the catalogue for the stored level, a clear score, then the menu hub
+// loads the gameplay scene or advances in place (without a hub, the scene is loaded).
+void startStoredLevel(GameApp& app);
+
 }  // namespace app
