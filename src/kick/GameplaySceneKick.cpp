@@ -255,6 +255,8 @@ KickScene buildKickScene(World& world) {
     s.goal = buildGoal(world);
     s.ball = buildBall(world, s.goal);
     s.camera = buildMainCamera(world);
+    s.wall = buildWall(world, s.goal);
+    s.hurdles = buildHurdles(world, s.goal, s.ball);
     return s;
 }
 

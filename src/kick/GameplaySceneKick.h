@@ -14,8 +14,10 @@ class World;
 }  // namespace platform
 
 class GoalDetermine;
+class HurdlesSetter;
 class Pole;
 class ShootAI;
+class Wall;
 
 namespace kickscene {
 
@@ -59,12 +61,26 @@ struct CameraPieces {
     platform::GameObject* kickArea = nullptr;  // "kickArea"
 };
 
+struct WallPieces {
+    platform::GameObject* root = nullptr;  // "Wall"
+    Wall* wall = nullptr;
+    std::array<platform::GameObject*, 6> members{};  // named "1" to "6"
+};
+
+struct HurdlePieces {
+    platform::GameObject* root = nullptr;  // "HurdlesSetter"
+    HurdlesSetter* setter = nullptr;
+    platform::GameObject* marker = nullptr;  // "OrginalInterectionCalculated"
+};
+
 struct KickScene {
     platform::GameObject* ground = nullptr;
     platform::GameObject* turnReset = nullptr;  // "KickCore": next-turn reset
     GoalPieces goal;
     BallPieces ball;
     CameraPieces camera;
+    WallPieces wall;
+    HurdlePieces hurdles;
 };
 
 platform::GameObject& buildGround(platform::World& world);
@@ -74,6 +90,10 @@ BallPieces buildBall(platform::World& world, const GoalPieces& goal);
 CameraPieces buildMainCamera(platform::World& world);
 // The next-turn reset that prepares each turn after a result.
 platform::GameObject& buildTurnReset(platform::World& world);
+// The defensive wall: six members about 1.8 units tall, all hidden until a wall kick.
+WallPieces buildWall(platform::World& world, const GoalPieces& goal);
+// The obstacle layouts with their templates, and the templates ball placement builds from.
+HurdlePieces buildHurdles(platform::World& world, const GoalPieces& goal, const BallPieces& ball);
 KickScene buildKickScene(platform::World& world);
 
 }  // namespace kickscene

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "data/BallPositionResetterAccordingToMode.h"
+#include "kick/Pole.h"
 #include "kick/Wall.h"
 #include "scene_fixture.h"
 
@@ -101,6 +102,9 @@ class PlacementBuilds : public BallPlacement, public ::testing::WithParamInterfa
     void SetUp() override {
         BallPlacement::SetUp();
         Shoot& s = shoot();
+        // Named stand-ins in place of the scene's own templates.
+        s.DartboardArray.clear();
+        s.PillarsVariations.clear();
         for (int i = 0; i < 10; ++i) {
             s.DartboardArray.push_back(&makeTemplate("Dartboard" + std::to_string(i)));
             s.PillarsVariations.push_back(&makeTemplate("Pillars" + std::to_string(i)));
@@ -167,6 +171,8 @@ TEST_F(BallPlacement, KeptSetStaysBetweenKicksAndIsRebuiltOnRestart) {
 }
 
 TEST_F(BallPlacement, WallStepsNeedAWall) {
+    platform::destroy(*scene.wall.root);
+    run(0.1f);
     ASSERT_EQ(Wall::share, nullptr);
     place(4);
     expectBallAt(0.0f, -27.5f);
@@ -176,6 +182,8 @@ TEST_F(BallPlacement, WallStepsNeedAWall) {
     platform::GameObject& member = platform::createObject("WallMember", &wallObject.transform());
     member.setActive(false);
     wall._bodiesEditor = {&member};
+    wall._poleLeft = &scene.goal.leftPost->transform();
+    wall._poleRight = &scene.goal.rightPost->transform();
     place(12);
     EXPECT_TRUE(wall.IsWall());
     EXPECT_TRUE(member.activeSelf());
