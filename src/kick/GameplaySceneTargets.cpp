@@ -1,12 +1,13 @@
 #include "kick/GameplaySceneTargets.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 
+#include "data/HurdlesSetter.h"
 #include "kick/DartboardDestruction.h"
 #include "kick/DefenderScript.h"
 #include "kick/DestroyDestructedDart.h"
-#include "kick/DummyDefender.h"
 #include "kick/ExtraBallScoreMultiScript.h"
 #include "kick/FireballCollision.h"
 #include "kick/FloatingScore.h"
@@ -26,6 +27,8 @@
 #include "levelplay/GamePlayManager.h"
 #include "platform/animator.h"
 #include "platform/gameobject.h"
+#include "platform/log.h"
+#include "platform/math.h"
 #include "platform/particles.h"
 #include "platform/physics.h"
 #include "platform/renderer.h"
@@ -40,16 +43,9 @@ using platform::GameObject;
 using platform::MeshKind;
 using platform::World;
 
-constexpr platform::Color kDefenderKit{0.1f, 0.2f, 0.8f, 1.0f};
-constexpr platform::Color kDummyYellow{0.95f, 0.85f, 0.1f, 1.0f};
 constexpr platform::Color kTargetRed{0.9f, 0.15f, 0.1f, 1.0f};
 constexpr platform::Color kGold{1.0f, 0.84f, 0.0f, 1.0f};
-constexpr platform::Color kWood{0.6f, 0.4f, 0.2f, 1.0f};
-
-// Under the parent when there is one, else a new template.
-GameObject& node(World& world, const std::string& name, platform::Transform* parent = nullptr) {
-    return parent ? world.create(name, parent) : world.createTemplate(name);
-}
+constexpr platform::Color kPickupGreen{0.1f, 0.9f, 0.1f, 1.0f};
 
 GameObject& child(World& world, const std::string& name, GameObject& parent, const glm::vec3& at) {
     GameObject& o = world.create(name, &parent.transform());
@@ -61,43 +57,33 @@ void look(GameObject& o, MeshKind kind, const glm::vec3& size, const platform::C
     o.addComponent<platform::Renderer>().setShape(kind, size, color);
 }
 
-platform::BoxCollider& box(GameObject& o, const glm::vec3& size, bool trigger = false,
-                           const glm::vec3& center = glm::vec3(0.0f)) {
+void triggerBox(GameObject& o, const glm::vec3& size) {
     auto& c = o.addComponent<platform::BoxCollider>();
     c.setSize(size);
-    c.setCenter(center);
-    c.setIsTrigger(trigger);
-    return c;
+    c.setIsTrigger(true);
 }
 
-platform::SphereCollider& sphere(GameObject& o, float radius, bool trigger) {
-    auto& c = o.addComponent<platform::SphereCollider>();
-    c.setRadius(radius);
-    c.setIsTrigger(trigger);
-    return c;
+// ---- Finding the parts of the obstacle templates
+// -----------------------------------------------------------
+
+GameObject* childNamed(const GameObject* parent, const char* name) {
+    if (!parent) return nullptr;
+    platform::Transform* t = parent->transform().find(name);
+    return t ? &t->gameObject() : nullptr;
 }
 
-// A standing figure: a person-sized capsule, a body and a head to aim.
-struct Figure {
-    GameObject* root = nullptr;
-    GameObject* head = nullptr;
-};
-
-Figure figure(World& world, const std::string& name, platform::Transform* parent, const std::string& tag,
-              const platform::Color& color) {
-    Figure f;
-    f.root = &node(world, name, parent);
-    f.root->setTag(tag);
-    auto& capsule = f.root->addComponent<platform::CapsuleCollider>();
-    capsule.setRadius(kPersonRadius);
-    capsule.setHeight(kPersonHeight);
-    capsule.setCenter({0.0f, kPersonHeight * 0.5f, 0.0f});
-    GameObject& body = child(world, "Body", *f.root, {0.0f, (kPersonHeight - 0.25f) * 0.5f, 0.0f});
-    look(body, MeshKind::Capsule, {2.0f * kPersonRadius, kPersonHeight - 0.25f, 2.0f * kPersonRadius}, color);
-    f.head = &child(world, "Head", *f.root, {0.0f, kPersonHeight - 0.12f, 0.0f});
-    look(*f.head, MeshKind::Sphere, glm::vec3(0.24f), {0.9f, 0.75f, 0.6f, 1.0f});
-    return f;
+void forEachTagged(GameObject& root, const char* tag, const std::function<void(GameObject&)>& fn) {
+    if (root.compareTag(tag)) fn(root);
+    for (platform::Transform* c : root.transform().children())
+        forEachTagged(c->gameObject(), tag, fn);
 }
+
+void missing(const std::string& what) {
+    platform::Log::error("targetscene: " + what + " is missing");
+}
+
+// ---- Animations of the figures
+// ------------------------------------------------------------------------------
 
 std::shared_ptr<platform::AnimatorController> runningDefenderController() {
     static const auto c = [] {
@@ -142,85 +128,116 @@ std::shared_ptr<platform::AnimatorController> cornerPlayerController() {
     return c;
 }
 
-// A dummy whose slide target rides in the same template: the slide reads the target's position once, when
-// it starts, and the layouts pause the slide through the dummy's own object.
-GameObject& slidingDummy(World& world, const std::string& name, const glm::vec3& slide, GameObject*& point) {
-    GameObject& dummy = *figure(world, name, nullptr, "Wall", kDummyYellow).root;
-    point = &child(world, "MoveTowards", dummy, slide);
-    return dummy;
+platform::Animator& animatorOn(GameObject& o, std::shared_ptr<platform::AnimatorController> controller) {
+    if (auto* a = o.getComponent<platform::Animator>()) {
+        a->setController(std::move(controller));
+        return *a;
+    }
+    return o.addComponent<platform::Animator>(std::move(controller));
+}
+
+// ---- Behaviour of the obstacle templates
+// ---------------------------------------------------------------------
+
+// A figure's head: the "Head" of its look.
+GameObject* headOf(GameObject& figure, const char* lookName) {
+    return childNamed(childNamed(&figure, lookName), "Head");
+}
+
+void equipRunningDefender(GameObject* runner) {
+    if (!runner) return missing("running defender template");
+    animatorOn(*runner, runningDefenderController());
+    runner->addComponent<RunningDefenderMovement>();
+    runner->addComponent<RotateTowards>();
+    runner->addComponent<MovingDefendersHeadAim>().DefenderHead = headOf(*runner, "Look");
+}
+
+void equipDefenderGroup(GameObject* group) {
+    if (!group) return missing("defender group template");
+    auto& jumpers = group->addComponent<DefenderScript>();
+    for (platform::Transform* c : group->transform().children()) {
+        GameObject& member = c->gameObject();
+        if (!member.compareTag("Wall")) continue;
+        jumpers.anim.emplace_back(&animatorOn(member, groupMemberController()));
+        member.addComponent<WallScript>().DefenderHeads = headOf(member, "Human");
+    }
+}
+
+// The whole rail piece slides, so that the layouts' pause at the shot, which holds the tweens of the objects
+// they placed, holds it too.
+void equipRailDummy(GameObject* rail) {
+    GameObject* end = childNamed(rail, "RailEnd");
+    if (!rail || !end) return missing("moving rail dummy or its rail end");
+    rail->addComponent<MovingRailDummy>().MoveTowards = end;
+}
+
+void equipCoins(GameObject* coins, const ObjectRef& text) {
+    if (!coins) return missing("coin template");
+    forEachTagged(*coins, "Coin", [&](GameObject& c) { c.addComponent<CoinsScript>().FloatingText = text; });
+}
+
+void equipBoxes(GameObject* set, const ObjectRef& text) {
+    if (!set) return missing("box set template");
+    forEachTagged(*set, "Boxes", [&](GameObject& b) { b.addComponent<BoxScript>().FloatingText = text; });
+}
+
+void equipDrums(GameObject* set, const ObjectRef& text) {
+    if (!set) return missing("drum set template");
+    forEachTagged(*set, "Drums", [&](GameObject& d) { d.addComponent<FloatingScore>().FloatingText = text; });
+}
+
+// The posts that stand in for the goal report their hits as the goal's woodwork does.
+void equipPoleGlow(GameObject* frame) {
+    if (!frame) return missing("glowing posts template");
+    for (platform::Transform* c : frame->transform().children()) {
+        GameObject& piece = c->gameObject();
+        if (!piece.getComponent<platform::Collider>()) continue;
+        const float x = c->localPosition().x;
+        piece.addComponent<Pole>()._myPole =
+            piece.name() == "Bar" ? Area::Top : (x < 0.0f ? Area::Left : Area::Right);
+    }
+}
+
+void equipCornerPlayer(GameObject* corner) {
+    GameObject* player = childNamed(corner, "Player");
+    GameObject* trigger = childNamed(corner, "Trigger");
+    if (!player || !trigger) return missing("corner player or its trigger");
+    auto& c = trigger->addComponent<HeaderPlayerHurdleController>();
+    c.HeaderPlayerAnimator = &animatorOn(*player, cornerPlayerController());
+    c.ParentObject = corner;
+    c.AimRing = childNamed(corner, "AimRing");
+    c.Diverter = childNamed(corner, "Diverter");
+}
+
+void equipObstacleTemplates(const kickscene::KickScene& kick, const ObjectRef& text) {
+    Shoot& shoot = *kick.ball.shoot;
+    for (const ObjectRef& set : shoot.Boxes)
+        equipBoxes(set.get(), text);
+    for (const ObjectRef& set : shoot.DrumSet)
+        equipDrums(set.get(), text);
+    equipPoleGlow(shoot.PoleGlow.get());
+    for (const ObjectRef* corner : {&shoot.Player_HeaderCorner_hurdle, &shoot.Player_BicycleKickCorner_hurdle,
+                                    &shoot.Player_VolleyCorner_hurdle})
+        equipCornerPlayer(corner->get());
+
+    for (GameObject* member : kick.wall.members)
+        if (member) member->addComponent<WallScript>().DefenderHeads = headOf(*member, "Human");
+
+    HurdlesSetter* h = kick.hurdles.setter;
+    if (!h) return missing("obstacle layouts");
+    equipRunningDefender(h->RunningDefender.get());
+    equipDefenderGroup(h->WallTwoDef.get());
+    equipDefenderGroup(h->WallThreeDef.get());
+    equipRailDummy(h->DummyDefenderRailMoving1.get());
+    equipRailDummy(h->DummyDefenderRailMoving2.get());
+    equipCoins(h->CoinBonusObject.get(), text);
+    for (const ObjectRef& coins : h->CoinsVariations)
+        equipCoins(coins.get(), text);
+    for (const ObjectRef& set : h->BoxesVariations)
+        equipBoxes(set.get(), text);
 }
 
 }  // namespace
-
-// ---- Figures
-// -------------------------------------------------------------------------------------------------
-
-GameObject& buildRunningDefenderTemplate(World& world) {
-    Figure f = figure(world, "Defender Running", nullptr, "Player", kDefenderKit);
-    GameObject& d = *f.root;
-    d.addComponent<platform::Animator>(runningDefenderController());
-    d.addComponent<RunningDefenderMovement>();
-    d.addComponent<RotateTowards>();
-    auto& head = d.addComponent<MovingDefendersHeadAim>();
-    head.DefenderHead = f.head;
-    return d;
-}
-
-GameObject& buildDummyTemplate(World& world, const std::string& name) {
-    return *figure(world, name, nullptr, "Wall", kDummyYellow).root;
-}
-
-GameObject& buildSlidingDummyTemplate(World& world, const std::string& name, const glm::vec3& slide) {
-    GameObject* point = nullptr;
-    GameObject& dummy = slidingDummy(world, name, slide, point);
-    dummy.addComponent<DummyDefender>().Movepoint1 = point;
-    return dummy;
-}
-
-GameObject& buildRailDummyTemplate(World& world, const std::string& name, const glm::vec3& slide) {
-    GameObject* point = nullptr;
-    GameObject& dummy = slidingDummy(world, name, slide, point);
-    dummy.addComponent<MovingRailDummy>().MoveTowards = point;
-    return dummy;
-}
-
-GameObject& buildWallMember(World& world, const std::string& name, platform::Transform* parent) {
-    Figure f = figure(world, name, parent, "Wall", kDefenderKit);
-    f.root->addComponent<platform::Animator>(groupMemberController());
-    f.root->addComponent<WallScript>().DefenderHeads = f.head;
-    return *f.root;
-}
-
-GameObject& buildDefenderGroupTemplate(World& world, const std::string& name, int count) {
-    GameObject& root = world.createTemplate(name);
-    auto& group = root.addComponent<DefenderScript>();
-    const float spacing = 2.0f * kPersonRadius + 0.05f;
-    for (int i = 0; i < count; ++i) {
-        GameObject& member = buildWallMember(world, std::to_string(i + 1), &root.transform());
-        member.transform().setLocalPosition(
-            {(static_cast<float>(i) - (count - 1) * 0.5f) * spacing, 0.0f, 0.0f});
-        group.anim.emplace_back(member.getComponent<platform::Animator>());
-    }
-    return root;
-}
-
-GameObject& buildCornerPlayerTemplate(World& world, const std::string& name) {
-    GameObject& root = world.createTemplate(name);
-    Figure player = figure(world, "CornerPlayer", &root.transform(), "Player", kDefenderKit);
-    auto& animator = player.root->addComponent<platform::Animator>(cornerPlayerController());
-    GameObject& diverter = child(world, "Diverter", root, {0.1f, 1.91f, -2.99f});
-    box(diverter, {1.2f, 0.4f, 0.2f});
-    GameObject& ring = child(world, "AimRing", root, {3.91f, 1.905f, -2.668f});
-    look(ring, MeshKind::Cylinder, {0.3f, 0.02f, 0.3f}, kGold);
-    GameObject& trigger = child(world, "CornerTrigger", root, {0.0f, 1.2f, -3.2f});
-    box(trigger, {2.0f, 2.4f, 2.0f}, true);
-    auto& c = trigger.addComponent<HeaderPlayerHurdleController>();
-    c.HeaderPlayerAnimator = &animator;
-    c.ParentObject = &root;
-    c.AimRing = &ring;
-    c.Diverter = &diverter;
-    return root;
-}
 
 // ---- Targets and pickups
 // -----------------------------------------------------------------------------------
@@ -248,11 +265,14 @@ std::vector<ObjectRef> buildBrokenTargetTemplates(World& world) {
 
 GameObject& buildDartboardTemplate(World& world, const std::string& name, const glm::vec3& at,
                                    const std::vector<ObjectRef>& broken) {
+    // The target is its own trigger, so that it breaks where it stands among the level's objects.
     GameObject& board = world.createTemplate(name);
     board.setTag("DartBoard");
     board.transform().setPosition(at);
-    box(board, {1.0f, 1.0f, 0.3f}, true);
-    look(board, MeshKind::Cylinder, {1.0f, 0.05f, 1.0f}, kTargetRed);
+    triggerBox(board, {1.0f, 1.0f, 0.3f});
+    GameObject& disc = child(world, "Disc", board, glm::vec3(0.0f));
+    disc.transform().setLocalRotation(platform::eulerToQuat({90.0f, 0.0f, 0.0f}));
+    look(disc, MeshKind::Cylinder, {1.0f, 0.05f, 1.0f}, kTargetRed);
     board.addComponent<DartboardDestruction>().Circles = broken;
     return board;
 }
@@ -288,182 +308,29 @@ GameObject& buildRewardKickItemPanelTemplate(World& world, const std::vector<Obj
         const float y = i < 5 ? 1.8f : 0.7f;
         GameObject& item = child(world, prizes[i], panel, {x, y, -0.3f});
         item.setTag("RewardItem");
-        box(item, {1.2f, 1.0f, 0.3f}, true);
+        triggerBox(item, {1.2f, 1.0f, 0.3f});
         look(item, MeshKind::Box, {1.2f, 1.0f, 0.05f}, kGold);
         item.addComponent<DartboardDestruction>().Circles = broken;
     }
     return panel;
 }
 
-GameObject& buildBrickWallTemplate(World& world) {
-    GameObject& wall = world.createTemplate("BrickWall");
-    wall.setTag("Bricks");
-    wall.transform().setPosition({0.0f, 0.6f, -4.0f});
-    box(wall, {7.4f, 1.2f, 0.4f});
-    look(wall, MeshKind::Box, {7.4f, 1.2f, 0.4f}, {0.7f, 0.3f, 0.2f, 1.0f});
-    return wall;
-}
-
-GameObject& buildPoleGlowTemplate(World& world) {
-    GameObject& frame = world.createTemplate("PoleGlow");
-    const float x = kickscene::kGoalWidth * 0.5f + kickscene::kPostRadius;
-    const float h = kickscene::kGoalHeight + 2.0f * kickscene::kPostRadius;
-    struct Piece {
-        const char* name;
-        glm::vec3 at;
-        int axis;
-        float length;
-        Area zone;
-    };
-    const std::array<Piece, 3> pieces{
-        {{"PoleGlowLeft", {-x, h * 0.5f, 0.0f}, 1, h, Area::Left},
-         {"PoleGlowRight", {x, h * 0.5f, 0.0f}, 1, h, Area::Right},
-         {"PoleGlowBar", {0.0f, h - kickscene::kPostRadius, 0.0f}, 0, 2.0f * x, Area::Top}}};
-    for (const Piece& p : pieces) {
-        GameObject& pole = child(world, p.name, frame, p.at);
-        pole.setTag("Obstacle");
-        auto& capsule = pole.addComponent<platform::CapsuleCollider>();
-        capsule.setRadius(kickscene::kPostRadius * 2.0f);
-        capsule.setHeight(p.length);
-        capsule.setDirection(p.axis);
-        capsule.setMaterial({0.4f, 0.6f});
-        pole.addComponent<Pole>()._myPole = p.zone;
-    }
-    return frame;
-}
-
-GameObject& buildBoxSetTemplate(World& world, const std::string& name, const glm::vec3& at, int count,
-                                const ObjectRef& floatingText) {
-    GameObject& set = world.createTemplate(name);
-    set.transform().setPosition(at);
-    constexpr float kStand = 1.0f;
-    constexpr float kBox = 0.5f;
-    GameObject& stand = child(world, "BoxesBase", set, {0.0f, kStand * 0.5f, 0.0f});
-    stand.setTag("BoxesBase");
-    box(stand, {1.2f, kStand, 1.2f});
-    look(stand, MeshKind::Box, {1.2f, kStand, 1.2f}, {0.4f, 0.4f, 0.4f, 1.0f});
-    for (int i = 0; i < count; ++i) {
-        GameObject& b = child(world, "Box" + std::to_string(i), set,
-                              {0.0f, kStand + kBox * (static_cast<float>(i) + 0.5f) + 0.001f, 0.0f});
-        b.setTag("Boxes");
-        b.addComponent<platform::Rigidbody>().setMass(0.3f);
-        box(b, glm::vec3(kBox));
-        look(b, MeshKind::Box, glm::vec3(kBox), kWood);
-        b.addComponent<BoxScript>().FloatingText = floatingText;
-    }
-    return set;
-}
-
-GameObject& buildDrumSetTemplate(World& world, const std::string& name, const glm::vec3& at,
-                                 const ObjectRef& floatingText) {
-    GameObject& set = world.createTemplate(name);
-    set.transform().setPosition(at);
-    constexpr float kStand = 0.8f;
-    GameObject& stand = child(world, "DrumsBase", set, {0.0f, kStand * 0.5f, 0.0f});
-    stand.setTag("BoxesBase");
-    box(stand, {1.6f, kStand, 1.0f});
-    for (float side : {-0.4f, 0.4f}) {
-        GameObject& drum = child(world, "Drum", set, {side, kStand + 0.35f + 0.001f, 0.0f});
-        drum.setTag("Drums");
-        drum.addComponent<platform::Rigidbody>().setMass(0.5f);
-        box(drum, {0.5f, 0.7f, 0.5f});
-        look(drum, MeshKind::Cylinder, {0.5f, 0.7f, 0.5f}, {0.2f, 0.5f, 0.9f, 1.0f});
-        auto& score = drum.addComponent<FloatingScore>();
-        score.FloatingText = floatingText;
-    }
-    return set;
-}
-
-GameObject& buildCirclesTemplate(World& world, const std::string& name) {
-    GameObject& circle = world.createTemplate(name);
-    circle.setTag("Circles");
-    box(circle, {1.4f, 1.4f, 0.3f}, true);
-    look(circle, MeshKind::Cylinder, {1.4f, 0.05f, 1.4f}, kGold);
-    return circle;
-}
-
-GameObject& buildGoalHoopTemplate(World& world) {
-    GameObject& hoop = world.createTemplate("GoalHoop");
-    look(child(world, "Stand", hoop, {0.0f, 0.4f, 0.0f}), MeshKind::Cylinder, {0.08f, 0.8f, 0.08f},
-         {0.5f, 0.5f, 0.5f, 1.0f});
-    GameObject& ring = child(world, "GoalCircle", hoop, {0.0f, 1.4f, 0.0f});
-    ring.setTag("GoalCircle");
-    box(ring, {1.3f, 1.3f, 0.3f}, true);
-    look(ring, MeshKind::Cylinder, {1.3f, 0.05f, 1.3f}, kGold);
-    return hoop;
-}
-
-GameObject& buildHoopTemplate(World& world) {
-    GameObject& hoop = world.createTemplate("Hoop");
-    // The fireball knows a hoop by its frame's name.
-    GameObject& frame = child(world, "HoopNew", hoop, {0.0f, 1.5f, 0.0f});
-    frame.setTag("Hurdles");
-    constexpr float kOpening = 1.2f;
-    constexpr float kBar = 0.15f;
-    const float off = (kOpening + kBar) * 0.5f;
-    box(frame, {kOpening + 2.0f * kBar, kBar, kBar}, false, {0.0f, off, 0.0f});
-    box(frame, {kOpening + 2.0f * kBar, kBar, kBar}, false, {0.0f, -off, 0.0f});
-    box(frame, {kBar, kOpening, kBar}, false, {off, 0.0f, 0.0f});
-    box(frame, {kBar, kOpening, kBar}, false, {-off, 0.0f, 0.0f});
-    look(frame, MeshKind::Cylinder, {kOpening + 2.0f * kBar, 0.05f, kOpening + 2.0f * kBar}, kTargetRed);
-    return hoop;
-}
-
-GameObject& buildTrampolineTemplate(World& world) {
-    GameObject& t = world.createTemplate("Trampoline");
-    GameObject& bed = child(world, "TrampolineBed", t, {0.0f, 0.3f, 0.0f});
-    bed.setTag("Trampoline");
-    box(bed, {2.0f, 0.1f, 2.0f}).setMaterial({0.2f, 0.9f});
-    look(bed, MeshKind::Box, {2.0f, 0.1f, 2.0f}, {0.1f, 0.1f, 0.1f, 1.0f});
-    return t;
-}
-
-GameObject& buildCoinTemplate(World& world, const ObjectRef& floatingText) {
-    GameObject& coin = world.createTemplate("CoinBonus");
-    coin.setTag("Coin");
-    sphere(coin, 0.3f, true);
-    look(coin, MeshKind::Cylinder, {0.5f, 0.05f, 0.5f}, kGold);
-    coin.addComponent<CoinsScript>().FloatingText = floatingText;
-    return coin;
-}
-
-GameObject& buildCoinPatternTemplate(World& world, const std::string& name, int rows, int columns,
-                                     const ObjectRef& floatingText) {
-    GameObject& pattern = world.createTemplate(name);
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < columns; ++c) {
-            GameObject& coin = child(world, "Coin", pattern,
-                                     {(static_cast<float>(c) - (columns - 1) * 0.5f) * 0.6f,
-                                      0.6f + 0.6f * static_cast<float>(r), 0.0f});
-            coin.setTag("Coin");
-            sphere(coin, 0.3f, true);
-            look(coin, MeshKind::Cylinder, {0.5f, 0.05f, 0.5f}, kGold);
-            coin.addComponent<CoinsScript>().FloatingText = floatingText;
-        }
-    }
-    return pattern;
-}
-
 GameObject& buildExtraBallTemplate(World& world) {
     GameObject& pickup = world.createTemplate("ExtraBall");
     pickup.setTag("ExtraBall");
-    sphere(pickup, 0.4f, true);
-    look(pickup, MeshKind::Sphere, glm::vec3(0.5f), {0.1f, 0.9f, 0.1f, 1.0f});
+    auto& sphere = pickup.addComponent<platform::SphereCollider>();
+    sphere.setRadius(0.4f);
+    sphere.setIsTrigger(true);
+    look(pickup, MeshKind::Sphere, glm::vec3(0.5f), kPickupGreen);
     return pickup;
-}
-
-GameObject& buildRewardKeyTemplate(World& world) {
-    GameObject& key = world.createTemplate("RewardKey");
-    key.setTag("RewardKey");
-    box(key, {0.6f, 0.6f, 0.3f}, true);
-    look(key, MeshKind::Box, {0.4f, 0.6f, 0.05f}, kGold);
-    return key;
 }
 
 // ---- Scene wiring ----------------------------------------------------------------------------------------
 
 void equipFireballTrigger(World& world, GameObject& trigger, GameObject& ball) {
-    sphere(trigger, kFireballReach, true);
+    auto& reach = trigger.addComponent<platform::SphereCollider>();
+    reach.setRadius(kFireballReach);
+    reach.setIsTrigger(true);
     GameObject& hit = world.create("HitPartical", &trigger.transform());
     hit.addComponent<platform::ParticleSystem>();
     hit.setActive(false);
@@ -482,25 +349,9 @@ TargetPieces buildTargets(World& world, const kickscene::KickScene& kick, GamePl
     shoot.FloatingText = p.floatingText;
     shoot.DartboardArray = buildDartboardTemplates(world, p.brokenTargets);
     shoot.DartBoardMoving =
-        &buildDartboardTemplate(world, "DartboardMoving", {0.0f, 1.2f, -0.3f}, p.brokenTargets);
-    for (float x : {-2.4f, 2.4f}) {
-        GameObject& point = world.create("DartBoardMovingPoint");
-        point.transform().setPosition({x, 1.2f, -0.3f});
-        shoot.DartBoardMovingPoint.emplace_back(&point);
-    }
-    shoot.BrickwallArray = {ObjectRef(&buildBrickWallTemplate(world))};
-    shoot.PoleGlow = &buildPoleGlowTemplate(world);
-    shoot.Boxes = {
-        ObjectRef(&buildBoxSetTemplate(world, "BoxesLeft", {-2.0f, 0.0f, -6.0f}, 3, p.floatingText)),
-        ObjectRef(&buildBoxSetTemplate(world, "BoxesRight", {2.0f, 0.0f, -6.0f}, 3, p.floatingText))};
-    shoot.DrumSet = {
-        ObjectRef(&buildDrumSetTemplate(world, "DrumsLeft", {-2.0f, 0.0f, -6.0f}, p.floatingText)),
-        ObjectRef(&buildDrumSetTemplate(world, "DrumsRight", {2.0f, 0.0f, -6.0f}, p.floatingText))};
-    shoot.Player_HeaderCorner_hurdle = &buildCornerPlayerTemplate(world, "Player_HeaderCorner_hurdle");
-    shoot.Player_BicycleKickCorner_hurdle =
-        &buildCornerPlayerTemplate(world, "Player_BicycleKickCorner_hurdle");
-    shoot.Player_VolleyCorner_hurdle = &buildCornerPlayerTemplate(world, "Player_VolleyCorner_hurdle");
+        &buildDartboardTemplate(world, "DartBoardMoving", {0.0f, 1.2f, -0.3f}, p.brokenTargets);
     shoot.RewardKickItemPanel = &buildRewardKickItemPanelTemplate(world, p.brokenTargets);
+    equipObstacleTemplates(kick, p.floatingText);
 
     GameObject& extra = world.create("ExtraBallScoreMulti");
     auto& pickup = extra.addComponent<ExtraBallScoreMultiScript>();
