@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "autoplay.h"
 #include "data/FixedTables.h"
 #include "data/GameConstants.h"
 #include "data/GenericVariables.h"
@@ -148,14 +149,6 @@ CommandResult cmdRemote(Runner& r, const ScriptLine& line) {
     return {};
 }
 
-EventJson walletFields() {
-    return {{"coins", GenericVariables::GetCoins()},
-            {"diamonds", platform::Prefs::GetInt(GenericVariables::diamondStr)},
-            {"energy", GenericVariables::GetEnergy()},
-            {"fire", GenericVariables::getFireRemaining()},
-            {"levels_passed", GenericVariables::getTotalLevelsPassed()}};
-}
-
 CommandResult cmdWallet(Runner& r, const ScriptLine& line) {
     if (line.words.size() != 1) return "usage: wallet";
     r.events().emit("wallet", walletFields());
@@ -185,15 +178,14 @@ CommandResult cmdLevel(Runner& r, const ScriptLine& line) {
         return "usage: level N [MODE]";
     GameConstants::SetLevelNumber(level);
     GameConstants::SetGameMode(line.words.size() == 3 ? line.words[2] : "Classic");
-    // As the level-start screens do: the design, a clear score, then the hub loads or advances in place.
-    PopUpLevelDetailsSetter setter;
-    setter.LevelDetailsSetter();
-    if (GamePlayManager* controller = GamePlayManager::sInstance) controller->ResetScore();
-    if (MenuManager* hub = MenuManager::Instance)
-        hub->LoadLevel();
-    else
-        r.app().engine().scenes().loadScene("Gameplay");
+    startStoredLevel(r);
     return {};
+}
+
+CommandResult cmdAutoplay(Runner& r, const ScriptLine& line) {
+    int levels = 0;
+    if (line.words.size() != 2 || !parseInt(line.words[1], levels) || levels < 0) return "usage: autoplay N";
+    return autoplay(r, levels);
 }
 
 CommandResult cmdTap(Runner&, const ScriptLine& line) {
@@ -301,6 +293,11 @@ const std::vector<Command>& commandTable() {
          "the "
          "level as the level-start path does (loading the gameplay scene, or advancing in place)",
          cmdLevel},
+        {"autoplay", "autoplay N",
+         "plays N levels from the stored level with a fixed, seeded pattern of firm shots, letting the "
+         "summary move "
+         "on and pressing the fail panel's restart after a loss; penalty-tournament levels are skipped",
+         cmdAutoplay},
         {"tap", "tap NAME", "clicks the active, interactable button whose object is named NAME", cmdTap},
         {"swipe", "swipe ball DX DY [SECONDS] | swipe X0 Y0 X1 Y1 [SECONDS]",
          "a touch from the ball's screen point (or X0 Y0) moving in a straight line over SECONDS (default "

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/GenericVariables.h"
 #include "kick/Area.h"
 #include "kick/GoalDetermine.h"
 #include "kick/GoalKeeper.h"
@@ -10,6 +11,7 @@
 #include "levelplay/GamePlayManager.h"
 #include "platform/camera.h"
 #include "platform/physics.h"
+#include "platform/prefs.h"
 #include "platform/time_scale.h"
 #include "platform/ui/panel.h"
 
@@ -41,6 +43,14 @@ double r3(float v) {
     return std::round(static_cast<double>(v) * 1000.0) / 1000.0;
 }
 }  // namespace
+
+EventJson walletFields() {
+    return {{"coins", GenericVariables::GetCoins()},
+            {"diamonds", platform::Prefs::GetInt(GenericVariables::diamondStr)},
+            {"energy", GenericVariables::GetEnergy()},
+            {"fire", GenericVariables::getFireRemaining()},
+            {"levels_passed", GenericVariables::getTotalLevelsPassed()}};
+}
 
 bool ballOnScreen(float& x, float& y, float& z, float& px, float& py) {
     Shoot* shoot = Shoot::share;
@@ -76,6 +86,15 @@ GameEvents::GameEvents(EventOut& out) : out_(out) {
         out_.emit("keeper", {{"level", level}});
     });
     GoalKeeper::EventBallHitGK.add(this, [this] { out_.emit("save"); });
+    GamePlayManager::LevelResultDecided.add(this, [this](const GamePlayManager::LevelResultInfo& i) {
+        out_.emit("level_end", {{"level", i.level}, {"won", i.won}, {"stars", i.stars}, {"coins", i.coins}});
+    });
+    GenericVariables::PaymentMade.add(this, [this](const GenericVariables::WalletPayment& p) {
+        EventJson fields = walletFields();
+        fields["currency"] = std::string(p.currency);
+        fields["amount"] = p.amount;
+        out_.emit("wallet", fields);
+    });
     GoalDetermine::EventFinishShoot.add(this, [this](bool goal, Area area) {
         out_.emit("shot", {{"goal", goal}, {"area", areaName(area)}});
     });
@@ -86,6 +105,8 @@ GameEvents::~GameEvents() {
     Shoot::EventShoot.remove(this);
     GoalDetermine::EventFinishShoot.remove(this);
     GamePlayManager::LevelStarted.remove(this);
+    GamePlayManager::LevelResultDecided.remove(this);
+    GenericVariables::PaymentMade.remove(this);
     GoalKeeperLevel::EventChangeLevel.remove(this);
     GoalKeeper::EventBallHitGK.remove(this);
     GamePlayManager::ShotScored.remove(this);

@@ -22,6 +22,9 @@ class GameEvents {
     bool turnPending_ = false;
 };
 
+// The wallet as the `wallet` event shows it.
+EventJson walletFields();
+
 // The ball's world position and its screen point through the main camera; false without a ball or camera.
 bool ballOnScreen(float& x, float& y, float& z, float& px, float& py);
 

@@ -49,6 +49,7 @@ void add(std::string_view key, int amount, LabelUpdate update) {
     int balance = clampedSum(Prefs::GetInt(key, 0), amount);
     Prefs::SetInt(key, balance);
     showOnHub(update, balance);
+    PaymentMade.raise(WalletPayment{key, amount, balance});
 }
 
 bool remove(std::string_view key, int amount, LabelUpdate update) {
@@ -58,6 +59,7 @@ bool remove(std::string_view key, int amount, LabelUpdate update) {
                                                               : static_cast<int>(remainder);
     Prefs::SetInt(key, balance);
     showOnHub(update, balance);
+    PaymentMade.raise(WalletPayment{key, -amount, balance});
     return true;
 }
 

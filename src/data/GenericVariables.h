@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/event.h"
+
 namespace GenericVariables {
 
 // ---- Stored keys ----
@@ -59,6 +61,15 @@ inline bool IsFutsalModeCutCamsPlayring = false;
 inline int OppkitNumber = 0;
 
 // ---- Wallet ----
+
+struct WalletPayment {
+    std::string_view currency;  // the balance's key: "Coins", "Diamonds", "Energy" or "Fire"
+    int amount;                 // paid in when positive, out when negative
+    int balance;                // after the payment
+};
+// After each payment in or out of the wallet; a remove that did not pay raises nothing.
+inline platform::Event<const WalletPayment&> PaymentMade;
+
 // An add always pays in; a remove pays only when the balance covers it and says whether it did.
 // Both show the new balance on the menu hub when there is one.
 

@@ -35,6 +35,9 @@ std::shared_ptr<platform::AnimatorController> kickerController(const std::string
     c->addState("RunUp", t.runUp).speedParameter = "Speed";
     c->addState("Shot", t.shot);
     c->addState("AfterShot", 1.0f, true);
+    // Level end: the celebration plays whatever clip fills its "Celebrate" slot.
+    c->addState("Celebration", std::make_shared<platform::AnimationClip>("Celebrate", 3.0f, true));
+    c->addState("Lose", 2.0f, true);
     c->addTransition("Idle", "RunUp").when("Shoot");
     c->addTransition("RunUp", "Shot").exitAt(1.0f);
     c->addTransition("Shot", "AfterShot").exitAt(1.0f);

@@ -278,6 +278,9 @@ void GamePlayManager::ResetScore() {
     GameConstants::score = 0.0f;
     GameConstants::goalScored = 0.0f;
     GameConstants::CoinsEarned = 0;
+    // A result still pending belongs to the attempt being left.
+    StopDelayLevelWonCoroutine();
+    resultOpened_ = false;
     if (HudManager* hud = HudManager::instance) hud->countDownRemainingTime = 5.0f;
 }
 
@@ -374,13 +377,28 @@ void GamePlayManager::LevelCompleteCheck() {
 }
 
 void GamePlayManager::LevelEnded(LevelEndReason reason) {
-    LevelEndBool = true;
-    setShown(GamePlaySceneCanvas, false);
+    const bool won =
+        reason == LevelEndReason::TopTarget || GameConstants::score >= static_cast<float>(TargetsArray[0]);
     LevelEndReached.raise(reason);
-}
-
-void GamePlayManager::PracticeCompleteCheck() {
-    // The practice run's end comes with the level-end work.
+    if (won)
+        LevelComplete(WaitGameWon);
+    else
+        LevelFailed(WaitGameLost);
+    setShown(GamePlaySceneCanvas, false);
+    switch (reason) {
+        case LevelEndReason::TopTarget:
+            Log::debug("LevelCompleteCheck 2");
+            break;
+        case LevelEndReason::KicksOut:
+            Log::debug(won ? "LevelCompleteCheck 3" : "LevelCompleteCheck 4");
+            break;
+        case LevelEndReason::ClockOut:
+            if (won) {
+                timerbool = false;
+                Log::debug("LevelCompleteCheck 5");
+            }
+            break;
+    }
 }
 
 void GamePlayManager::MissionCompleteCheck() {

@@ -58,6 +58,14 @@ class GamePlayManager : public platform::Component {
     static inline platform::Event<const ShotScoreInfo&> ShotScored;
     // A Classic level has reached its end, once per attempt.
     static inline platform::Event<LevelEndReason> LevelEndReached;
+    struct LevelResultInfo {
+        int level = 0;  // the level played: 0 for the bonus level
+        bool won = false;
+        int stars = 0;
+        int coins = 0;  // earned by a win, paid by the summary
+    };
+    // A Classic level was decided won or lost, once per level end.
+    static inline platform::Event<const LevelResultInfo&> LevelResultDecided;
 
     // ---- Statics ----------------------------------------------------------------------------------------
     // The controller of the loaded gameplay scene; the first one wins.
@@ -201,6 +209,27 @@ class GamePlayManager : public platform::Component {
     void PracticeCompleteCheck();
     void MissionCompleteCheck();
 
+    // ---- Level end ----------------------------------------------------------------------------------------
+    // End the level as won or lost; timer is the wait before the result screen. Once per attempt.
+    void LevelComplete(float timer);
+    void LevelFailed(float timer);
+    // The result routines; the staging's skip starts them again with 0. Each opens its screen at most once
+    // per level end.
+    platform::Routine DelayLevelComplete(float timer);
+    platform::Routine DelayLevelFailed(float timer);
+    void StopDelayLevelWonCoroutine();
+    // The level has ended and its result screen is still to open.
+    bool LevelResultPending() const { return LevelEndBool && !resultOpened_; }
+    // Stars, coins and rating of a won level, then the hub's summary.
+    void CoinsCollectedSummaryMenuCalling();
+    void CoinsStarsCollectedOnTournamentWon();
+    // Marks the level cleared and moves the frontier when it was the frontier level.
+    void UnlockNextLevel();
+    void setStarsForPracticeMode();
+    // The level number the result belongs to: the bonus level is played under the number of the level
+    // won before it, but is level 0.
+    static int PlayedLevelNumber();
+
   private:
     // Shot-result handlers, one per single-player mode.
     void EventShootFinish(bool goal, Area area);
@@ -224,7 +253,19 @@ class GamePlayManager : public platform::Component {
     platform::Routine missedText(float duration);
     int randomKeeperOutfit() const;
 
+    struct StarsAndCoins {
+        int stars;
+        int coins;
+        int bonus;
+    };
+    // What a win at this score earns; below the first target the last values stand.
+    StarsAndCoins winReward() const;
+    platform::Routine practiceSuccess();
+    platform::Routine practiceFailure();
+
     int _keeperLevelWanted = 0;  // the difficulty last asked of the keeper
+    bool resultOpened_ = false;  // this level end's result screen has been opened
+    platform::RoutineHandle practiceFailure_;
     platform::RoutineHandle _settingsButtonRoutine;
     platform::RoutineHandle _missedTextRoutine;
 };

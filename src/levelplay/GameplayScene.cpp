@@ -1,6 +1,7 @@
 #include "levelplay/GameplayScene.h"
 
 #include "kick/GameplaySceneTargets.h"
+#include "levelend/LevelEndScene.h"
 #include "levelplay/GamePlayManager.h"
 #include "levelplay/HudManager.h"
 #include "levelplay/HudScene.h"
@@ -21,6 +22,7 @@ GameplayScene buildGameplayScene(platform::Engine& engine) {
     // The keeper models the level controller spawns are worn by the kick core's keeper.
     s.level->GKPlayer_Parent = s.keeper.keeper;
     targetscene::buildTargets(world, s.kick, s.level);
+    s.levelEnd = &levelendscene::buildLevelEndStaging(world, *s.level);
     return s;
 }
 

@@ -11,6 +11,7 @@ class SceneManager;
 
 class GamePlayManager;
 class HudManager;
+class LevelEndCelebrationManager;
 
 inline constexpr int kGameplayBuildIndex = 2;
 inline constexpr const char* kGameplaySceneName = "Gameplay";
@@ -22,6 +23,7 @@ struct GameplayScene {
     kickscene::KickerPieces kicker;
     GamePlayManager* level = nullptr;
     HudManager* hud = nullptr;
+    LevelEndCelebrationManager* levelEnd = nullptr;
 };
 
 GameplayScene buildGameplayScene(platform::Engine& engine);

@@ -9,6 +9,7 @@
 #include "kick/GameplaySceneKick.h"
 #include "kick/GameplaySceneKicker.h"
 #include "kick/PlayerAttributeController.h"
+#include "levelend/LevelEndScene.h"
 #include "levelplay/GamePlayManager.h"
 #include "menus/MenuManager.h"
 #include "platform/animator.h"
@@ -101,6 +102,7 @@ MenuManager& ensureMenuHub(World& world) {
     auto& hub = object.addComponent<MenuManager>();
     world.dontDestroyOnLoad(object);
     addCharacterTemplates(world, hub);
+    levelendscene::buildLevelEndPopUps(world, hub);
     return hub;
 }
 

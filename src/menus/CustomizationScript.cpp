@@ -1,5 +1,7 @@
 #include "menus/CustomizationScript.h"
 
+#include "data/GenericVariables.h"
+
 CustomizationScript* CustomizationScript::instance = nullptr;
 
 CustomizationScript::CustomizationScript() {
@@ -16,4 +18,10 @@ void CustomizationScript::ChangeGKHeadProp(platform::GameObject&) {}
 void CustomizationScript::FemalePlayerHairsChange(platform::GameObject&, int, int, bool) {}
 int CustomizationScript::getPlayerPropsEnableIndex(platform::GameObject&) {
     return -1;
+}
+
+bool CustomizationScript::SpecialBallForRewardAvaliable() const {
+    for (int ball = 38; ball <= 52; ++ball)
+        if (GenericVariables::checkUnlockedFootballWithStatus(ball) == 0) return true;
+    return false;
 }

@@ -42,4 +42,9 @@ class CustomizationScript {
     void FemalePlayerHairsChange(platform::GameObject& player, int hairIndex, int propsIndex, bool check);
     // The first head prop shown on the player, -1 for none.
     int getPlayerPropsEnableIndex(platform::GameObject& player);
+
+    // A celebration was bought since the last level-complete summary.
+    bool NewCelebrationBought = false;
+    // Some special reward ball (38 to 52) is still locked.
+    bool SpecialBallForRewardAvaliable() const;
 };

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "platform/component.h"
 #include "platform/gameobject.h"
 #include "platform/object.h"
@@ -37,13 +39,19 @@ class MenuManager : public platform::Component {
     ObjectRef LoadingScreen;  // the loading overlay
     ObjectRef settingsButton;
     ObjectRef SettingsBackButton;
-    ObjectRef mainBack;                // the menu background
-    ObjectRef _InGameGiftRewardPanel;  // the in-play gift panel
+    ObjectRef mainBack;  // the menu background
     bool LevelMenuLoadBool = false;
     bool IsClickisPlayMultiplayerMode = false;
     // Kicker and keeper templates for the gameplay scene, by selected index.
     std::vector<ObjectRef> Players_CharacterArray;
     std::vector<ObjectRef> GK_CharacterArray;
+
+    // Level-end screens and rooms.
+    ObjectRef ChestBoxMenu;         // the chest room
+    ObjectRef TrophyUnlockMenu;     // the trophy-season pop-up
+    ObjectRef practiceModeEndMenu;  // the practice end menu
+    ObjectRef _InGameGiftRewardPanel;
+    ObjectRef SpinWheelPanel;  // the level-end wheel
 
     // The four currency counters of the top bar.
     std::string coinText;
@@ -81,6 +89,24 @@ class MenuManager : public platform::Component {
 
     void MissionHudReseter();
     void RewardShot2HudReseter();
+
+    // ---- Level end ----
+    // The summary of a won level: started by the level controller on its own object, which keeps the
+    // handle. Opens the summary with the coins earned and unlocks the next level unless a bonus level
+    // comes first.
+    platform::Routine ActiveLevelSuccessPanel(int Coins);
+    void ActiveLevelFailPanel();
+    // The fail panel's restart: 1 energy, then the same level again in place.
+    void LevelFailedRestartGame();
+    void ActivatePracticeEndMenu(bool state);
+    // Leaves the finished level for the level menu of the menus scene.
+    void levelSuccessTakeToLevelMenu();
+    // A currency icon flight from origin to the counter of the screen shown: "coins", "diamond", "energy"
+    // or "fire"; moveConsumable sends it.
+    void moveObject(const std::string& kind, const ObjectRef& origin);
+    void moveConsumable();
+    std::string flightKind;  // the kind prepared by moveObject; empty for none
+    glm::vec3 Pin{0.0f};     // where the flight starts
 
   private:
     platform::Routine disableAllAfterDelay();

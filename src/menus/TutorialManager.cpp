@@ -1,5 +1,7 @@
 #include "menus/TutorialManager.h"
 
+#include "data/GameConstants.h"
+#include "menus/MenuManager.h"
 #include "platform/objects.h"
 
 void TutorialManager::awake() {
@@ -20,3 +22,11 @@ void TutorialManager::TurnOffGameplayTutorial() {
 }
 
 void TutorialManager::TutorialDecider() {}
+
+void TutorialManager::TurnOffLevelTwoTutorial() {
+    GameConstants::setStartGamePlayTutorial("No");
+    if (MenuManager* hub = MenuManager::Instance) hub->setSettingsButton(true);
+    FireTutorialBool = false;
+    TurnOffGameplayTutorial();
+    if (ExtraBallObject) ExtraBallObject->setActive(false);
+}

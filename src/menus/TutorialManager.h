@@ -22,6 +22,8 @@ class TutorialManager : public platform::Component {
     void onDestroy() override;
 
     void TurnOffGameplayTutorial();
+    // Ends the level-two tutorial for good.
+    void TurnOffLevelTwoTutorial();
     // Shows what the current step asks for.
     void TutorialDecider();
 };

@@ -1,6 +1,7 @@
 #include "services/AdController.h"
 
 #include "platform/gameobject.h"
+#include "platform/log.h"
 #include "platform/objects.h"
 
 void AdController::awake() {
@@ -25,4 +26,10 @@ void AdController::HideBannerAd(BannerAdTypes type) {
     if (type == BannerAdTypes::BANNER || type == BannerAdTypes::ADAPTIVE) isBannerAdShowing = false;
     if (type == BannerAdTypes::MREC_BANNER || type == BannerAdTypes::MREC_ADMOB)
         isMRECBannerAdShowing = false;
+}
+
+void AdController::ShowAd(AdType type) {
+    if (type == AdType::REWARDED)
+        platform::Log::debug("-------- Rewarded Ad Show Call Show ad function --------");
+    lastAdRequested = type;
 }

@@ -44,4 +44,8 @@ class AdController : public platform::Component {
     // isFirstCall is not used.
     void ShowBannerAd(BannerAdTypes type, bool isFirstCall = false);
     void HideBannerAd(BannerAdTypes type);
+    // A rewarded advert pays through the reward dispatch once watched; the caller sets the reward code
+    // first.
+    void ShowAd(AdType type);
+    AdType lastAdRequested = AdType::NO_AD;
 };

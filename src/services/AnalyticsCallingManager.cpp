@@ -42,3 +42,51 @@ void AnalyticsCallingManager::AnalyticsCallingLevelStart() {
         analytics.MultiplayerAnalytics(3, count, LevelStates::started);
     }
 }
+
+namespace {
+
+// The level-end events of the single-player modes and the versus modes; the count of a mode is not raised.
+void levelEnded(LevelStates result) {
+    const std::string mode = GameConstants::GetGameMode();
+    AnalyticsManagerSkorvo& analytics = AnalyticsManagerSkorvo::Instance();
+    auto both = [&](int episode, int number) {
+        analytics.LevelsAnalytics(episode, number, LevelStates::ended);
+        analytics.LevelsAnalytics(episode, number, result);
+    };
+    auto versus = [&](int modeNo, int count) {
+        analytics.MultiplayerAnalytics(modeNo, count, LevelStates::ended);
+        analytics.MultiplayerAnalytics(modeNo, count, result);
+    };
+    if (mode == "Classic")
+        both(1, GameConstants::GetLevelNumber());
+    else if (mode == "Missions")
+        both(2, GameConstants::GetMissionNumber());
+    else if (mode == "RewardShot2")
+        both(3, GameConstants::GetRewardKickCountNumber());
+    else if (mode == "Multiplayer1")
+        versus(1, GameConstants::GetMultplayerMode1LevelCountNumber());
+    else if (mode == "Multiplayer2")
+        versus(2, GameConstants::GetMultplayerMode2LevelCountNumber());
+    else if (mode == GenericVariables::quickShootsMultiplayer)
+        versus(3, GameConstants::GetMultiplayerModeQuickShootsLevelCountNumber());
+}
+
+}  // namespace
+
+void AnalyticsCallingManager::AnalyticsCallingEndWin() {
+    levelEnded(LevelStates::win);
+}
+
+void AnalyticsCallingManager::AnalyticsCallingEndLose() {
+    levelEnded(LevelStates::lost);
+}
+
+void AnalyticsCallingManager::AnalyticsCallingLevelRestart() {
+    const std::string mode = GameConstants::GetGameMode();
+    if (mode == "Classic")
+        AnalyticsManagerSkorvo::Instance().LevelsAnalytics(1, GameConstants::GetLevelNumber(),
+                                                           LevelStates::restarted);
+    else if (mode == "Missions")
+        AnalyticsManagerSkorvo::Instance().LevelsAnalytics(2, GameConstants::GetMissionNumber(),
+                                                           LevelStates::restarted);
+}

@@ -11,4 +11,7 @@ class AnalyticsCallingManager : public platform::Component {
     void onDestroy() override;
 
     void AnalyticsCallingLevelStart();
+    void AnalyticsCallingEndWin();
+    void AnalyticsCallingEndLose();
+    void AnalyticsCallingLevelRestart();
 };

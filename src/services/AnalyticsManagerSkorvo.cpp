@@ -27,3 +27,4 @@ const char* giftBoxName(GiftBox state) {
 void AnalyticsManagerSkorvo::GiftBoxReward(GiftBox state) {
     platform::Log::debug(std::string("UnlockGiftBox_InGameplay ") + giftBoxName(state));
 }
+void AnalyticsManagerSkorvo::KnockDownModeAnalystics(int, LevelStates) {}

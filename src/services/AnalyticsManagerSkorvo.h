@@ -20,4 +20,6 @@ class AnalyticsManagerSkorvo : public GenericSingletonClass<AnalyticsManagerSkor
     void MultiplayerAnalytics(int multiplayerModeNo, int Countno, LevelStates lvlstate);
     // A gift box on the pitch was hit, shown or claimed.
     void GiftBoxReward(GiftBox state);
+    // Practice events, by practice count.
+    void KnockDownModeAnalystics(int count, LevelStates lvlstate);
 };

@@ -17,3 +17,8 @@ std::string FirebaseDataFetcher::getJasonRemoteConfigValue(std::string_view name
                            [name](const RemoteConfigVariable& v) { return v.variableName == name; });
     return it == remoteConfigVariables.end() ? std::string() : it->fetchVariableJson;
 }
+
+const RemoteConfigVariable* FirebaseDataFetcher::variableAt(std::size_t position) {
+    if (!Instance || position >= Instance->remoteConfigVariables.size()) return nullptr;
+    return &Instance->remoteConfigVariables[position];
+}

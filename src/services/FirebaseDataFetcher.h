@@ -1,5 +1,6 @@
 #pragma once
 // The store of remote-configuration values: scalar switches read by position, JSON sequences by name.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,9 @@ class FirebaseDataFetcher {
 
     // In the configured order, which the position readers rely on.
     std::vector<RemoteConfigVariable> remoteConfigVariables;
+
+    // The variable at a position of the list; null without a store or past the end of the list.
+    static const RemoteConfigVariable* variableAt(std::size_t position);
 
     // The JSON text of the first variable of that name; empty when there is none.
     std::string getJasonRemoteConfigValue(std::string_view name) const;

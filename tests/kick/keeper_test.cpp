@@ -121,6 +121,8 @@ class KeeperSweepTest : public KeeperSceneTest {
   protected:
     // Shots from seeded spots at the goal centre and at points spread over the goal mouth; the saves.
     int savedInSweep(int level) {
+        // The sweep measures the keeper alone: no shot is scored, so no level ends in the middle of it.
+        if (GamePlayManager* controller = GamePlayManager::sInstance) controller->EventsUnlink();
         levels().setLevel(level);
         platform::RandomSource spots(2024);
         const glm::vec2 aims[] = {{0.0f, 1.22f}, {1.2f, 0.5f}, {-1.2f, 0.5f}, {2.4f, 0.8f},

@@ -1,0 +1,147 @@
+#include "autoplay.h"
+
+#include <array>
+
+#include "game_events.h"
+
+#include "data/GameConstants.h"
+#include "data/PopUpLevelDetailsSetter.h"
+#include "kick/Shoot.h"
+#include "levelplay/GamePlayManager.h"
+#include "menus/MenuManager.h"
+#include "platform/input.h"
+#include "platform/objects.h"
+#include "platform/random.h"
+#include "platform/ui/button.h"
+
+namespace app {
+
+namespace {
+
+// Firm shots at the zones: the middle, both sides, both top corners, under the bar.
+constexpr std::array<std::array<int, 2>, 6> kShots = {
+    {{0, 650}, {-300, 600}, {300, 600}, {-300, 700}, {300, 700}, {-200, 700}}};
+// Bounds that keep a stuck level from hanging the run, in game seconds.
+constexpr double kLevelLimit = 900.0;
+constexpr double kFollowUpLimit = 60.0;
+constexpr int kTournamentType = 10;
+
+struct Watch {
+    int results = 0;
+    bool won = false;
+    int starts = 0;
+};
+
+bool turnReady() {
+    const Shoot* s = Shoot::share;
+    return s && s->_enableTouch && s->_isShooting && !s->_isShoot;
+}
+
+bool inLevel() {
+    return GamePlayManager::sInstance && platform::SceneLoader::activeSceneName() == "Gameplay";
+}
+
+}  // namespace
+
+void startStoredLevel(Runner& runner) {
+    PopUpLevelDetailsSetter setter;
+    setter.LevelDetailsSetter();
+    if (GamePlayManager* controller = GamePlayManager::sInstance) controller->ResetScore();
+    if (MenuManager* hub = MenuManager::Instance)
+        hub->LoadLevel();
+    else
+        runner.app().engine().scenes().loadScene("Gameplay");
+}
+
+CommandResult autoplay(Runner& r, int levels) {
+    Watch watch;
+    int owner = 0;
+    GamePlayManager::LevelResultDecided.add(&owner, [&](const GamePlayManager::LevelResultInfo& info) {
+        ++watch.results;
+        watch.won = info.won;
+    });
+    GamePlayManager::LevelStarted.add(&owner,
+                                      [&](const GamePlayManager::LevelStartInfo&) { ++watch.starts; });
+    struct Unsubscribe {
+        int* owner;
+        ~Unsubscribe() {
+            GamePlayManager::LevelResultDecided.remove(owner);
+            GamePlayManager::LevelStarted.remove(owner);
+        }
+    } unsubscribe{&owner};
+
+    // Its own source, so choosing shots never changes the game's random draws.
+    platform::RandomSource pattern(0x5eed);
+    auto& input = platform::Input::current();
+    auto now = [&] { return r.app().gameTime(); };
+
+    GameConstants::SetGameMode("Classic");
+    if (!inLevel()) startStoredLevel(r);
+
+    for (int played = 0; played < levels; ++played) {
+        const int level = GameConstants::GetLevelNumber();
+        if (GameConstants::Mode == kTournamentType) {
+            // Played by its own mode; until then the ladder goes on past it.
+            r.events().emit("skipped", {{"level", level}, {"reason", "penalty tournament"}});
+            if (GamePlayManager* controller = GamePlayManager::sInstance) controller->UnlockNextLevel();
+            GameConstants::SetLevelNumber(level + 1);
+            startStoredLevel(r);
+            r.frame();
+            continue;
+        }
+
+        const int resultsBefore = watch.results;
+        const double levelDeadline = now() + kLevelLimit;
+        while (watch.results == resultsBefore) {
+            if (now() > levelDeadline) return "autoplay: level " + std::to_string(level) + " did not end";
+            if (!turnReady()) {
+                r.frame();
+                continue;
+            }
+            const auto& shot = kShots[static_cast<size_t>(pattern.range(0, static_cast<int>(kShots.size())))];
+            float x, y, z, px, py;
+            if (!ballOnScreen(x, y, z, px, py)) return "autoplay: no ball on screen";
+            const glm::vec2 from{px, py};
+            const glm::vec2 to = from + glm::vec2(shot[0], shot[1]);
+            constexpr int kSamples = 9;
+            input.fingerDown(0, from);
+            r.frame();
+            for (int i = 1; i <= kSamples; ++i) {
+                input.fingerMove(0, from + (to - from) * (static_cast<float>(i) / kSamples));
+                r.frame();
+            }
+            input.fingerUp(0, to);
+            r.frame();
+        }
+
+        if (watch.won && level >= GameConstants::getTotalLevels()) {
+            // The ladder's last level returns to the level menu: nothing more to play.
+            r.advance(5.0);
+            break;
+        }
+
+        // A win moves on by itself; after a loss the fail panel's restart plays the level again, and when the
+        // restart cannot be paid the level is entered again from the ladder.
+        const int startsBefore = watch.starts;
+        const double followDeadline = now() + kFollowUpLimit;
+        bool restartPressed = false;
+        double restartAt = 0.0;
+        while (watch.starts == startsBefore) {
+            if (now() > followDeadline)
+                return "autoplay: nothing followed the end of level " + std::to_string(level);
+            if (!watch.won && !restartPressed && platform::ui::pressButton("LevelFailRestartButton")) {
+                restartPressed = true;
+                restartAt = now();
+            }
+            if (restartPressed && now() - restartAt > 1.0 && watch.starts == startsBefore) {
+                startStoredLevel(r);
+                restartPressed = false;
+                restartAt = now();
+            }
+            r.frame();
+        }
+    }
+    return {};
+}
+
+}  // namespace app
