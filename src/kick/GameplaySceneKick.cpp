@@ -235,6 +235,9 @@ GoalPieces buildGoal(World& world) {
     det._pointBack = &child(world, "PointBack", d, {0.0f, 0.0f, kNetDepth}).transform();
     det._poleLeft = &g.leftPost->transform();
     det._poleRight = &g.rightPost->transform();
+    // The levels that take the goal away hide these, never the object that reports the shot's result.
+    g.determineVisuals = &child(world, "GoalDetermineComponents", d, glm::vec3(0.0f));
+    GameObject& v = *g.determineVisuals;
 
     // Markers reach a little before the line and through the net depth, so the frame that first finds the
     // ball past the line finds it inside its zone.
@@ -244,18 +247,18 @@ GoalPieces buildGoal(World& world) {
     const float t = kTopZoneY;
     const float w = kHalfWidth;
     const float h = kGoalHeight;
-    det._areaTop = &addMarker(world, d, "AreaTop", {-s, t, z0}, {s, h, z1});
-    det._areaLeft = &addMarker(world, d, "AreaLeft", {-w, 0.0f, z0}, {-s, t, z1});
-    det._areaRight = &addMarker(world, d, "AreaRight", {s, 0.0f, z0}, {w, t, z1});
-    det._areaCornerLeft = &addMarker(world, d, "AreaCornerLeft", {-w, t, z0}, {-s, h, z1});
-    det._areaCornerRight = &addMarker(world, d, "AreaCornerRight", {s, t, z0}, {w, h, z1});
-    det.effectTop = &addHighlight(world, d, "EffectTop", {-s, t, 0.0f}, {s, h, 0.02f});
-    det.effectLeft = &addHighlight(world, d, "EffectLeft", {-w, 0.0f, 0.0f}, {-s, t, 0.02f});
-    det.effectRight = &addHighlight(world, d, "EffectRight", {s, 0.0f, 0.0f}, {w, t, 0.02f});
-    det.effectCornerLeft = &addHighlight(world, d, "EffectCornerLeft", {-w, t, 0.0f}, {-s, h, 0.02f});
-    det.effectCornerRight = &addHighlight(world, d, "EffectCornerRight", {s, t, 0.0f}, {w, h, 0.02f});
+    det._areaTop = &addMarker(world, v, "AreaTop", {-s, t, z0}, {s, h, z1});
+    det._areaLeft = &addMarker(world, v, "AreaLeft", {-w, 0.0f, z0}, {-s, t, z1});
+    det._areaRight = &addMarker(world, v, "AreaRight", {s, 0.0f, z0}, {w, t, z1});
+    det._areaCornerLeft = &addMarker(world, v, "AreaCornerLeft", {-w, t, z0}, {-s, h, z1});
+    det._areaCornerRight = &addMarker(world, v, "AreaCornerRight", {s, t, z0}, {w, h, z1});
+    det.effectTop = &addHighlight(world, v, "EffectTop", {-s, t, 0.0f}, {s, h, 0.02f});
+    det.effectLeft = &addHighlight(world, v, "EffectLeft", {-w, 0.0f, 0.0f}, {-s, t, 0.02f});
+    det.effectRight = &addHighlight(world, v, "EffectRight", {s, 0.0f, 0.0f}, {w, t, 0.02f});
+    det.effectCornerLeft = &addHighlight(world, v, "EffectCornerLeft", {-w, t, 0.0f}, {-s, h, 0.02f});
+    det.effectCornerRight = &addHighlight(world, v, "EffectCornerRight", {s, t, 0.0f}, {w, h, 0.02f});
 
-    GameObject& icon = child(world, "GoalSuccessIcon", d, {0.0f, kGoalHeight * 0.5f, 0.0f});
+    GameObject& icon = child(world, "GoalSuccessIcon", v, {0.0f, kGoalHeight * 0.5f, 0.0f});
     auto& iconRenderer = icon.addComponent<platform::Renderer>();
     iconRenderer.setShape(platform::MeshKind::Quad, {1.0f, 1.0f, 0.0f});
     iconRenderer.setSharedMaterial(
@@ -314,7 +317,7 @@ BallPieces buildBall(World& world, const GoalPieces& goal) {
     shoot.BallRenderObject = b.render;
     shoot.ParentLevelHurdles = b.levelHurdles;
     shoot.GoalPost = goal.posts;
-    shoot.GoalDetermineComponents = goal.determineObject;
+    shoot.GoalDetermineComponents = goal.determineVisuals;
     shoot.GameplaySceneName = "Gameplay";
     shoot._ballControlLimit = 8.0f;
     shoot.HurdleInstance.resize(4);

@@ -33,9 +33,10 @@ inline constexpr float kSideZoneX = kGoalWidth * 0.5f - 1.5f;
 inline constexpr float kTopZoneY = kGoalHeight - 0.8f;
 
 struct GoalPieces {
-    platform::GameObject* root = nullptr;             // "Goal"
-    platform::GameObject* posts = nullptr;            // "GoalPost": woodwork and net
-    platform::GameObject* determineObject = nullptr;  // "GoalDetermine": points, markers, icon, highlights
+    platform::GameObject* root = nullptr;              // "Goal"
+    platform::GameObject* posts = nullptr;             // "GoalPost": woodwork and net
+    platform::GameObject* determineObject = nullptr;   // "GoalDetermine": its reference points
+    platform::GameObject* determineVisuals = nullptr;  // "GoalDetermineComponents": markers, icon, highlights
     GoalDetermine* determine = nullptr;
     Pole* leftPost = nullptr;
     Pole* rightPost = nullptr;

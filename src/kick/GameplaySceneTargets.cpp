@@ -26,6 +26,7 @@
 #include "levelplay/GamePlayManager.h"
 #include "platform/animator.h"
 #include "platform/gameobject.h"
+#include "platform/math.h"
 #include "platform/particles.h"
 #include "platform/physics.h"
 #include "platform/renderer.h"
@@ -248,11 +249,14 @@ std::vector<ObjectRef> buildBrokenTargetTemplates(World& world) {
 
 GameObject& buildDartboardTemplate(World& world, const std::string& name, const glm::vec3& at,
                                    const std::vector<ObjectRef>& broken) {
+    // The target is its own trigger, so that it breaks where it stands among the level's objects.
     GameObject& board = world.createTemplate(name);
     board.setTag("DartBoard");
     board.transform().setPosition(at);
     box(board, {1.0f, 1.0f, 0.3f}, true);
-    look(board, MeshKind::Cylinder, {1.0f, 0.05f, 1.0f}, kTargetRed);
+    GameObject& disc = child(world, "Disc", board, glm::vec3(0.0f));
+    disc.transform().setLocalRotation(platform::eulerToQuat({90.0f, 0.0f, 0.0f}));
+    look(disc, MeshKind::Cylinder, {1.0f, 0.05f, 1.0f}, kTargetRed);
     board.addComponent<DartboardDestruction>().Circles = broken;
     return board;
 }
@@ -482,7 +486,7 @@ TargetPieces buildTargets(World& world, const kickscene::KickScene& kick, GamePl
     shoot.FloatingText = p.floatingText;
     shoot.DartboardArray = buildDartboardTemplates(world, p.brokenTargets);
     shoot.DartBoardMoving =
-        &buildDartboardTemplate(world, "DartboardMoving", {0.0f, 1.2f, -0.3f}, p.brokenTargets);
+        &buildDartboardTemplate(world, "DartBoardMoving", {0.0f, 1.2f, -0.3f}, p.brokenTargets);
     for (float x : {-2.4f, 2.4f}) {
         GameObject& point = world.create("DartBoardMovingPoint");
         point.transform().setPosition({x, 1.2f, -0.3f});

@@ -1,10 +1,15 @@
-// Defenders, dummies and the corner player around the player's ball.
+// Defenders, dummies and the corner player of the gameplay scene around the player's ball.
+#include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "data/HurdlesSetter.h"
 #include "kick/DefenderScript.h"
-#include "kick/HeaderPlayerHurdleController.h"
+#include "kick/DummyDefender.h"
+#include "kick/MovingRailDummy.h"
 #include "kick/RotateTowards.h"
 #include "kick/RunningDefenderMovement.h"
+#include "kick/WallScript.h"
 #include "platform/animator.h"
 #include "platform/math.h"
 #include "platform/tween.h"
@@ -19,18 +24,25 @@ platform::GameObject& put(const platform::GameObject& templ, const glm::vec3& at
     return copy;
 }
 
+platform::GameObject& part(platform::GameObject& o, const char* name) {
+    return o.transform().find(name)->gameObject();
+}
+
 float yawOf(const platform::Transform& t) {
     return platform::quatToEuler(t.rotation()).y;
 }
 
 }  // namespace
 
-TEST_F(TargetsTest, DefendersReactToThePlayersShot) {
+class DefendersTest : public TargetsTest {
+  protected:
+    HurdlesSetter& layouts() { return *HurdlesSetter::instance; }
+};
+
+TEST_F(DefendersTest, DefendersReactToThePlayersShot) {
     placeBall();
-    platform::GameObject& group =
-        put(targetscene::buildDefenderGroupTemplate(world(), "WallThreeDef", 3), {0.0f, 0.0f, -10.0f});
-    platform::GameObject& runner =
-        put(targetscene::buildRunningDefenderTemplate(world()), {3.0f, 0.0f, -12.0f});
+    platform::GameObject& group = put(*layouts().WallThreeDef, {0.0f, 0.0f, -10.0f});
+    platform::GameObject& runner = put(*layouts().RunningDefender, {3.0f, 0.0f, -12.0f});
     platform::GameObject& end = world().create("RunEnd");
     end.transform().setPosition({-2.0f, 0.0f, -6.0f});
     runner.getComponent<RunningDefenderMovement>()->moveTowards = &end.transform();
@@ -40,8 +52,7 @@ TEST_F(TargetsTest, DefendersReactToThePlayersShot) {
     run(0.3f);
     glm::vec3 before = runner.transform().forward();
     run(0.25f);
-    glm::vec3 after = runner.transform().forward();
-    const float turned = std::acos(std::clamp(glm::dot(before, after), -1.0f, 1.0f));
+    const float turned = std::acos(std::clamp(glm::dot(before, runner.transform().forward()), -1.0f, 1.0f));
     EXPECT_GT(turned, 0.2f);
     EXPECT_LT(turned, 0.25f + 1e-3f);
     // Its animation blends a step a frame: towards the run's end since its start spot was taken (0.1 s in),
@@ -63,9 +74,9 @@ TEST_F(TargetsTest, DefendersReactToThePlayersShot) {
     EXPECT_EQ(runner.transform().forward(), before);
 }
 
-TEST_F(TargetsTest, HeadsFollowTheBallWithinTheirWindows) {
+TEST_F(DefendersTest, HeadsFollowTheBallWithinTheirWindows) {
     struct Case {
-        const char* member;  // a wall member's name; empty for a moving defender's head
+        const char* member;  // a wall member's name; empty for a running defender's head
         float ballX;
         float yaw;
     };
@@ -76,53 +87,68 @@ TEST_F(TargetsTest, HeadsFollowTheBallWithinTheirWindows) {
         {"3", -5.0f, 200.0f},  {"1", 5.0f, 153.43f}, {"7", 5.0f, 153.43f},
         {"7", -5.0f, 206.57f}, {"", 5.0f, 153.43f},  {"", -8.0f, 200.0f},
     };
-    const platform::GameObject& runnerTemplate = targetscene::buildRunningDefenderTemplate(world());
-    platform::GameObject& wall = world().create("Wall");
+    // A member by another name than the wall's six follows the ball without a window.
+    platform::GameObject& seventh = world().create("7");
+    platform::GameObject& seventhHead = world().create("Head", &seventh.transform());
+    seventhHead.transform().setLocalPosition({0.0f, 1.65f, 0.0f});
+    seventh.addComponent<WallScript>().DefenderHeads = &seventhHead;
+    seventh.setActive(false);
+
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.member) + " at " + std::to_string(c.ballX));
         placeBall(c.ballX);
-        const bool wallMember = *c.member != '\0';
-        // Wall members keep their own names: they stand in the scene's wall, not as copies.
-        platform::GameObject& figure =
-            wallMember ? targetscene::buildWallMember(world(), c.member, &wall.transform())
-                       : put(runnerTemplate, glm::vec3(0.0f));
-        figure.transform().setPosition({0.0f, 0.0f, -10.0f});
-        if (!wallMember) figure.getComponent<RotateTowards>()->setEnabled(false);
+        const std::string name = c.member;
+        platform::GameObject* figure = nullptr;
+        platform::GameObject* head = nullptr;
+        if (name == "7") {
+            figure = &seventh;
+            head = &seventhHead;
+        } else if (!name.empty()) {
+            figure = scene.wall.members[static_cast<std::size_t>(std::stoi(name) - 1)];
+            head = &part(*figure, "Head");
+        } else {
+            figure = &put(*layouts().RunningDefender, glm::vec3(0.0f));
+            figure->getComponent<RotateTowards>()->setEnabled(false);
+            head = &part(*figure, "Head");
+        }
+        figure->transform().setPosition({0.0f, 0.0f, -10.0f});
+        figure->transform().setRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        figure->setActive(true);
         run(0.05f);
-        const platform::Transform& head = *figure.transform().find("Head");
-        // The head sits 1.68 above the ground, 10 ahead of the ball and x to its side.
-        const glm::vec3 to = ball().position() - head.position();
-        ASSERT_NEAR(to.z, -10.0f, 0.05f);
-        EXPECT_NEAR(yawOf(head), c.yaw, 0.05f);
-        const glm::vec3 e = platform::quatToEuler(head.rotation());
+        ASSERT_NEAR((ball().position() - head->transform().position()).z, -10.0f, 0.05f);
+        const glm::vec3 e = platform::quatToEuler(head->transform().rotation());
+        EXPECT_NEAR(e.y, c.yaw, 0.05f);
         EXPECT_GT(e.x, 5.0f);  // it looks down at the ball
         EXPECT_LT(e.x, 12.0f);
         EXPECT_NEAR(std::fmod(e.z + 180.0f, 360.0f) - 180.0f, 0.0f, 1e-3f);
-        platform::destroy(figure);
+        if (name.empty())
+            platform::destroy(*figure);
+        else
+            figure->setActive(false);
         run(0.05f);
     }
 }
 
-TEST_F(TargetsTest, TheCornerPlayerPlaysItsMoveOnceAndOnlyForTheBall) {
+TEST_F(DefendersTest, TheCornerPlayerPlaysItsMoveOnceAndOnlyForTheBall) {
     struct Case {
-        const char* name;
+        const platform::Ref<platform::GameObject>& templ;
         const char* state;
         glm::vec3 player;
         float turn;  // the player's yaw on contact; -1: unchanged
     };
     const Case cases[] = {
-        {"Player_HeaderCorner_hurdle", "Header", {-0.1803191f, -0.01000023f, -3.2f}, -1.0f},
-        {"Player_BicycleKickCorner_hurdle", "BicycleKick", {0.1f, -0.01000023f, -3.29f}, 235.0f},
-        {"Player_VolleyCorner_hurdle", "Volley", {0.1f, -0.01000023f, -3.29f}, 82.6f},
+        {shoot().Player_HeaderCorner_hurdle, "Header", {-0.1803191f, -0.01000023f, -3.2f}, -1.0f},
+        {shoot().Player_BicycleKickCorner_hurdle, "BicycleKick", {0.1f, -0.01000023f, -3.29f}, 235.0f},
+        {shoot().Player_VolleyCorner_hurdle, "Volley", {0.1f, -0.01000023f, -3.29f}, 82.6f},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.state);
         placeBall();
-        platform::GameObject& corner =
-            put(targetscene::buildCornerPlayerTemplate(world(), c.name), glm::vec3(0.0f));
+        ASSERT_TRUE(c.templ);
+        platform::GameObject& corner = put(*c.templ, c.templ->transform().position());
         run(0.05f);
-        platform::GameObject& trigger = corner.transform().find("CornerTrigger")->gameObject();
-        platform::GameObject& player = corner.transform().find("CornerPlayer")->gameObject();
+        platform::GameObject& trigger = part(corner, "CornerTrigger");
+        platform::GameObject& player = part(corner, "CornerPlayer");
         platform::Animator& moves = *player.getComponent<platform::Animator>();
         EXPECT_LT(glm::length(player.transform().localPosition() - c.player), 1e-5f);
         const float yaw = yawOf(player.transform());
@@ -147,35 +173,48 @@ TEST_F(TargetsTest, TheCornerPlayerPlaysItsMoveOnceAndOnlyForTheBall) {
     }
 }
 
-TEST_F(TargetsTest, DummiesSlideToTheirPointAndBackUntilTheShotPausesThem) {
+TEST_F(DefendersTest, DummiesSlideToTheirPointAndBackUntilTheShotPausesThem) {
     struct Case {
         const char* what;
-        bool rail;
-        float delay;
-        float leg;
+        float delay, leg;
     };
-    const Case cases[] = {{"sliding dummy", false, 0.5f, 2.5f}, {"rail dummy", true, 0.2f, 2.0f}};
+    const Case cases[] = {{"sliding dummy", 0.5f, 2.5f}, {"rail dummy", 0.2f, 2.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const glm::vec3 slide(3.0f, 0.0f, 0.0f);
-        platform::GameObject& dummy =
-            put(c.rail ? targetscene::buildRailDummyTemplate(world(), "Rail", slide)
-                       : targetscene::buildSlidingDummyTemplate(world(), "Slide", slide),
-                {-1.5f, 0.0f, -8.0f});
-        auto x = [&] { return dummy.transform().position().x; };
+        platform::GameObject* dummy = nullptr;
+        float from = 0.0f, to = 0.0f;
+        if (c.delay == 0.5f) {
+            platform::GameObject& point = world().create("Movepoint1");
+            point.transform().setPosition({1.5f, 0.0f, -8.0f});
+            dummy = &world().create("Dummy");
+            dummy->setActive(false);
+            dummy->transform().setPosition({-1.5f, 0.0f, -8.0f});
+            dummy->addComponent<DummyDefender>().Movepoint1 = &point;
+            dummy->setActive(true);
+            from = -1.5f;
+            to = 1.5f;
+        } else {
+            dummy = &put(*layouts().DummyDefenderRailMoving1, {-1.0f, 0.0f, -12.0f});
+            from = -1.0f;
+            to = dummy->transform().find("MoveTowards")->position().x;
+            ASSERT_GT(to, from);
+        }
+        auto x = [&] { return dummy->transform().position().x; };
         run(c.delay + c.leg * 0.5f);
-        EXPECT_NEAR(x(), 0.0f, 0.05f);
+        EXPECT_NEAR(x(), (from + to) * 0.5f, 0.05f);
         run(c.leg * 0.5f);
-        EXPECT_NEAR(x(), 1.5f, 0.05f);
+        EXPECT_NEAR(x(), to, 0.05f);
         run(c.leg);
-        EXPECT_NEAR(x(), -1.5f, 0.05f);
-        run(c.leg * 0.5f);
-        // The layouts pause the moving obstacles when the player shoots.
-        EXPECT_GT(platform::Tweens::pause(dummy), 0);
+        EXPECT_NEAR(x(), from, 0.05f);
+        run(c.leg * 0.25f);
+        // The layouts hold what they placed when the player shoots.
+        layouts().HurdleInstance = dummy;
+        layouts().StopTweens();
         const float held = x();
         run(1.0f);
         EXPECT_EQ(x(), held);
-        platform::destroy(dummy);
+        layouts().HurdleInstance.reset();
+        platform::destroy(*dummy);
         run(0.05f);
     }
 }

@@ -21,12 +21,16 @@ class TargetsTest : public GameplaySceneTest {
     static constexpr float kSpeed = 20.0f;
 
     void SetUp() override {
+        clearSharedState();
         GameplaySceneTest::SetUp();
         Shoot::EventChangeBallZ.add(this, [this](float) { ++placements; });
     }
     void TearDown() override {
         Shoot::EventChangeBallZ.remove(this);
         GameplaySceneTest::TearDown();
+        clearSharedState();
+    }
+    static void clearSharedState() {
         Shoot::DartBoardHitBool = false;
         Shoot::CircleMultiplier = 1.0f;
         Shoot::GoalCircle = false;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "data/GenericVariables.h"
+#include "data/HurdlesSetter.h"
 #include "kick/DartboardDestruction.h"
 #include "kick/FloatingScore.h"
 #include "levelplay/BoxScript.h"
@@ -139,7 +140,8 @@ TEST_F(TargetsTest, ScoringBoxesAndDrumsScoreOnceHoweverOftenTheyLand) {
 
 TEST_F(TargetsTest, ACoinLineCountsEachCoinItsFlightTakesOnce) {
     const int coinsBefore = GenericVariables::GetCoins();
-    const targetscene::ObjectRef coin = &targetscene::buildCoinTemplate(world(), targetscene::ObjectRef());
+    const targetscene::ObjectRef coin = HurdlesSetter::instance->CoinBonusObject;
+    ASSERT_TRUE(coin);
     placeBall();
     std::vector<platform::Ref<platform::GameObject>> line;
     for (int i = 0; i < 10; ++i) {
@@ -218,4 +220,41 @@ TEST_F(TargetsTest, TheExtraBallIsOfferedAtTwoFiveOrSevenKicksOneAtATime) {
         run(0.1f);
     }
     EXPECT_EQ(starts, (std::vector<float>{-3.0f, 3.0f, -3.0f}));
+}
+
+TEST_F(TargetsTest, BoxesKnockedOffTheirStandOnTheBoxLevelScoreEachOnce) {
+    GameConstants::Mode = 6;
+    shoot().reset();  // the ball far out and the two box stands before the goal
+    run(0.2f);
+    platform::Ref<platform::GameObject> stand = shoot().HurdleInstance[0];
+    ASSERT_TRUE(stand);
+    std::vector<BoxScript*> boxes = stand->getComponentsInChildren<BoxScript>();
+    ASSERT_FALSE(boxes.empty());
+    // Straight at the lowest box of the first stand.
+    const glm::vec3 target = boxes.front()->transform().position();
+    const glm::vec3 p = ball().position();
+    const float t = (target.z - p.z) / 25.0f;
+    scene.ball.body->setVelocity({(target.x - p.x) / t, (target.y - p.y + 0.5f * 9.81f * t * t) / t, 25.0f});
+    Shoot::EventShoot.raise();
+    run(4.0f);
+    int scored = 0;
+    for (BoxScript* b : boxes)
+        scored += b->hithappenned ? 1 : 0;
+    EXPECT_GT(scored, 0);
+    EXPECT_EQ(GameConstants::score, 20.0f * static_cast<float>(scored));
+}
+
+TEST_F(TargetsTest, WithTheGoalTakenAwayAShotStillGetsExactlyOneResult) {
+    GameConstants::Mode = 8;
+    shoot().reset();  // the goal hidden and the glowing posts in its place
+    run(0.2f);
+    ASSERT_TRUE(shoot().HurdleInstance[0]);
+    EXPECT_FALSE(scene.goal.posts->activeInHierarchy());
+    EXPECT_FALSE(scene.goal.determineVisuals->activeInHierarchy());
+    EXPECT_TRUE(scene.goal.determine->isActiveAndEnabled());
+    throwAt(0.0f, 1.0f);
+    for (float t = 0.0f; t < 3.0f && results.size() == resultsAtThrow; t += kDt)
+        engine.step(kDt);
+    run(2.0f);
+    EXPECT_EQ(results.size(), resultsAtThrow + 1);
 }
