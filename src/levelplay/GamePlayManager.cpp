@@ -325,6 +325,15 @@ void GamePlayManager::ResetForNewLevel() {
         GKPlayer->setActive(true);
     }
     if (Shoot* shoot = Shoot::share) setShown(shoot->GoalKeeperObject, true);
+    // Practice and some level types take the goal away; a freshly loaded scene would have it back.
+    setShown(GoalPost, true);
+    if (GoalColliders)
+        for (platform::Transform* child : GoalColliders->transform().children())
+            child->gameObject().setActive(true);
+    if (Shoot* shoot = Shoot::share) {
+        setShown(shoot->GoalPost, true);
+        setShown(shoot->GoalDetermineComponents, true);
+    }
 
     if (LevelEndCelebrationManager* staging = LevelEndCelebrationManager::instance) {
         setShown(staging->LevelEndTimelineObject, false);

@@ -171,3 +171,20 @@ TEST_F(LevelScene, AnInPlaceAdvanceResumesAtOnceAndCancelsPendingHides) {
     EXPECT_TRUE(popUp.activeSelf());
     hub.popUps.clear();
 }
+
+TEST_F(LevelScene, AnAdvanceAfterALevelWithoutAGoalBringsTheGoalBack) {
+    // Practice hides the goal frame and switches its colliders off; level 69 (type 8) hides the goal too.
+    for (int without : {306, 69}) {
+        SCOPED_TRACE(without);
+        play(without);
+        step(5);
+        play(2);
+        step(5);
+        ASSERT_TRUE(gpm->GoalPost);
+        EXPECT_TRUE(gpm->GoalPost->activeInHierarchy());
+        for (platform::Transform* piece : gpm->GoalColliders->transform().children())
+            EXPECT_TRUE(piece->gameObject().activeSelf()) << piece->gameObject().name();
+        ASSERT_TRUE(Shoot::share);
+        EXPECT_TRUE(Shoot::share->GoalDetermineComponents->activeInHierarchy());
+    }
+}
