@@ -77,11 +77,14 @@ CommandResult autoplay(Runner& r, int levels) {
         startStoredLevel(r.app());
         r.frame();
     };
+    // A level counts once it is left behind: won, or passed over; its restarts are part of playing it.
     int lossesInARow = 0;
-    for (int played = 0; played < levels; ++played) {
+    int played = 0;
+    while (played < levels) {
         const int level = GameConstants::GetLevelNumber();
         if (GameConstants::Mode == kTournamentType) {
             // Played by its own mode; until then the ladder goes on past it.
+            ++played;
             skip(level, "penalty tournament");
             continue;
         }
@@ -111,9 +114,11 @@ CommandResult autoplay(Runner& r, int levels) {
         }
 
         lossesInARow = watch.won ? 0 : lossesInARow + 1;
+        if (watch.won) ++played;
         if (lossesInARow == kLossesBeforeSkip) {
             lossesInARow = 0;
-            if (played + 1 < levels) skip(level, "lost three times");
+            ++played;
+            skip(level, "lost three times");
             continue;
         }
         if (watch.won && level >= GameConstants::getTotalLevels()) {

@@ -129,17 +129,16 @@ TEST(LevelScript, TappingAMissingButtonIsABadCommand) {
 
 TEST(LevelScript, AutoplayPaysWhatTheLevelEndsEarnAndAdvancesTheLadder) {
     auto all = events("set LevelNumber int 1\nautoplay 5\nwallet\nget LevelNumber\n");
-    auto ends = only(all, "level_end");
-    ASSERT_EQ(ends.size(), 5u);
     int won = 0, earned = 0;
-    for (const auto& e : ends) {
+    for (const auto& e : only(all, "level_end")) {
         won += e["won"].get<bool>() ? 1 : 0;
         earned += e["coins"].get<int>();
     }
     const int skipped = static_cast<int>(only(all, "skipped").size());
+    EXPECT_EQ(won + skipped, 5);
     auto wallet = only(all, "wallet").back();
     EXPECT_EQ(wallet["coins"], earned);
-    // From level 1 each level played is the frontier, so each win (or skip) unlocks one more.
-    EXPECT_EQ(wallet["levels_passed"], 1 + won + skipped);
-    EXPECT_EQ(only(all, "pref").back()["value"], 1 + won + skipped);
+    // From level 1 each level left behind is the frontier, so each unlocks one more.
+    EXPECT_EQ(wallet["levels_passed"], 6);
+    EXPECT_EQ(only(all, "pref").back()["value"], 6);
 }
