@@ -18,26 +18,6 @@
 namespace app {
 
 namespace {
-const char* areaName(Area area) {
-    switch (area) {
-        case Area::Top:
-            return "Top";
-        case Area::Left:
-            return "Left";
-        case Area::Right:
-            return "Right";
-        case Area::Normal:
-            return "Normal";
-        case Area::CornerLeft:
-            return "CornerLeft";
-        case Area::CornerRight:
-            return "CornerRight";
-        case Area::None:
-            return "None";
-    }
-    return "None";
-}
-
 // Three decimals keep the lines short and stable.
 double r3(float v) {
     return std::round(static_cast<double>(v) * 1000.0) / 1000.0;

@@ -18,18 +18,8 @@ void FloatingScore::onCollisionEnter(const platform::Collision& collision) {
 
 platform::Routine FloatingScore::showScore() {
     co_await platform::WaitForSeconds{delayForFloatingText};
-    if (HudManager* hud = HudManager::instance) {
-        hud->updateStars();
-        hud->updateScore();
-    }
     showFloatingText(FloatingText, transform().position(), std::to_string(scoreValue), 0.5f);
-    const std::string mode = GameConstants::GetGameMode();
-    if (GamePlayManager* gpm = GamePlayManager::sInstance) {
-        if (mode == "Classic")
-            gpm->LevelCompleteCheck();
-        else if (mode == "PracticeMode")
-            gpm->PracticeCompleteCheck();
-    }
+    GamePlayManager::ScoreChangedInPlay();
     co_await platform::WaitForSeconds{1.5f};
     gameObject().setActive(false);
 }

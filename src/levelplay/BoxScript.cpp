@@ -18,18 +18,8 @@ void BoxScript::onCollisionEnter(const platform::Collision& collision) {
 
 platform::Routine BoxScript::BoxesDestroyer() {
     co_await platform::WaitForSeconds{wait1Sec};
-    if (HudManager* hud = HudManager::instance) {
-        hud->updateStars();
-        hud->updateScore();
-    }
     showFloatingText(FloatingText, transform().position(), std::to_string(scoreValue), 0.5f);
-    const std::string mode = GameConstants::GetGameMode();
-    if (GamePlayManager* gpm = GamePlayManager::sInstance) {
-        if (mode == "Classic")
-            gpm->LevelCompleteCheck();
-        else if (mode == "PracticeMode")
-            gpm->PracticeCompleteCheck();
-    }
+    GamePlayManager::ScoreChangedInPlay();
     gameObject().setActive(false);
 }
 

@@ -187,6 +187,10 @@ class GamePlayManager : public platform::Component {
     // ------------------------------------------------------------------------
     void SetEnvironment(int EnvNum);
     void ActivateWholeGoal(bool state);
+    // The end check of the game mode: the level's in "Classic", the practice game's in practice.
+    void CompleteCheckForMode();
+    // A score earned outside a shot (a knocked-down box, a floating score): the display, then the end check.
+    static void ScoreChangedInPlay();
     void ChangeGkOutLook(int ind);
     platform::Routine DelayChangeGkOutLook(int ind);
     platform::Routine GkDifficultySetter(int DiffLevel);

@@ -168,10 +168,7 @@ void GamePlayManager::ManageGoal(Area areaHit) {
         hud->UpdateKickRemaining("Decrement");
     }
     shotScored(true, areaHit, GameConstants::score - before);
-    if (mode == "Classic")
-        LevelCompleteCheck();
-    else if (practice)
-        PracticeCompleteCheck();
+    CompleteCheckForMode();
 }
 
 void GamePlayManager::ManageMiss() {
@@ -222,10 +219,7 @@ void GamePlayManager::ManageMiss() {
         hud->updateStars();
     }
     shotScored(false, Area::None, GameConstants::score - before);
-    if (mode == "Classic")
-        LevelCompleteCheck();
-    else if (practice)
-        PracticeCompleteCheck();
+    CompleteCheckForMode();
 }
 
 bool GamePlayManager::tutorialStep(bool goal) {
@@ -304,4 +298,20 @@ platform::Routine GamePlayManager::missedText(float duration) {
     text->setColor(platform::colors::white);
     co_await platform::WaitForSeconds{duration};
     if (platform::ui::Text* shown = MissedFloatingTextUI.get()) shown->gameObject().setActive(false);
+}
+
+void GamePlayManager::CompleteCheckForMode() {
+    const std::string mode = GameConstants::GetGameMode();
+    if (mode == "Classic")
+        LevelCompleteCheck();
+    else if (mode == "PracticeMode")
+        PracticeCompleteCheck();
+}
+
+void GamePlayManager::ScoreChangedInPlay() {
+    if (HudManager* display = HudManager::instance) {
+        display->updateStars();
+        display->updateScore();
+    }
+    if (GamePlayManager* gpm = sInstance) gpm->CompleteCheckForMode();
 }

@@ -5,26 +5,6 @@
 
 namespace {
 
-const char* areaName(Area a) {
-    switch (a) {
-        case Area::Top:
-            return "Top";
-        case Area::Left:
-            return "Left";
-        case Area::Right:
-            return "Right";
-        case Area::Normal:
-            return "Normal";
-        case Area::CornerLeft:
-            return "CornerLeft";
-        case Area::CornerRight:
-            return "CornerRight";
-        case Area::None:
-            return "None";
-    }
-    return "?";
-}
-
 struct ZoneCase {
     const char* name;
     float x, y;  // where the ball's centre crosses the goal line
