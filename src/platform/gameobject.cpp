@@ -47,12 +47,20 @@ void GameObject::attach(std::unique_ptr<Component> c, std::uint8_t hooks, Compon
     world_->attached(ref);
 }
 
-void GameObject::sendCollision(ContactPhase phase, const Collision& collision) {
+template <class F>
+void GameObject::deliverContact(F&& deliver) {
+    // A handler may add components; only those present at the start hear this contact.
     const std::size_t n = components_.size();
     for (std::size_t i = 0; i < n && i < components_.size(); ++i) {
         if (marked_) return;
         Component& c = *components_[i];
         if (c.marked_ || !c.awoken_) continue;
+        deliver(c);
+    }
+}
+
+void GameObject::sendCollision(ContactPhase phase, const Collision& collision) {
+    deliverContact([&](Component& c) {
         switch (phase) {
             case ContactPhase::Enter:
                 c.onCollisionEnter(collision);
@@ -64,15 +72,11 @@ void GameObject::sendCollision(ContactPhase phase, const Collision& collision) {
                 c.onCollisionExit(collision);
                 break;
         }
-    }
+    });
 }
 
 void GameObject::sendTrigger(ContactPhase phase, Collider& other) {
-    const std::size_t n = components_.size();
-    for (std::size_t i = 0; i < n && i < components_.size(); ++i) {
-        if (marked_) return;
-        Component& c = *components_[i];
-        if (c.marked_ || !c.awoken_) continue;
+    deliverContact([&](Component& c) {
         switch (phase) {
             case ContactPhase::Enter:
                 c.onTriggerEnter(other);
@@ -84,7 +88,7 @@ void GameObject::sendTrigger(ContactPhase phase, Collider& other) {
                 c.onTriggerExit(other);
                 break;
         }
-    }
+    });
 }
 
 }  // namespace platform

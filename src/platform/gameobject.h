@@ -137,6 +137,9 @@ class GameObject : public Object {
     void sendTrigger(ContactPhase phase, Collider& other);
 
   private:
+    // Calls deliver(component) for each awake component not being destroyed, until the object itself is.
+    template <class F>
+    void deliverContact(F&& deliver);
     friend class World;
     friend class Transform;
     void attach(std::unique_ptr<Component> c, std::uint8_t hooks, Component::Cloner cloner);
