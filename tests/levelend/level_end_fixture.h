@@ -4,6 +4,8 @@
 // payments, the level starts and the pop-ups shown, each with the game time it happened at.
 #include <gtest/gtest.h>
 
+#include "support/level_entry.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -107,19 +109,8 @@ class LevelEnd : public ::testing::Test {
         remote.remoteConfigVariables[position].fetchVariableInt = value;
     }
 
-    // Enters the level as the level buttons do: a scene load the first time, an in-place advance after.
     void play(int level) {
-        GameConstants::SetLevelNumber(level);
-        PopUpLevelDetailsSetter().LevelDetailsSetter();
-        if (gpm) {
-            gpm->ResetScore();
-            MenuManager::Instance->LoadLevel();
-        } else {
-            platform::SceneLoader::loadScene(kGameplaySceneName);
-            gpm = GamePlayManager::sInstance;
-            ASSERT_NE(gpm, nullptr);
-            gpm->ResetScore();
-        }
+        enterLevel(gpm, level);
         step();  // the first start
     }
 

@@ -3,6 +3,8 @@
 // the menu side of the design, then the hub loads the level. Shot results are raised directly.
 #include <gtest/gtest.h>
 
+#include "support/level_entry.h"
+
 #include <string>
 #include <vector>
 
@@ -69,20 +71,8 @@ class LevelScene : public ::testing::Test {
         platform::Time::setTimeScale(1.0f);
     }
 
-    // Sets the level's design as the level buttons do and starts it: a scene load the first time, an
-    // in-place advance once the gameplay scene runs.
     void play(int level) {
-        GameConstants::SetLevelNumber(level);
-        PopUpLevelDetailsSetter().LevelDetailsSetter();
-        if (gpm) {
-            gpm->ResetScore();
-            MenuManager::Instance->LoadLevel();
-        } else {
-            platform::SceneLoader::loadScene(kGameplaySceneName);
-            gpm = GamePlayManager::sInstance;
-            ASSERT_NE(gpm, nullptr);
-            gpm->ResetScore();
-        }
+        enterLevel(gpm, level);
         step();  // the first start
     }
 
