@@ -23,8 +23,9 @@ topbin_install_deps() {
   apt-get update -qq && apt-get install -y -qq "${missing[@]}"
 }
 
+# TOPBIN_JOBS caps the build's parallel jobs (a shared machine); the default is every core.
 topbin_jobs() {
   local n
-  n=$(nproc 2>/dev/null || echo 4)
+  n=${TOPBIN_JOBS:-$(nproc 2>/dev/null || echo 4)}
   echo "$n"
 }
