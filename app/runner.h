@@ -19,6 +19,11 @@ struct RunOptions {
     bool log = false;          // print every log line as an event too
 };
 
+// Exit statuses of `topbin run`.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitBadCommand = 2;
+inline constexpr int kExitNotSaved = 4;  // the run ended with stored settings that could not be saved
+
 class Runner;
 
 // A failed command returns its error text; the runner prints it with the line and stops with status 2.
@@ -40,7 +45,9 @@ class Runner {
     Runner(const RunOptions& options, std::ostream& out);
     ~Runner();
 
-    // Returns the process exit status: 0 at the end of the script or on quit, 2 on a bad command.
+    // Plays the script, then shuts the game down. Returns the process exit status: 0 at the end of the
+    // script or on quit, 2 on a bad command, 4 when stored settings were left unsaved (whatever the script
+    // did). Call it once.
     int run(std::istream& script);
 
     GameApp& app() { return *app_; }
@@ -53,6 +60,8 @@ class Runner {
     static constexpr float kFrame = 1.0f / 60.0f;
 
   private:
+    int play(std::istream& script);
+
     std::unique_ptr<GameApp> app_;
     EventOut events_;
     std::unique_ptr<GameEvents> gameEvents_;
