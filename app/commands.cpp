@@ -326,8 +326,8 @@ const std::vector<Command>& commandTable() {
          "prints {\"event\":\"pref\",\"key\":K,\"type\":\"int\"|\"float\"|\"string\"|\"none\",\"value\":V}",
          cmdGet},
         {"delete", "delete KEY", "removes a stored setting", cmdDelete},
-        {"wait", "wait SECONDS", "advances the game by that many seconds in frames of 1/60 s of real time",
-         cmdWait},
+        {"wait", "wait SECONDS",
+         "advances the game by that many seconds (0 to 86400) in frames of 1/60 s of real time", cmdWait},
         {"quit", "quit", "ends the script (status 0)", cmdQuit},
         {"design", "design LEVEL",
          "runs the level catalogue for that level number and prints "
@@ -343,9 +343,9 @@ const std::vector<Command>& commandTable() {
          "\"Gameplay\" first runs the level catalogue for the stored level",
          cmdScene},
         {"level", "level N [MODE]",
-         "sets the stored level number and game mode (default Classic), runs the level catalogue and starts "
-         "the "
-         "level as the level-start path does (loading the gameplay scene, or advancing in place)",
+         "sets the stored level number (0 to 308) and game mode (default Classic, or another stored mode "
+         "text), runs the level catalogue and starts the level as the level-start path does (loading the "
+         "gameplay scene, or advancing in place)",
          cmdLevel},
         {"autoplay", "autoplay N",
          "plays N levels from the stored level with a fixed, seeded pattern of firm shots, letting the "
