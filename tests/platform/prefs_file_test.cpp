@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <set>
@@ -100,6 +101,21 @@ class PrefsFileTest : public ::testing::Test {
         fs::permissions(file, mayRead ? fs::perms::owner_read : fs::perms::none);
         if (!mayRead) files.unreadable.insert(file);
         files.unwritable.insert(file);
+    }
+
+    // A game that makes these writes and is then killed, with no chance to save or close.
+    void killedAfter(const std::function<void(PrefsStore&)>& writes) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            auto store = open();
+            writes(*store);
+            ::kill(::getpid(), SIGKILL);
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
     }
 
     LockedFiles files;
@@ -227,20 +243,12 @@ TEST_F(PrefsFileTest, DeleteAllThenSaveEmptiesTheFile) {
 }
 
 TEST_F(PrefsFileTest, AKilledGameKeepsEverythingSavedAndNothingElse) {
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        auto store = open();
-        store->setInt("saved", 1);
-        store->save();
-        store->setInt("saved", 2);
-        store->setInt("unsaved", 3);
-        ::kill(::getpid(), SIGKILL);
-        ::_exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_NO_FATAL_FAILURE(killedAfter([](PrefsStore& store) {
+        store.setInt("saved", 1);
+        store.save();
+        store.setInt("saved", 2);
+        store.setInt("unsaved", 3);
+    }));
     LogCapture cap;
     auto store = open();
     EXPECT_EQ(errorLines(cap), 0);
@@ -455,21 +463,13 @@ TEST_F(PrefsFileTest, AStoreInAFolderNothingMayBeWrittenInIsPlayedWithoutSaving)
 }
 
 TEST_F(PrefsFileTest, ADamagedWriteAheadLogCostsItsLastTransactionSilently) {
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        auto store = open();
-        store->setInt("a", 1);
-        store->save();
-        store->setInt("a", 2);
-        store->setInt("b", 3);
-        store->save();
-        ::kill(::getpid(), SIGKILL);
-        ::_exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_NO_FATAL_FAILURE(killedAfter([](PrefsStore& store) {
+        store.setInt("a", 1);
+        store.save();
+        store.setInt("a", 2);
+        store.setInt("b", 3);
+        store.save();
+    }));
     // The last frame of the log is the second save's commit; one changed byte fails its checksum.
     const fs::path wal = file.string() + "-wal";
     std::string log = readBytes(wal);
