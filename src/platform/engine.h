@@ -37,6 +37,13 @@ class Engine {
     void step(float realDt);
     bool inFrame() const { return inFrame_; }
 
+    // The application is paused (in the background, or covered by a full-screen advert): a step then
+    // passes real time only. No game time passes and no component, routine, delayed call or tween runs;
+    // the systems still get beginFrame and endFrame, so outside-service callbacks that end the pause are
+    // delivered. A change takes effect from the next step.
+    void setPaused(bool paused) { paused_ = paused; }
+    bool paused() const { return paused_; }
+
     World& world() { return *world_; }
     SceneManager& scenes() { return scenes_; }
     Scheduler& scheduler() { return scheduler_; }
@@ -76,6 +83,7 @@ class Engine {
         std::shared_ptr<void> ptr;
     };
     void fixedSteps();
+    void pausedStep(double real);
 
     TimeState time_;
     std::vector<Service> services_;
@@ -85,6 +93,7 @@ class Engine {
     SceneManager scenes_{*this};
     std::unique_ptr<World> world_;
     bool inFrame_ = false;
+    bool paused_ = false;
 };
 
 // Makes an engine current for a scope.
