@@ -5,6 +5,7 @@
 // Frame order: beginFrame systems; starts; fixed steps (components' fixedUpdate, then the systems'
 // fixedStep with its contact callbacks); update; routines waiting a frame, seconds or a condition;
 // delayed calls; tweens; lateUpdate; end-of-frame waits; deferred destroys; scene loads; endFrame systems.
+// A paused application's step runs only the systems' beginFrame and endFrame.
 #include <memory>
 #include <type_traits>
 #include <typeindex>
