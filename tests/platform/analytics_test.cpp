@@ -91,16 +91,18 @@ TEST_F(AnalyticsTest, GameAnalyticsIsReadyLaterAndServesItsRemoteValues) {
     EXPECT_EQ(updates, 1);
     EXPECT_EQ(game.remoteValue("delay"), "45");
     EXPECT_EQ(game.remoteValue("other"), std::nullopt);
+    EXPECT_EQ(game.remoteValue("other", "10"), "10");
 
     game.progressionEvent(ProgressionKind::Restart, "Levels", "7");
-    game.adEvent({GameAdKind::Reward, "", "", "", "Google", "admob", 0.004});
-    game.inAppEvent({"Google Play Store", "USD", 0.99f, "coins", "consumable"});
+    game.adEvent({GameAdKind::Reward, "", "", "", "provider", "adapter", 0.004});
+    game.inAppEvent({"Simulated Store", "USD", 0.99f, "coins", "consumable"});
     const auto sent = SentEvents::of(engine).from("gameanalytics");
     ASSERT_EQ(sent.size(), 3u);
     EXPECT_EQ(describe(sent[0]), "gameanalytics:progression kind=Restart episode=Levels level=7");
-    EXPECT_EQ(describe(sent[1]), "gameanalytics:ad kind=Reward provider=Google adapter=admob revenue=0.004d");
+    EXPECT_EQ(describe(sent[1]),
+              "gameanalytics:ad kind=Reward provider=provider adapter=adapter revenue=0.004d");
     EXPECT_EQ(describe(sent[2]),
-              "gameanalytics:inapp store=Google Play Store currency=USD amount=0.990d product=coins "
+              "gameanalytics:inapp store=Simulated Store currency=USD amount=0.990d product=coins "
               "category=consumable");
 }
 

@@ -1,3 +1,5 @@
+#include "platform/component.h"
+#include "platform/gameobject.h"
 #include "platform/services/callbacks.h"
 #include "platform/services/lifecycle.h"
 #include "service_fixture.h"
@@ -7,6 +9,14 @@ using platform::CallbackGuard;
 using platform::ServiceCallbacks;
 
 using ServiceCallbacksTest = ServiceTest;
+
+namespace {
+struct Updates : platform::Component {
+    int* count;
+    explicit Updates(int& c) : count(&c) {}
+    void update() override { ++*count; }
+};
+}  // namespace
 
 TEST_F(ServiceCallbacksTest, AnswersComeInLaterFramesInTheOrderPosted) {
     CallbackGuard guard;
@@ -56,6 +66,8 @@ TEST_F(ServiceCallbacksTest, APausedApplicationPassesRealTimeOnly) {
     EXPECT_TRUE(engine.paused());
 
     queue.afterFrames(guard, 1, [&] { trace.push_back("waits for the pause to end"); });
+    int updates = 0;
+    engine.world().create("Counter").addComponent<Updates>(updates);
     const double game = gameTime();
     const auto frameCount = engine.time().frameCount;
     const double real = realTime();
@@ -63,6 +75,7 @@ TEST_F(ServiceCallbacksTest, APausedApplicationPassesRealTimeOnly) {
     EXPECT_EQ(gameTime(), game);
     EXPECT_EQ(engine.time().frameCount, frameCount);
     EXPECT_NEAR(realTime() - real, 2.0, 1e-6);
+    EXPECT_EQ(updates, 0);
     EXPECT_EQ(trace.size(), 3u);
 
     trace.clear();
@@ -72,6 +85,7 @@ TEST_F(ServiceCallbacksTest, APausedApplicationPassesRealTimeOnly) {
     frames(1);
     EXPECT_EQ(trace.back(), "waits for the pause to end");
     EXPECT_GT(gameTime(), game);
+    EXPECT_EQ(updates, 1);
 }
 
 TEST_F(ServiceCallbacksTest, ACoverKeepsTheApplicationInTheForeground) {

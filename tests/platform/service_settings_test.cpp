@@ -120,15 +120,15 @@ TEST_F(ServiceSettingsTest, TheSampleFileForTheSimulatedServicesReadsCleanly) {
 
 TEST_F(ServiceSettingsTest, TheSimulatedDeviceIsTheOneTheSettingsDescribe) {
     ServiceSettings s = parseServiceSettings(R"({"device": {"systemMemoryMB": 1024, "graphicsMemoryMB": 256,
-        "battery": 0.5, "model": "Vivo 2007", "os": "Android OS 12 / API-31", "network": "carrier",
+        "battery": 0.5, "model": "Simulated Phone 2", "os": "Simulated OS 12", "network": "carrier",
         "installedPackages": ["org.example.companion"]}})",
                                              "test");
     useServiceSettings(s, engine);
     EXPECT_EQ(DeviceInfo::current().systemMemoryMB(), 1024);
     EXPECT_EQ(DeviceInfo::current().graphicsMemoryMB(), 256);
     EXPECT_FLOAT_EQ(DeviceInfo::current().batteryLevel(), 0.5f);
-    EXPECT_EQ(DeviceInfo::current().model(), "Vivo 2007");
-    EXPECT_EQ(DeviceInfo::current().operatingSystem(), "Android OS 12 / API-31");
+    EXPECT_EQ(DeviceInfo::current().model(), "Simulated Phone 2");
+    EXPECT_EQ(DeviceInfo::current().operatingSystem(), "Simulated OS 12");
     EXPECT_EQ(InstalledPackages::current().packages(), (std::vector<std::string>{"org.example.companion"}));
     EXPECT_EQ(Reachability::current().reach(), NetworkReach::ViaCarrierData);
     dynamic_cast<SimulatedReachability&>(Reachability::current()).set(NetworkReach::NotReachable);

@@ -55,6 +55,9 @@ class GameAnalyticsService {
     virtual void loadRemoteValues() = 0;
     // The value as text; nullopt when the service has none for the key.
     virtual std::optional<std::string> remoteValue(std::string_view key) const = 0;
+    std::string remoteValue(std::string_view key, std::string_view fallback) const {
+        return remoteValue(key).value_or(std::string(fallback));
+    }
     Event<> remoteValuesUpdated;
 };
 

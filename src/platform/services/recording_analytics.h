@@ -73,6 +73,7 @@ class RecordingGameAnalytics : public GameAnalyticsService {
     bool adEvent(const GameAdEvent& event) override;
     bool inAppEvent(const GameInAppEvent& event) override;
     void loadRemoteValues() override;
+    using GameAnalyticsService::remoteValue;
     std::optional<std::string> remoteValue(std::string_view key) const override;
 
     // Scripts: the values the service holds.
