@@ -5,6 +5,7 @@
 // Frame order: beginFrame systems; starts; fixed steps (components' fixedUpdate, then the systems'
 // fixedStep with its contact callbacks); update; routines waiting a frame, seconds or a condition;
 // delayed calls; tweens; lateUpdate; end-of-frame waits; deferred destroys; scene loads; endFrame systems.
+// A paused application's step runs only the systems' beginFrame and endFrame.
 #include <memory>
 #include <type_traits>
 #include <typeindex>
@@ -36,6 +37,13 @@ class Engine {
 
     void step(float realDt);
     bool inFrame() const { return inFrame_; }
+
+    // The application is paused (in the background, or covered by a full-screen advert): a step then
+    // passes real time only. No game time passes and no component, routine, delayed call or tween runs;
+    // the systems still get beginFrame and endFrame, so outside-service callbacks that end the pause are
+    // delivered. A change takes effect from the next step.
+    void setPaused(bool paused) { paused_ = paused; }
+    bool paused() const { return paused_; }
 
     World& world() { return *world_; }
     SceneManager& scenes() { return scenes_; }
@@ -76,6 +84,7 @@ class Engine {
         std::shared_ptr<void> ptr;
     };
     void fixedSteps();
+    void pausedStep(double real);
 
     TimeState time_;
     std::vector<Service> services_;
@@ -85,6 +94,7 @@ class Engine {
     SceneManager scenes_{*this};
     std::unique_ptr<World> world_;
     bool inFrame_ = false;
+    bool paused_ = false;
 };
 
 // Makes an engine current for a scope.
