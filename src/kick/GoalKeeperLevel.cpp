@@ -43,18 +43,17 @@ void GoalKeeperLevel::remapReferences(const platform::CloneMap& map) {
     map.remap(_animatorClone);
 }
 
-int GoalKeeperLevel::clampedLevel(int level) const {
-    return std::clamp(level, 0, std::max(getMaxLevel(), 0));
-}
-
 const LevelGK* GoalKeeperLevel::getLevelGK(int level) const {
-    if (_levels.empty()) return nullptr;
     const int rows = static_cast<int>(_levels.size());
-    if (level >= rows)
+    if (level >= rows) {
         Log::warning("Level " + std::to_string(level) + " excceed tha max level : " + std::to_string(rows));
-    else if (level < 0)
+        return nullptr;
+    }
+    if (level < 0) {
         Log::warning("Level " + std::to_string(level) + " is below the lowest level : 0");
-    return &_levels[static_cast<std::size_t>(clampedLevel(level))];
+        level = 0;
+    }
+    return &_levels[static_cast<std::size_t>(level)];
 }
 
 void GoalKeeperLevel::setLevel(int level) {
@@ -63,7 +62,7 @@ void GoalKeeperLevel::setLevel(int level) {
     if (!found) return;
     // Copied: raising the event must not hand out a reference into a table a handler could change.
     const LevelGK row = *found;
-    level = clampedLevel(level);
+    level = std::max(level, 0);
     if (_level != getMaxLevel()) _previousLevel = _level;
     _level = level;
 

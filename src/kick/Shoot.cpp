@@ -30,8 +30,8 @@
 #include "platform/objects.h"
 #include "platform/physics.h"
 #include "platform/random.h"
-#include "platform/routine.h"
 #include "platform/renderer.h"
+#include "platform/routine.h"
 
 using platform::Log;
 
@@ -496,10 +496,11 @@ void Shoot::reset(float x, float z) {
     }
 
     const float s = ball ? std::abs(ball->localPosition().z) : 0.0f;
-    // An empty distance range (some modes fix the distance) has no inside: nearer is slow, farther fast.
+    // A range written high to low (the brick-wall type) runs the interpolation backwards, as written. A
+    // single distance (some modes fix it) has no span: nearer is slow, farther fast.
     const float span = _distanceMaxZ - _distanceMinZ;
     const float t =
-        span > 0.0f ? std::clamp((s - _distanceMinZ) / span, 0.0f, 1.0f) : (s > _distanceMaxZ ? 1.0f : 0.0f);
+        span != 0.0f ? std::clamp((s - _distanceMinZ) / span, 0.0f, 1.0f) : (s > _distanceMaxZ ? 1.0f : 0.0f);
     _zVelocity = _speedMin + (_speedMax - _speedMin) * t;
     EventChangeSpeedZ.raise(_zVelocity);
 

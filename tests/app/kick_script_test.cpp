@@ -142,3 +142,33 @@ TEST(LevelScript, AutoplayPaysWhatTheLevelEndsEarnAndAdvancesTheLadder) {
     EXPECT_EQ(wallet["levels_passed"], 6);
     EXPECT_EQ(only(all, "pref").back()["value"], 6);
 }
+
+TEST(LevelScript, AWallLeavesWithItsLevel) {
+    // Level 33 stands a wall; the levels after it in a row have none, in their layout or in the way.
+    auto all = events(
+        "level 33\nwait 1\nlayout\nlevel 34\nwait 1\nlayout\nlevel 36\nwait 1\nlayout\n"
+        "swipe ball 0 600\nwait 3\n");
+    auto layouts = only(all, "layout");
+    ASSERT_EQ(layouts.size(), 3u);
+    auto wallMembers = [](const nlohmann::json& layout) {
+        int n = 0;
+        for (const auto& o : layout["objects"]) {
+            const std::string name = o["name"];
+            n += name.size() == 1 && name[0] >= '1' && name[0] <= '6' ? 1 : 0;
+        }
+        return n;
+    };
+    EXPECT_GT(wallMembers(layouts[0]), 0);
+    EXPECT_EQ(wallMembers(layouts[1]), 0);
+    EXPECT_EQ(wallMembers(layouts[2]), 0);
+    for (const auto& hit : only(all, "hit"))
+        EXPECT_NE(hit["tag"], "Wall") << hit.dump();
+}
+
+TEST(LevelScript, ABrickWallLevelLaunchesAtTheSpeedItsDistanceGives) {
+    // Level 30 writes its distance range 25 to 20: from 22.5 out the forward speed is 24, not the top 30.
+    auto all = events("level 30\nwait 1\nswipe ball 0 600\nwait 1\n");
+    auto turn = only(all, "turn").at(0);
+    EXPECT_NEAR(turn["ball"][2].get<double>(), -22.5, 1e-3);
+    EXPECT_NEAR(only(all, "launch").at(0)["velocity"][2].get<double>(), 24.0, 1e-3);
+}

@@ -77,37 +77,38 @@ TEST_F(KeeperSceneTest, EachLevelTimesAndStretchesItsDiveAsItsRowSays) {
     GoalKeeperHorizontalFly::EventChangeFlyDistance.remove(this);
 }
 
-TEST_F(KeeperSceneTest, LevelsOutsideTheTableAreHeldToItsEnds) {
+TEST_F(KeeperSceneTest, NegativeLevelsAreHeldToTheFirstRowAndLevelsPastTheTableChangeNothing) {
     struct Case {
-        int asked, applied;
+        int asked, applied;  // applied -1: nothing changes
         const char* warning;
     } cases[] = {
         {-1, 0, "Level -1 is below the lowest level : 0"},
         {-40, 0, "Level -40 is below the lowest level : 0"},
-        {14, 13, "Level 14 excceed tha max level : 14"},
-        {99, 13, "Level 99 excceed tha max level : 14"},
+        {14, -1, "Level 14 excceed tha max level : 14"},
+        {99, -1, "Level 99 excceed tha max level : 14"},
     };
     std::vector<int> raised;
     GoalKeeperLevel::EventChangeLevel.add(this, [&](const LevelGK&, int level) { raised.push_back(level); });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.asked);
+        levels().setLevel(3);
         levels().setLevel(5);
         raised.clear();
         platform::LogCapture log;
         levels().setLevel(c.asked);
         EXPECT_TRUE(log.contains(c.warning));
         EXPECT_TRUE(log.contains("GK Difficulty level is : " + std::to_string(c.asked)));
-        EXPECT_EQ(levels()._level, c.applied);
-        EXPECT_EQ(levels()._previousLevel, 5);
-        ASSERT_EQ(raised, std::vector<int>{c.applied});
-        const LevelGK& row = levels()._levels[static_cast<std::size_t>(c.applied)];
+        const bool applied = c.applied >= 0;
+        const int now = applied ? c.applied : 5;
+        EXPECT_EQ(levels()._level, now);
+        EXPECT_EQ(levels()._previousLevel, applied ? 5 : 3);
+        EXPECT_EQ(raised, applied ? std::vector<int>{c.applied} : std::vector<int>{});
+        const LevelGK& row = levels()._levels[static_cast<std::size_t>(now)];
         EXPECT_FLOAT_EQ(keeper.fly->_deltaDistance, row._flyDistance);
-        EXPECT_FLOAT_EQ(gk()._delayFactor, c.applied == 0 ? 0.3f : 1.0f);
-        EXPECT_EQ(animator().controller(),
-                  levels()._animatorControllers[static_cast<std::size_t>(c.applied)]);
+        EXPECT_FLOAT_EQ(gk()._delayFactor, now == 0 ? 0.3f : 1.0f);
+        EXPECT_EQ(animator().controller(), levels()._animatorControllers[static_cast<std::size_t>(now)]);
         const LevelGK* read = levels().getLevelGK(c.asked);
-        ASSERT_NE(read, nullptr);
-        EXPECT_EQ(read, &levels()._levels[static_cast<std::size_t>(c.applied)]);
+        EXPECT_EQ(read, applied ? &levels()._levels[static_cast<std::size_t>(c.applied)] : nullptr);
     }
     // From the top level the level it came from is kept: a power-up that lowers it can go back.
     levels().setLevel(3);

@@ -140,6 +140,19 @@ TEST_F(KickScene, FixedDistanceModesGiveAFiniteSpeed) {
     EXPECT_FLOAT_EQ(shoot->_zVelocity, shoot->_speedMin);
 }
 
+TEST_F(KickScene, ARangeWrittenHighToLowSetsTheSpeedBackwards) {
+    // The brick-wall type writes its distance range 25, 20: the interpolation runs as written, not as empty.
+    shoot->_distanceMinZ = 25.0f;
+    shoot->_distanceMaxZ = 20.0f;
+    const struct {
+        float z, speed;
+    } cases[] = {{-25.0f, 18.0f}, {-22.0f, 25.2f}, {-20.0f, 30.0f}, {-27.0f, 18.0f}, {-19.0f, 30.0f}};
+    for (const auto& c : cases) {
+        shoot->reset(0.0f, c.z);
+        EXPECT_NEAR(shoot->_zVelocity, c.speed, 1e-4f) << "z " << c.z;
+    }
+}
+
 TEST_F(KickScene, ShotDistanceIsTheMidpointUnlessRandomised) {
     EXPECT_FLOAT_EQ(shoot->ShotDistanceOrFixed(16.0f, 18.0f), 17.0f);
     GameConstants::RandomizeShotPositionOnMiss = true;

@@ -1,5 +1,7 @@
 #include "level_end_fixture.h"
 
+#include "kick/Wall.h"
+
 using Result = GamePlayManager::LevelResultInfo;
 
 static bool operator==(const Result& a, const Result& b) {
@@ -108,4 +110,36 @@ TEST_F(LevelEnd, AWinOnTheLastLevelReturnsToTheLevelMenu) {
     EXPECT_EQ(GenericVariables::getRating(300), 3);
     EXPECT_EQ(GameConstants::GetLevelNumber(), 300);
     EXPECT_EQ(startsOf(301), 0);
+}
+
+namespace {
+
+// Wall members that stand in the picture (and so block shots).
+int standingWallMembers() {
+    int n = 0;
+    if (Wall* wall = Wall::share)
+        for (const auto* list : {&wall->_bodies, &wall->_bodiesEditor})
+            for (const auto& member : *list)
+                n += member && member->activeInHierarchy() ? 1 : 0;
+    return n;
+}
+
+}  // namespace
+
+TEST_F(LevelEnd, AWallStandsOnlyOnTheWallLevelsWhetherTheNextLevelIsWonIntoOrEntered) {
+    GenericVariables::setTotalLevelsPassed(49);
+    play(49);  // wall and dartboard
+    step(2);
+    EXPECT_GT(standingWallMembers(), 0);
+    winWithTopScore();
+    ASSERT_TRUE(runUntil([&] { return startsOf(50) == 1; }));
+    step(2);
+    EXPECT_EQ(standingWallMembers(), 0);
+
+    play(33);  // wall and four dartboards, entered in place
+    step(2);
+    EXPECT_GT(standingWallMembers(), 0);
+    play(34);
+    step(2);
+    EXPECT_EQ(standingWallMembers(), 0);
 }
