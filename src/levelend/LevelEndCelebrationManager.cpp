@@ -79,6 +79,11 @@ void LevelEndCelebrationManager::start() {
     setShown(Camera, false);
     setShown(Camera2, false);
     setShown(Screen, false);
+    takeCharacters();
+}
+
+void LevelEndCelebrationManager::takeCharacters() {
+    // Taken again at every staging: a character chosen between levels replaces the kicker.
     if (GamePlayManager* gpm = GamePlayManager::sInstance) {
         PlayerObj = gpm->Player;
         GoalkeeperObj = gpm->GKPlayer;
@@ -106,6 +111,7 @@ void LevelEndCelebrationManager::onDisable() {
 
 void LevelEndCelebrationManager::GameWon(float delay) {
     staged_ = true;
+    takeCharacters();
     // The skip button may be pressed before the scene step: it must find this staging's result.
     LevelWon = true;
     setShown(SkipButton, false);
@@ -136,6 +142,7 @@ platform::Routine LevelEndCelebrationManager::DelayGameWon(float delay) {
 
 void LevelEndCelebrationManager::GameLost(float delay) {
     staged_ = true;
+    takeCharacters();
     LevelWon = false;
     setShown(SkipButton, false);
     setShown(Screen, true);
@@ -163,6 +170,7 @@ platform::Routine LevelEndCelebrationManager::DelayGameLost(float delay) {
 
 void LevelEndCelebrationManager::TrophyWon(float delay) {
     staged_ = true;
+    takeCharacters();
     LevelWon = true;
     setShown(SkipButton, false);
     startRoutine(enableSkipTrophyCutsceneButton());

@@ -91,6 +91,7 @@ class LevelEndCelebrationManager : public platform::Component {
     bool staged_ = false;  // a staging is under way: left by DisableLevelEnd
 
     platform::TimelinePlayer* director() const;
+    void takeCharacters();
     void celebrate(platform::Animator& kicker);
     void standAt(const ObjectRef& who, const ObjectRef& where);
     void hideWall();

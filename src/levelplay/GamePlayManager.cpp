@@ -232,16 +232,18 @@ void GamePlayManager::firstStart() {
     SetSelectedPlayerTextures();
     GameConstants::IsRateUs = false;
 
-    if (singlePlayer) {
-        LevelStartInfo info;
-        info.level = GameConstants::GetLevelNumber();
-        info.mode = mode;
-        info.type = GameConstants::Mode;
-        info.kicks = GameConstants::hitsRemaining;
-        if (timerbool) info.time = GameConstants::timer;
-        info.keeperLevel = _keeperLevelWanted;
-        LevelStarted.raise(info);
-    }
+    if (singlePlayer) announceLevelStart();
+}
+
+void GamePlayManager::announceLevelStart() {
+    LevelStartInfo info;
+    info.level = GameConstants::GetLevelNumber();
+    info.mode = GameConstants::GetGameMode();
+    info.type = GameConstants::Mode;
+    info.kicks = GameConstants::hitsRemaining;
+    if (timerbool) info.time = GameConstants::timer;
+    info.keeperLevel = _keeperLevelWanted;
+    LevelStarted.raise(info);
 }
 
 // ---- Clock --------------------------------------------------------------------------------------------

@@ -172,3 +172,26 @@ TEST(LevelScript, ABrickWallLevelLaunchesAtTheSpeedItsDistanceGives) {
     EXPECT_NEAR(turn["ball"][2].get<double>(), -22.5, 1e-3);
     EXPECT_NEAR(only(all, "launch").at(0)["velocity"][2].get<double>(), 24.0, 1e-3);
 }
+
+TEST(LevelScript, AutoplayRetriesALostLevelFromTheFailPanelWhileEnergyPaysForIt) {
+    // Level 6 is timed and the fixed pattern loses it.
+    const struct {
+        int energy;
+        std::size_t starts;
+        const char* reason;
+        int energyLeft;
+    } cases[] = {{5, 3, "lost three times", 3}, {0, 1, "the retry cannot be paid", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.energy);
+        auto all = events("set Energy int " + std::to_string(c.energy) +
+                          "\nset LevelNumber int 6\nautoplay 1\nwallet\n");
+        std::size_t starts = 0;
+        for (const auto& s : only(all, "level_start"))
+            starts += s["level"] == 6 ? 1 : 0;
+        EXPECT_EQ(starts, c.starts);  // each retry announces its attempt
+        auto skipped = only(all, "skipped");
+        ASSERT_EQ(skipped.size(), 1u);
+        EXPECT_EQ(skipped[0]["reason"], c.reason);
+        EXPECT_EQ(only(all, "wallet").back()["energy"], c.energyLeft);
+    }
+}

@@ -88,6 +88,25 @@ TEST_F(LevelEnd, AWinSavesTheRatingAndUnlocksTheNextLevelOnce) {
     EXPECT_EQ(startsOf(4), 1);
 }
 
+TEST_F(LevelEnd, AReplayRaisesTheRatingButNeverLowersIt) {
+    // Level 3's targets give one star at 10 and two at 15.
+    const struct {
+        int stored;
+        float score;
+        int kept;
+    } cases[] = {{3, 10.0f, 3}, {1, 15.0f, 2}, {2, 15.0f, 2}};
+    GenericVariables::setTotalLevelsPassed(10);
+    for (const auto& c : cases) {
+        SCOPED_TRACE("stored " + std::to_string(c.stored));
+        GenericVariables::setRating(3, c.stored);
+        const int before = startsOf(4);
+        play(3);
+        lastKickAt(c.score);
+        ASSERT_TRUE(runUntil([&] { return startsOf(4) == before + 1; }));
+        EXPECT_EQ(GenericVariables::getRating(3), c.kept);
+    }
+}
+
 TEST_F(LevelEnd, ALossOpensTheFailPanelAfterItsWait) {
     GenericVariables::setTotalLevelsPassed(3);
     play(3);
