@@ -195,3 +195,33 @@ TEST(LevelScript, AutoplayRetriesALostLevelFromTheFailPanelWhileEnergyPaysForIt)
         EXPECT_EQ(only(all, "wallet").back()["energy"], c.energyLeft);
     }
 }
+
+TEST(LevelScript, TheFireballButtonSpendsAFireballOnTheNextKick) {
+    const std::string kick = "level 103\nwait 1\n";
+    const std::string shot = "swipe ball 0 600\nwait 0.2\n";
+    auto plain = events(kick + shot + "wallet\n");
+    auto fired =
+        events("set Fire int 2\n" + kick + "tap FireballObject\n" + shot + "tap FireballObject\nwallet\n");
+    const double plainSpeed = only(plain, "launch").at(0)["velocity"][2].get<double>();
+    const double firedSpeed = only(fired, "launch").at(0)["velocity"][2].get<double>();
+    EXPECT_NEAR(firedSpeed - plainSpeed, 25.0, 1e-3);
+    // One fireball paid; the tap in flight spends nothing.
+    auto payments = only(fired, "wallet");
+    ASSERT_FALSE(payments.empty());
+    EXPECT_EQ(payments.back()["fire"], 1);
+    EXPECT_EQ(only(plain, "wallet").back()["fire"], 0);
+}
+
+TEST(LevelScript, AHiddenKeeperSavesNothingAndTheNextLevelBringsItBack) {
+    // Level 1 hides its keeper; level 2 has one. The same shot straight at the goal's middle.
+    auto all =
+        events("level 1\nwait 1\nswipe ball 0 600\nwait 4\nlevel 2\nwait 1\nswipe ball 0 650\nwait 4\n");
+    auto starts = only(all, "level_start");
+    ASSERT_EQ(starts.size(), 2u);
+    const double second = starts[1]["t"].get<double>();
+    int savesOnOne = 0, savesOnTwo = 0;
+    for (const auto& s : only(all, "save"))
+        (s["t"].get<double>() < second ? savesOnOne : savesOnTwo) += 1;
+    EXPECT_EQ(savesOnOne, 0);
+    EXPECT_EQ(savesOnTwo, 1);
+}
