@@ -15,11 +15,16 @@
 
 using platform::Log;
 
-GoalKeeperLevel::GoalKeeperLevel()
-    : _levels{{1.2f, 0.5f, 0.2f}, {1.5f, 0.9f, 0.5f}, {1.8f, 1.1f, 0.8f}, {2.1f, 1.2f, 1.1f},
-              {2.4f, 1.3f, 1.4f}, {2.7f, 1.4f, 1.7f}, {3.0f, 1.5f, 2.0f}, {3.0f, 1.6f, 2.3f},
-              {3.2f, 1.7f, 2.6f}, {3.4f, 1.8f, 2.9f}, {3.6f, 1.9f, 3.0f}, {3.8f, 2.0f, 3.0f},
-              {4.0f, 2.1f, 3.0f}, {3.0f, 1.1f, 2.6f}} {}
+const std::vector<LevelGK>& GoalKeeperLevel::defaultRows() {
+    // responsive, fly distance, move speed
+    static const std::vector<LevelGK> rows{
+        {1.2f, 0.5f, 0.2f}, {1.5f, 0.9f, 0.5f}, {1.8f, 1.1f, 0.8f}, {2.1f, 1.2f, 1.1f}, {2.4f, 1.3f, 1.4f},
+        {2.7f, 1.4f, 1.7f}, {3.0f, 1.5f, 2.0f}, {3.0f, 1.6f, 2.3f}, {3.2f, 1.7f, 2.6f}, {3.4f, 1.8f, 2.9f},
+        {3.6f, 1.9f, 3.0f}, {3.8f, 2.0f, 3.0f}, {4.0f, 2.1f, 3.0f}, {3.0f, 1.1f, 2.6f}};
+    return rows;
+}
+
+GoalKeeperLevel::GoalKeeperLevel() : _levels(defaultRows()) {}
 
 GoalKeeperLevel::~GoalKeeperLevel() {
     if (share == this) share = nullptr;

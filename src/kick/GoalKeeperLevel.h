@@ -18,6 +18,9 @@ class GoalKeeperLevel : public platform::Component {
   public:
     using Controller = std::shared_ptr<platform::AnimatorControllerBase>;
 
+    // The fourteen difficulty rows a keeper is created with.
+    static const std::vector<LevelGK>& defaultRows();
+
     GoalKeeperLevel();
     GoalKeeperLevel(const GoalKeeperLevel&) = default;
     ~GoalKeeperLevel() override;

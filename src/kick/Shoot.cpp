@@ -173,11 +173,27 @@ void Shoot::fixedUpdate() {
         _pendingBend = glm::vec3(0.0f);
         _pendingSpin = 0.0f;
     }
+    if (_isShooting && !_isShoot) holdOnSpot(*body);
     ballVelocity = body->velocity();
     if (_ballShadow) {
         const glm::vec3 p = body->transform().position();
         _ballShadow->setPosition(glm::vec3(p.x, kShadowHeight, p.z));
     }
+}
+
+void Shoot::holdOnSpot(platform::Rigidbody& body) {
+    // The contacts with the ground nudge a resting ball; over a long wait it would roll off its spot and the
+    // swipe would meet another ball. Only that creep is held: a ball that is knocked or thrown moves on.
+    constexpr float kCreepSpeed = 0.05f;  // units a second
+    constexpr float kCreepReach = 0.05f;  // units from the spot
+    platform::Transform& ball = body.transform();
+    const glm::vec3 p = ball.position();
+    const glm::vec3 v = body.velocity();
+    const glm::vec2 off(p.x - _ballPostitionX, p.z - _ballPostitionZ);
+    if (glm::length(glm::vec2(v.x, v.z)) > kCreepSpeed || glm::length(off) > kCreepReach) return;
+    if (off != glm::vec2(0.0f)) ball.setPosition(glm::vec3(_ballPostitionX, p.y, _ballPostitionZ));
+    if (v.x != 0.0f || v.z != 0.0f) body.setVelocity(glm::vec3(0.0f, v.y, 0.0f));
+    if (body.angularVelocity() != glm::vec3(0.0f)) body.setAngularVelocity(glm::vec3(0.0f));
 }
 
 void Shoot::lateUpdate() {

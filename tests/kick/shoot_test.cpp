@@ -53,6 +53,22 @@ TEST_F(KickScene, SwipesThatMustNotLaunch) {
     }
 }
 
+TEST_F(KickScene, ABallWaitingForItsKickStaysOnItsSpot) {
+    // Within a millionth of a unit and a hundredth of a pixel, however long the wait.
+    for (const vec2 spot : {vec2(0.0f, -20.0f), vec2(-7.5f, -26.0f)}) {
+        shoot->reset(spot.x, spot.y);
+        step(60);
+        const vec3 settled = body->transform().position();
+        EXPECT_NEAR(settled.x, spot.x, 1e-6f);
+        EXPECT_NEAR(settled.z, spot.y, 1e-6f);
+        const vec2 onScreen = ballOnScreen();
+        step(90 * 60);
+        EXPECT_LT(glm::length(body->transform().position() - settled), 1e-6f);
+        EXPECT_LT(glm::length(ballOnScreen() - onScreen), 0.01f);
+        EXPECT_LT(glm::length(body->velocity()), 1e-4f);
+    }
+}
+
 TEST_F(KickScene, TouchGateClosedIgnoresSwipes) {
     shoot->_enableTouch = false;
     firmSwipe();
