@@ -135,7 +135,7 @@ platform::Routine LevelEndCelebrationManager::DelayGameWon(float delay) {
     stopKickerCycle(PlayerObj);
     if (platform::Animator* kicker = PlayerAnimator.get()) celebrate(*kicker);
     standAt(PlayerObj, PlayerStandPos);
-    standAt(GoalkeeperObj, GKStandPos);
+    standKeeperAt(GKStandPos);
     play(GoalKeeperAnimator, "Lose");
     setShown(Camera, true);
 }
@@ -163,7 +163,7 @@ platform::Routine LevelEndCelebrationManager::DelayGameLost(float delay) {
     standAt(PlayerObj, PlayerStandPos);
     stopKickerCycle(PlayerObj);
     play(PlayerAnimator, "Lose");
-    standAt(GoalkeeperObj, GKStandPos);
+    standKeeperAt(GKStandPos);
     play(GoalKeeperAnimator, "Win");
     setShown(Camera, true);
 }
@@ -275,6 +275,12 @@ void LevelEndCelebrationManager::standAt(const ObjectRef& who, const ObjectRef& 
     }
 }
 
+void LevelEndCelebrationManager::standKeeperAt(const ObjectRef& where) {
+    // Off the keeper in goal, whose body would otherwise pull its look back; the next level mounts it again.
+    if (GoalkeeperObj) GoalkeeperObj->transform().setParent(nullptr, true);
+    standAt(GoalkeeperObj, where);
+}
+
 void LevelEndCelebrationManager::hideWall() {
     setShown(Wall, false);
 }
@@ -299,6 +305,8 @@ void LevelEndCelebrationManager::DisableLevelEnd() {
         if (GoalkeeperObj) {
             GoalkeeperObj->transform().setPosition(glm::vec3(0.0f));
             GoalkeeperObj->transform().setRotation(facing);
+            // Back on the keeper in goal, whose body poses it again.
+            GoalkeeperObj->transform().setParent(&gpm->GKPlayer_Parent->transform(), true);
         }
     }
 }

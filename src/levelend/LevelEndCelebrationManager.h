@@ -94,6 +94,7 @@ class LevelEndCelebrationManager : public platform::Component {
     void takeCharacters();
     void celebrate(platform::Animator& kicker);
     void standAt(const ObjectRef& who, const ObjectRef& where);
+    void standKeeperAt(const ObjectRef& where);
     void hideWall();
     void startCelebrationScene();
     // The level controller's route: its result routine, at once, unless this level end's result is

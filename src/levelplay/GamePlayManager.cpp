@@ -8,6 +8,7 @@
 #include "kick/CameraManager.h"
 #include "kick/GoalDetermine.h"
 #include "kick/GoalKeeper.h"
+#include "kick/GoalKeeperBody.h"
 #include "kick/PlayerAttributeController.h"
 #include "kick/PlayerScript.h"
 #include "kick/Shoot.h"
@@ -126,6 +127,9 @@ void GamePlayManager::spawnModels() {
             model.transform().setLocalScale(glm::vec3(1.0f));
             GKPlayer = &model;
             _lastSpawnedGKIndex = keeper;
+            if (GoalKeeperBody* rig =
+                    GKPlayer_Parent ? GKPlayer_Parent->getComponent<GoalKeeperBody>() : nullptr)
+                rig->wearLook(model.transform());
             if (auto* looks = model.getComponent<PlayerAttributeController>()) {
                 GKSkinMaterial = looks->UIPlayerSkin;
                 GKBodyMaterial = looks->UIPlayerBody;
