@@ -203,6 +203,14 @@ int playMain(int argc, char** argv) {
         }
     }
 
+    // The runner's game: a script's commands drive it, and its errors reach standard error once. Its events
+    // are printed only for a script.
+    std::ostringstream quiet;
+    RunOptions runOptions;
+    runOptions.app = options.app;
+    Runner runner(runOptions, options.script.empty() ? static_cast<std::ostream&>(quiet) : std::cout);
+    GameApp& game = runner.app();
+
     std::string error;
     std::unique_ptr<pw::Window> window = pw::Window::open(pw::WindowOptions{}, error);
     if (!window) {
@@ -217,13 +225,6 @@ int playMain(int argc, char** argv) {
     pw::SceneRenderer scene(window->gl(), shader);
     pw::UiPainter painter(window->gl(), shader, pw::fontPath());
 
-    // The runner's game: a script's commands drive it, and its errors reach standard error once. Its events
-    // are printed only for a script.
-    std::ostringstream quiet;
-    RunOptions runOptions;
-    runOptions.app = options.app;
-    Runner runner(runOptions, options.script.empty() ? static_cast<std::ostream&>(quiet) : std::cout);
-    GameApp& game = runner.app();
     if (options.level) GameConstants::SetLevelNumber(*options.level);
     startGameplay(game);
 
