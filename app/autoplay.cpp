@@ -127,25 +127,26 @@ CommandResult autoplay(Runner& r, int levels) {
             break;
         }
 
-        // A win moves on by itself; after a loss the fail panel's restart plays the level again, and when the
-        // restart cannot be paid the level is entered again from the ladder.
+        // A win moves on by itself; after a loss the fail panel's retry plays the level again, and a retry
+        // that cannot be paid passes the level over.
         const int startsBefore = watch.starts;
         const double followDeadline = now() + kFollowUpLimit;
-        bool restartPressed = false;
-        double restartAt = 0.0;
+        bool unpaid = false;
         while (watch.starts == startsBefore) {
             if (now() > followDeadline)
                 return "autoplay: nothing followed the end of level " + std::to_string(level);
-            if (!watch.won && !restartPressed && platform::ui::pressButton("LevelFailRestartButton")) {
-                restartPressed = true;
-                restartAt = now();
-            }
-            if (restartPressed && now() - restartAt > 1.0 && watch.starts == startsBefore) {
-                startStoredLevel(r.app());
-                restartPressed = false;
-                restartAt = now();
+            // A paid retry announces the new attempt at once.
+            if (!watch.won && platform::ui::pressButton("LevelFailRestartButton") &&
+                watch.starts == startsBefore) {
+                unpaid = true;
+                break;
             }
             r.frame();
+        }
+        if (unpaid) {
+            lossesInARow = 0;
+            ++played;
+            skip(level, "the retry cannot be paid");
         }
     }
     return {};

@@ -20,10 +20,12 @@ void startStoredLevel(GameApp& app) {
     PopUpLevelDetailsSetter setter;
     setter.LevelDetailsSetter();
     if (GamePlayManager* controller = GamePlayManager::sInstance) controller->ResetScore();
-    if (MenuManager* hub = MenuManager::Instance)
+    if (MenuManager* hub = MenuManager::Instance) {
         hub->LoadLevel();
-    else
+    } else {
         app.engine().scenes().loadScene(kGameplaySceneName);
+        if (GamePlayManager* level = GamePlayManager::sInstance) level->ResetScore();
+    }
 }
 
 }  // namespace app

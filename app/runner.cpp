@@ -32,6 +32,7 @@ Runner::~Runner() {
 void Runner::frame() {
     app_->step(kFrame);
     gameEvents_->afterFrame();
+    if (frameHook_ && !frameHook_()) quit_ = true;
 }
 
 void Runner::advance(double seconds) {

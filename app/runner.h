@@ -46,6 +46,9 @@ class Runner {
     GameApp& app() { return *app_; }
     EventOut& events() { return events_; }
     void requestQuit() { quit_ = true; }
+    bool quitRequested() const { return quit_; }
+    // Called after every frame (the window draws it); returning false ends the run as quit does.
+    void setFrameHook(std::function<bool()> hook) { frameHook_ = std::move(hook); }
     // Advances the game by seconds of real time in frames of 1/60 s.
     void advance(double seconds);
     void frame();
@@ -58,6 +61,7 @@ class Runner {
     std::unique_ptr<GameEvents> gameEvents_;
     bool quit_ = false;
     int logSink_ = 0;
+    std::function<bool()> frameHook_;
 };
 
 std::string runnerHelp();

@@ -15,9 +15,6 @@ using platform::Log;
 
 namespace {
 
-// The cups the offers can propose: World Cup, Champions League, Womens League.
-constexpr int kCupOfferCount = 3;
-
 using Json = platform::json::Json;
 
 std::vector<std::optional<GameSequenceManager::GameLevelsDetails>> readLevels(
@@ -155,10 +152,8 @@ void GameSequenceManager::applyRecord() {
         GameConstants::HalloweenFlow = seq.Halloween_New_User;
         Log::debug("Winter New User selected mode: " + std::to_string(seq.Halloween_New_User));
     }
-    if (seq.TournamentModesOfferIndex >= kCupOfferCount) {
-        Log::warning("GameSequenceManager: TournamentModesOfferIndex names no cup: " +
-                     std::to_string(seq.TournamentModesOfferIndex));
-    } else if (seq.TournamentModesOfferIndex >= 0) {
+    // A value past the cups is kept: the offers read it as no cup offer.
+    if (seq.TournamentModesOfferIndex >= 0) {
         GameConstants::TournamentModesOfferIndex = seq.TournamentModesOfferIndex;
         Log::debug("Tornament selected mode: " + std::to_string(seq.TournamentModesOfferIndex));
     }

@@ -18,6 +18,9 @@ class GoalKeeperLevel : public platform::Component {
   public:
     using Controller = std::shared_ptr<platform::AnimatorControllerBase>;
 
+    // The fourteen difficulty rows a keeper is created with.
+    static const std::vector<LevelGK>& defaultRows();
+
     GoalKeeperLevel();
     GoalKeeperLevel(const GoalKeeperLevel&) = default;
     ~GoalKeeperLevel() override;
@@ -49,15 +52,11 @@ class GoalKeeperLevel : public platform::Component {
     void onDestroy() override;
     void remapReferences(const platform::CloneMap& map) override;
 
-    // Levels outside the table are held to its first or last row.
+    // A negative level is held to the first row; a level past the table changes nothing.
     void setLevel(int level);
-    // The row for level, held to the table (a level outside it logs a warning); null only for an empty
-    // table.
+    // The row for level (a negative level reads the first), or null past the table; both log a warning.
     const LevelGK* getLevelGK(int level) const;
     int getMaxLevel() const { return static_cast<int>(_levels.size()) - 1; }
     void setGKControlByHuman();
     void setGKPreviousLevel();
-
-  private:
-    int clampedLevel(int level) const;
 };

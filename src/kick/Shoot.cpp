@@ -30,8 +30,8 @@
 #include "platform/objects.h"
 #include "platform/physics.h"
 #include "platform/random.h"
-#include "platform/routine.h"
 #include "platform/renderer.h"
+#include "platform/routine.h"
 
 using platform::Log;
 
@@ -173,11 +173,27 @@ void Shoot::fixedUpdate() {
         _pendingBend = glm::vec3(0.0f);
         _pendingSpin = 0.0f;
     }
+    if (_isShooting && !_isShoot) holdOnSpot(*body);
     ballVelocity = body->velocity();
     if (_ballShadow) {
         const glm::vec3 p = body->transform().position();
         _ballShadow->setPosition(glm::vec3(p.x, kShadowHeight, p.z));
     }
+}
+
+void Shoot::holdOnSpot(platform::Rigidbody& body) {
+    // The contacts with the ground nudge a resting ball; over a long wait it would roll off its spot and the
+    // swipe would meet another ball. Only that creep is held: a ball that is knocked or thrown moves on.
+    constexpr float kCreepSpeed = 0.05f;  // units a second
+    constexpr float kCreepReach = 0.05f;  // units from the spot
+    platform::Transform& ball = body.transform();
+    const glm::vec3 p = ball.position();
+    const glm::vec3 v = body.velocity();
+    const glm::vec2 off(p.x - _ballPostitionX, p.z - _ballPostitionZ);
+    if (glm::length(glm::vec2(v.x, v.z)) > kCreepSpeed || glm::length(off) > kCreepReach) return;
+    if (off != glm::vec2(0.0f)) ball.setPosition(glm::vec3(_ballPostitionX, p.y, _ballPostitionZ));
+    if (v.x != 0.0f || v.z != 0.0f) body.setVelocity(glm::vec3(0.0f, v.y, 0.0f));
+    if (body.angularVelocity() != glm::vec3(0.0f)) body.setAngularVelocity(glm::vec3(0.0f));
 }
 
 void Shoot::lateUpdate() {
@@ -496,10 +512,11 @@ void Shoot::reset(float x, float z) {
     }
 
     const float s = ball ? std::abs(ball->localPosition().z) : 0.0f;
-    // An empty distance range (some modes fix the distance) has no inside: nearer is slow, farther fast.
+    // A range written high to low (the brick-wall type) runs the interpolation backwards, as written. A
+    // single distance (some modes fix it) has no span: nearer is slow, farther fast.
     const float span = _distanceMaxZ - _distanceMinZ;
     const float t =
-        span > 0.0f ? std::clamp((s - _distanceMinZ) / span, 0.0f, 1.0f) : (s > _distanceMaxZ ? 1.0f : 0.0f);
+        span != 0.0f ? std::clamp((s - _distanceMinZ) / span, 0.0f, 1.0f) : (s > _distanceMaxZ ? 1.0f : 0.0f);
     _zVelocity = _speedMin + (_speedMax - _speedMin) * t;
     EventChangeSpeedZ.raise(_zVelocity);
 

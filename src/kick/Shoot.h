@@ -155,6 +155,7 @@ class Shoot : public platform::Component {
     virtual void goalEvent(bool isGoal, Area area);
     void update() override;
     void fixedUpdate() override;
+    void holdOnSpot(platform::Rigidbody& body);
     void lateUpdate() override;
     void onDestroy() override;
     void remapReferences(const platform::CloneMap& map) override;

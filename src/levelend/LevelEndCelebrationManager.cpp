@@ -79,6 +79,11 @@ void LevelEndCelebrationManager::start() {
     setShown(Camera, false);
     setShown(Camera2, false);
     setShown(Screen, false);
+    takeCharacters();
+}
+
+void LevelEndCelebrationManager::takeCharacters() {
+    // Taken again at every staging: a character chosen between levels replaces the kicker.
     if (GamePlayManager* gpm = GamePlayManager::sInstance) {
         PlayerObj = gpm->Player;
         GoalkeeperObj = gpm->GKPlayer;
@@ -106,6 +111,7 @@ void LevelEndCelebrationManager::onDisable() {
 
 void LevelEndCelebrationManager::GameWon(float delay) {
     staged_ = true;
+    takeCharacters();
     // The skip button may be pressed before the scene step: it must find this staging's result.
     LevelWon = true;
     setShown(SkipButton, false);
@@ -129,13 +135,14 @@ platform::Routine LevelEndCelebrationManager::DelayGameWon(float delay) {
     stopKickerCycle(PlayerObj);
     if (platform::Animator* kicker = PlayerAnimator.get()) celebrate(*kicker);
     standAt(PlayerObj, PlayerStandPos);
-    standAt(GoalkeeperObj, GKStandPos);
+    standKeeperAt(GKStandPos);
     play(GoalKeeperAnimator, "Lose");
     setShown(Camera, true);
 }
 
 void LevelEndCelebrationManager::GameLost(float delay) {
     staged_ = true;
+    takeCharacters();
     LevelWon = false;
     setShown(SkipButton, false);
     setShown(Screen, true);
@@ -156,13 +163,14 @@ platform::Routine LevelEndCelebrationManager::DelayGameLost(float delay) {
     standAt(PlayerObj, PlayerStandPos);
     stopKickerCycle(PlayerObj);
     play(PlayerAnimator, "Lose");
-    standAt(GoalkeeperObj, GKStandPos);
+    standKeeperAt(GKStandPos);
     play(GoalKeeperAnimator, "Win");
     setShown(Camera, true);
 }
 
 void LevelEndCelebrationManager::TrophyWon(float delay) {
     staged_ = true;
+    takeCharacters();
     LevelWon = true;
     setShown(SkipButton, false);
     startRoutine(enableSkipTrophyCutsceneButton());
@@ -267,6 +275,12 @@ void LevelEndCelebrationManager::standAt(const ObjectRef& who, const ObjectRef& 
     }
 }
 
+void LevelEndCelebrationManager::standKeeperAt(const ObjectRef& where) {
+    // Off the keeper in goal, whose body would otherwise pull its look back; the next level mounts it again.
+    if (GoalkeeperObj) GoalkeeperObj->transform().setParent(nullptr, true);
+    standAt(GoalkeeperObj, where);
+}
+
 void LevelEndCelebrationManager::hideWall() {
     setShown(Wall, false);
 }
@@ -291,6 +305,8 @@ void LevelEndCelebrationManager::DisableLevelEnd() {
         if (GoalkeeperObj) {
             GoalkeeperObj->transform().setPosition(glm::vec3(0.0f));
             GoalkeeperObj->transform().setRotation(facing);
+            // Back on the keeper in goal, whose body poses it again.
+            GoalkeeperObj->transform().setParent(&gpm->GKPlayer_Parent->transform(), true);
         }
     }
 }

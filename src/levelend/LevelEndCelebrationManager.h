@@ -91,8 +91,10 @@ class LevelEndCelebrationManager : public platform::Component {
     bool staged_ = false;  // a staging is under way: left by DisableLevelEnd
 
     platform::TimelinePlayer* director() const;
+    void takeCharacters();
     void celebrate(platform::Animator& kicker);
     void standAt(const ObjectRef& who, const ObjectRef& where);
+    void standKeeperAt(const ObjectRef& where);
     void hideWall();
     void startCelebrationScene();
     // The level controller's route: its result routine, at once, unless this level end's result is

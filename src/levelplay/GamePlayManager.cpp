@@ -8,6 +8,7 @@
 #include "kick/CameraManager.h"
 #include "kick/GoalDetermine.h"
 #include "kick/GoalKeeper.h"
+#include "kick/GoalKeeperBody.h"
 #include "kick/PlayerAttributeController.h"
 #include "kick/PlayerScript.h"
 #include "kick/Shoot.h"
@@ -126,6 +127,9 @@ void GamePlayManager::spawnModels() {
             model.transform().setLocalScale(glm::vec3(1.0f));
             GKPlayer = &model;
             _lastSpawnedGKIndex = keeper;
+            if (GoalKeeperBody* rig =
+                    GKPlayer_Parent ? GKPlayer_Parent->getComponent<GoalKeeperBody>() : nullptr)
+                rig->wearLook(model.transform());
             if (auto* looks = model.getComponent<PlayerAttributeController>()) {
                 GKSkinMaterial = looks->UIPlayerSkin;
                 GKBodyMaterial = looks->UIPlayerBody;
@@ -232,16 +236,18 @@ void GamePlayManager::firstStart() {
     SetSelectedPlayerTextures();
     GameConstants::IsRateUs = false;
 
-    if (singlePlayer) {
-        LevelStartInfo info;
-        info.level = GameConstants::GetLevelNumber();
-        info.mode = mode;
-        info.type = GameConstants::Mode;
-        info.kicks = GameConstants::hitsRemaining;
-        if (timerbool) info.time = GameConstants::timer;
-        info.keeperLevel = _keeperLevelWanted;
-        LevelStarted.raise(info);
-    }
+    if (singlePlayer) announceLevelStart();
+}
+
+void GamePlayManager::announceLevelStart() {
+    LevelStartInfo info;
+    info.level = GameConstants::GetLevelNumber();
+    info.mode = GameConstants::GetGameMode();
+    info.type = GameConstants::Mode;
+    info.kicks = GameConstants::hitsRemaining;
+    if (timerbool) info.time = GameConstants::timer;
+    info.keeperLevel = _keeperLevelWanted;
+    LevelStarted.raise(info);
 }
 
 // ---- Clock --------------------------------------------------------------------------------------------

@@ -52,8 +52,10 @@ class GamePlayManager : public platform::Component {
     };
     enum class LevelEndReason { TopTarget, KicksOut, ClockOut };
 
-    // A single-player attempt has been set up (first start and every in-place advance).
+    // A single-player attempt has been set up (first start, every in-place advance and every restart).
     static inline platform::Event<const LevelStartInfo&> LevelStarted;
+    // Raises LevelStarted for the attempt as it now stands.
+    void announceLevelStart();
     // A Classic or practice shot has been scored, before the end check runs.
     static inline platform::Event<const ShotScoreInfo&> ShotScored;
     // A Classic level has reached its end, once per attempt.

@@ -5,6 +5,7 @@
 #include "data/GameConstants.h"
 #include "data/GameplayDesigns.h"
 #include "kick/GoalKeeperLevel.h"
+#include "kick/Shoot.h"
 #include "levelplay/GamePlayManager.h"
 #include "levelplay/TimelineCutscene.h"
 #include "platform/log.h"
@@ -68,8 +69,11 @@ void GamePlayManager::LevelDetailsSetter() {
             Log::error("GamePlayManager.LevelDetailsSetter: TimelineCutscene.instance is null");
         }
     }
-    if (design->specials & (GameplayDesigns::kFirstLevel | GameplayDesigns::kKeeperHidden))
+    // The kick core's keeper goes with its look: a hidden keeper neither stands in the goal nor saves.
+    if (design->specials & (GameplayDesigns::kFirstLevel | GameplayDesigns::kKeeperHidden)) {
         if (GKPlayer) GKPlayer->setActive(false);
+        if (Shoot* shoot = Shoot::share) shoot->GoalKeeperTurnOff();
+    }
 
     if (design->keeper > 0) startRoutine(GkDifficultySetter(design->keeper));
     if (design->outfit > 0) ChangeGkOutLook(design->outfit);

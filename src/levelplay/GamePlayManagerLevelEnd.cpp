@@ -168,6 +168,17 @@ platform::Routine GamePlayManager::DelayLevelFailed(float timer) {
         analytics->AnalyticsCallingEndLose();
 }
 
+namespace {
+
+// A replay that earns fewer stars keeps the rating already earned.
+void saveRating(int level, int stars) {
+    GenericVariables::setRating(level, std::max(stars, GenericVariables::getRating(level)));
+    Log::debug("GenericVariables.getRating(GameConstants.GetLevelNumber()) +    " +
+               std::to_string(GenericVariables::getRating(level)));
+}
+
+}  // namespace
+
 // ---- Stars, coins and the next level --------------------------------------------------------------------
 
 void GamePlayManager::CoinsCollectedSummaryMenuCalling() {
@@ -184,20 +195,14 @@ void GamePlayManager::CoinsCollectedSummaryMenuCalling() {
     else
         Log::error("GamePlayManager.CoinsCollectedSummaryMenuCalling: MenuManager.Instance is null");
 
-    const int level = PlayedLevelNumber();
-    GenericVariables::setRating(level, StarsCollected);
-    Log::debug("GenericVariables.getRating(GameConstants.GetLevelNumber()) +    " +
-               std::to_string(GenericVariables::getRating(level)));
+    saveRating(PlayedLevelNumber(), StarsCollected);
 }
 
 void GamePlayManager::CoinsStarsCollectedOnTournamentWon() {
     StarsCollected = 3;
     // The tournament designs carry only the first coin value.
     GameConstants::CoinsEarned = TargetsStarsArray[0];
-    const int level = PlayedLevelNumber();
-    GenericVariables::setRating(level, StarsCollected);
-    Log::debug("GenericVariables.getRating(GameConstants.GetLevelNumber()) +    " +
-               std::to_string(GenericVariables::getRating(level)));
+    saveRating(PlayedLevelNumber(), StarsCollected);
     if (MenuManager* hub = MenuManager::Instance)
         DelayLevelCompleteCoroutine = startRoutine(hub->ActiveLevelSuccessPanel(GameConstants::CoinsEarned));
 }

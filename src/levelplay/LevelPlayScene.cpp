@@ -120,6 +120,8 @@ GamePlayManager& buildLevelPlay(World& world, const kickscene::KickScene& kick,
     gpm.Football = kick.ball.ball;
     gpm.FootballCore = kick.ball.ball;
     gpm.GamePlaySceneCanvas = canvas;
+    // Shown by the design on the wall level types only, and hidden by the level-end staging.
+    gpm.wall = kick.wall.root;
 
     // Goal: the woodwork and net carry the ripple; their colliders go with the frame.
     gpm.GoalPost = kick.goal.posts;

@@ -164,8 +164,11 @@ void MenuManager::LevelFailedRestartGame() {
         if (AnalyticsCallingManager* analytics = AnalyticsCallingManager::Instance)
             analytics->AnalyticsCallingLevelRestart();
         // The bonus level is played under the number of the level won before it; its summary moves on
-        // from that number.
-        if (bonus) GameConstants::SetLevelNumber(GameConstants::LevelNumberPlayed);
+        // from that number. Its reload announced the attempt already.
+        if (bonus)
+            GameConstants::SetLevelNumber(GameConstants::LevelNumberPlayed);
+        else if (gpm)
+            gpm->announceLevelStart();
     }
     if (gpm) setShown(gpm->GamePlaySceneCanvas, true);
 }

@@ -237,10 +237,11 @@ TEST_F(RemoteSequences, NegativeOrUnknownValuesAreIgnored) {
     EXPECT_EQ(gc::TotalNoOfAdsInMultiplayer, 4.0f);
     EXPECT_EQ(gc::menuSkipCount, 2);
 
+    // Values past the three cups are kept (they mean no cup offer); only negative ones are refused.
     for (int cup : {3, 1000}) {
         gc::TournamentModesOfferIndex = 1;
         receive("{\"TournamentModesOfferIndex\":" + std::to_string(cup) + "}");
-        EXPECT_EQ(gc::TournamentModesOfferIndex, 1);
+        EXPECT_EQ(gc::TournamentModesOfferIndex, cup);
     }
     receive(R"({"TournamentModesOfferIndex":2})");
     EXPECT_EQ(gc::TournamentModesOfferIndex, 2);

@@ -451,7 +451,8 @@ TEST_F(Hurdles, MovingObstaclesPauseAtTheLaunch) {
     Shoot::EventShoot.raise();
     run(0.1f);
     const glm::vec3 stopped = dummy->transform().position();
-    run(1.0f);
+    // The ball never leaves its spot, so the shot ends as a miss half a second on: look before that.
+    run(0.35f);
     EXPECT_NEAR(glm::length(dummy->transform().position() - stopped), 0.0f, 1e-5f);
 }
 

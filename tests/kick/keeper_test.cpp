@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -68,46 +69,51 @@ TEST_F(KeeperSceneTest, EachLevelTimesAndStretchesItsDiveAsItsRowSays) {
         EXPECT_LE(gk()._timeLeftForBallToReachEndPoint, window);
         EXPECT_GT(gk()._timeLeftForBallToReachEndPoint, window - 0.05f);
         EXPECT_FLOAT_EQ(keeper.fly->_deltaDistance, table[level][2]);
+        // The dive is planned to the row's reach; the lower rows' slower saves may not get there in time.
+        EXPECT_NEAR(keeper.fly->endX - standX, side * table[level][2], 0.01f);
         while (diving() && animator().normalizedTime() < 0.95f && results.empty())
             engine.step(kDt);
-        EXPECT_NEAR(keeperTransform().position().x - standX, side * table[level][2], 0.01f);
-        run(2.5f);
+        const float reached = (keeperTransform().position().x - standX) * side;
+        EXPECT_LE(reached, table[level][2] + 0.01f);
+        if (level >= 6) EXPECT_NEAR(reached, table[level][2], 0.01f);
+        run(2.5f + 4.0f * (1.0f - std::min(1.0f, table[level][0] / 3.0f)));
     }
     GoalKeeperLevel::EventChangeLevel.remove(this);
     GoalKeeperHorizontalFly::EventChangeFlyDistance.remove(this);
 }
 
-TEST_F(KeeperSceneTest, LevelsOutsideTheTableAreHeldToItsEnds) {
+TEST_F(KeeperSceneTest, NegativeLevelsAreHeldToTheFirstRowAndLevelsPastTheTableChangeNothing) {
     struct Case {
-        int asked, applied;
+        int asked, applied;  // applied -1: nothing changes
         const char* warning;
     } cases[] = {
         {-1, 0, "Level -1 is below the lowest level : 0"},
         {-40, 0, "Level -40 is below the lowest level : 0"},
-        {14, 13, "Level 14 excceed tha max level : 14"},
-        {99, 13, "Level 99 excceed tha max level : 14"},
+        {14, -1, "Level 14 excceed tha max level : 14"},
+        {99, -1, "Level 99 excceed tha max level : 14"},
     };
     std::vector<int> raised;
     GoalKeeperLevel::EventChangeLevel.add(this, [&](const LevelGK&, int level) { raised.push_back(level); });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.asked);
+        levels().setLevel(3);
         levels().setLevel(5);
         raised.clear();
         platform::LogCapture log;
         levels().setLevel(c.asked);
         EXPECT_TRUE(log.contains(c.warning));
         EXPECT_TRUE(log.contains("GK Difficulty level is : " + std::to_string(c.asked)));
-        EXPECT_EQ(levels()._level, c.applied);
-        EXPECT_EQ(levels()._previousLevel, 5);
-        ASSERT_EQ(raised, std::vector<int>{c.applied});
-        const LevelGK& row = levels()._levels[static_cast<std::size_t>(c.applied)];
+        const bool applied = c.applied >= 0;
+        const int now = applied ? c.applied : 5;
+        EXPECT_EQ(levels()._level, now);
+        EXPECT_EQ(levels()._previousLevel, applied ? 5 : 3);
+        EXPECT_EQ(raised, applied ? std::vector<int>{c.applied} : std::vector<int>{});
+        const LevelGK& row = levels()._levels[static_cast<std::size_t>(now)];
         EXPECT_FLOAT_EQ(keeper.fly->_deltaDistance, row._flyDistance);
-        EXPECT_FLOAT_EQ(gk()._delayFactor, c.applied == 0 ? 0.3f : 1.0f);
-        EXPECT_EQ(animator().controller(),
-                  levels()._animatorControllers[static_cast<std::size_t>(c.applied)]);
+        EXPECT_FLOAT_EQ(gk()._delayFactor, now == 0 ? 0.3f : 1.0f);
+        EXPECT_EQ(animator().controller(), levels()._animatorControllers[static_cast<std::size_t>(now)]);
         const LevelGK* read = levels().getLevelGK(c.asked);
-        ASSERT_NE(read, nullptr);
-        EXPECT_EQ(read, &levels()._levels[static_cast<std::size_t>(c.applied)]);
+        EXPECT_EQ(read, applied ? &levels()._levels[static_cast<std::size_t>(c.applied)] : nullptr);
     }
     // From the top level the level it came from is kept: a power-up that lowers it can go back.
     levels().setLevel(3);
@@ -120,7 +126,7 @@ TEST_F(KeeperSceneTest, LevelsOutsideTheTableAreHeldToItsEnds) {
 class KeeperSweepTest : public KeeperSceneTest {
   protected:
     // Shots from seeded spots at the goal centre and at points spread over the goal mouth; the saves.
-    int savedInSweep(int level) {
+    int savedInSweep(int level, int spotCount = 3) {
         // The sweep measures the keeper alone: no shot is scored, so no level ends in the middle of it.
         if (GamePlayManager* controller = GamePlayManager::sInstance) controller->EventsUnlink();
         levels().setLevel(level);
@@ -131,7 +137,7 @@ class KeeperSweepTest : public KeeperSceneTest {
         const glm::vec2 aims[] = {{0.0f, 1.22f}, {1.2f, 0.5f}, {-1.2f, 0.5f}, {2.4f, 0.8f},
                                   {-2.4f, 0.8f}, {3.1f, 0.4f}, {-3.1f, 0.4f}};
         int savedShots = 0;
-        for (int spot = 0; spot < 3; ++spot) {
+        for (int spot = 0; spot < spotCount; ++spot) {
             const float x = spots.range(-8.0f, 8.0f);
             const float z = -spots.range(16.5f, 30.0f);
             for (const glm::vec2& aim : aims) {
@@ -150,6 +156,18 @@ TEST_F(KeeperSweepTest, TheTopLevelSavesClearlyMoreOfASeededSweepThanTheLowest) 
     const int highest = savedInSweep(levels().getMaxLevel());
     EXPECT_GE(highest, lowest + 8) << "lowest " << lowest << ", highest " << highest;
     EXPECT_GT(highest, 2 * lowest);
+}
+
+TEST_F(KeeperSweepTest, SavesNeverFallAsTheLevelRisesAndClearlyRiseFromTheFirstToTheSixth) {
+    std::vector<int> saved;
+    for (int level = 1; level <= 6; ++level)
+        saved.push_back(savedInSweep(level, 6));
+    std::string table;
+    for (std::size_t i = 0; i < saved.size(); ++i)
+        table += " " + std::to_string(i + 1) + ":" + std::to_string(saved[i]);
+    for (std::size_t i = 1; i < saved.size(); ++i)
+        EXPECT_GE(saved[i], saved[i - 1]) << table;
+    EXPECT_GE(saved.back(), 3 * saved.front() + 10) << table;
 }
 
 // ---- Saves and results ------------------------------------------------------------------------------------
@@ -409,6 +427,10 @@ std::vector<ShotTrace> playSeededRun(int level) {
     };
     run(0.6f);
     scene.keeper.level->setLevel(level);
+    // The level's score and kicks are shared state: whatever an earlier test left must not end this run.
+    scene.level->ResetScore();
+    GameConstants::hitsRemaining = 1000.0f;
+    scene.level->TargetsArray = {100000, 100000, 100000};
 
     std::vector<ShotTrace> trace;
     std::vector<std::pair<bool, Area>> results;

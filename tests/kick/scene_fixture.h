@@ -66,6 +66,8 @@ class GameplaySceneTest : public ::testing::Test {
         });
         // The next-turn reset settles its delays half a second after the start.
         run(0.6f);
+        // The tests set level types directly: the wall stands as the design stands it for its own types.
+        scene.wall.root->setActive(true);
     }
     void TearDown() override {
         GoalDetermine::EventFinishShoot.remove(this);

@@ -53,6 +53,22 @@ TEST_F(KickScene, SwipesThatMustNotLaunch) {
     }
 }
 
+TEST_F(KickScene, ABallWaitingForItsKickStaysOnItsSpot) {
+    // Within a millionth of a unit and a hundredth of a pixel, however long the wait.
+    for (const vec2 spot : {vec2(0.0f, -20.0f), vec2(-7.5f, -26.0f)}) {
+        shoot->reset(spot.x, spot.y);
+        step(60);
+        const vec3 settled = body->transform().position();
+        EXPECT_NEAR(settled.x, spot.x, 1e-6f);
+        EXPECT_NEAR(settled.z, spot.y, 1e-6f);
+        const vec2 onScreen = ballOnScreen();
+        step(90 * 60);
+        EXPECT_LT(glm::length(body->transform().position() - settled), 1e-6f);
+        EXPECT_LT(glm::length(ballOnScreen() - onScreen), 0.01f);
+        EXPECT_LT(glm::length(body->velocity()), 1e-4f);
+    }
+}
+
 TEST_F(KickScene, TouchGateClosedIgnoresSwipes) {
     shoot->_enableTouch = false;
     firmSwipe();
@@ -138,6 +154,19 @@ TEST_F(KickScene, FixedDistanceModesGiveAFiniteSpeed) {
     expectNear(body->transform().position(), vec3(0.0f, 0.16f, -15.0f));
     EXPECT_TRUE(std::isfinite(shoot->_zVelocity));
     EXPECT_FLOAT_EQ(shoot->_zVelocity, shoot->_speedMin);
+}
+
+TEST_F(KickScene, ARangeWrittenHighToLowSetsTheSpeedBackwards) {
+    // The brick-wall type writes its distance range 25, 20: the interpolation runs as written, not as empty.
+    shoot->_distanceMinZ = 25.0f;
+    shoot->_distanceMaxZ = 20.0f;
+    const struct {
+        float z, speed;
+    } cases[] = {{-25.0f, 18.0f}, {-22.0f, 25.2f}, {-20.0f, 30.0f}, {-27.0f, 18.0f}, {-19.0f, 30.0f}};
+    for (const auto& c : cases) {
+        shoot->reset(0.0f, c.z);
+        EXPECT_NEAR(shoot->_zVelocity, c.speed, 1e-4f) << "z " << c.z;
+    }
 }
 
 TEST_F(KickScene, ShotDistanceIsTheMidpointUnlessRandomised) {

@@ -1,5 +1,7 @@
 #include "level_end_fixture.h"
 
+#include "kick/Wall.h"
+
 using Result = GamePlayManager::LevelResultInfo;
 
 static bool operator==(const Result& a, const Result& b) {
@@ -86,6 +88,25 @@ TEST_F(LevelEnd, AWinSavesTheRatingAndUnlocksTheNextLevelOnce) {
     EXPECT_EQ(startsOf(4), 1);
 }
 
+TEST_F(LevelEnd, AReplayRaisesTheRatingButNeverLowersIt) {
+    // Level 3's targets give one star at 10 and two at 15.
+    const struct {
+        int stored;
+        float score;
+        int kept;
+    } cases[] = {{3, 10.0f, 3}, {1, 15.0f, 2}, {2, 15.0f, 2}};
+    GenericVariables::setTotalLevelsPassed(10);
+    for (const auto& c : cases) {
+        SCOPED_TRACE("stored " + std::to_string(c.stored));
+        GenericVariables::setRating(3, c.stored);
+        const int before = startsOf(4);
+        play(3);
+        lastKickAt(c.score);
+        ASSERT_TRUE(runUntil([&] { return startsOf(4) == before + 1; }));
+        EXPECT_EQ(GenericVariables::getRating(3), c.kept);
+    }
+}
+
 TEST_F(LevelEnd, ALossOpensTheFailPanelAfterItsWait) {
     GenericVariables::setTotalLevelsPassed(3);
     play(3);
@@ -108,4 +129,36 @@ TEST_F(LevelEnd, AWinOnTheLastLevelReturnsToTheLevelMenu) {
     EXPECT_EQ(GenericVariables::getRating(300), 3);
     EXPECT_EQ(GameConstants::GetLevelNumber(), 300);
     EXPECT_EQ(startsOf(301), 0);
+}
+
+namespace {
+
+// Wall members that stand in the picture (and so block shots).
+int standingWallMembers() {
+    int n = 0;
+    if (Wall* wall = Wall::share)
+        for (const auto* list : {&wall->_bodies, &wall->_bodiesEditor})
+            for (const auto& member : *list)
+                n += member && member->activeInHierarchy() ? 1 : 0;
+    return n;
+}
+
+}  // namespace
+
+TEST_F(LevelEnd, AWallStandsOnlyOnTheWallLevelsWhetherTheNextLevelIsWonIntoOrEntered) {
+    GenericVariables::setTotalLevelsPassed(49);
+    play(49);  // wall and dartboard
+    step(2);
+    EXPECT_GT(standingWallMembers(), 0);
+    winWithTopScore();
+    ASSERT_TRUE(runUntil([&] { return startsOf(50) == 1; }));
+    step(2);
+    EXPECT_EQ(standingWallMembers(), 0);
+
+    play(33);  // wall and four dartboards, entered in place
+    step(2);
+    EXPECT_GT(standingWallMembers(), 0);
+    play(34);
+    step(2);
+    EXPECT_EQ(standingWallMembers(), 0);
 }

@@ -40,6 +40,20 @@ TEST_F(Staging, TheWinStagingChangesTheSceneAfterItsDelay) {
     EXPECT_FALSE(staging().SkipButton->activeSelf());
 }
 
+TEST_F(Staging, TheKickerChosenBetweenLevelsIsTheOneThatCelebrates) {
+    winLevelThreeAndMoveOn();
+    GameConstants::SetSelectedPlayer(1);
+    play(4);
+    step();
+    platform::Ref<platform::GameObject> kicker = gpm->Player;
+    ASSERT_TRUE(kicker);
+    lastKickAt(15.0f);
+    run(1.3f);
+    EXPECT_EQ(staging().PlayerObj.get(), kicker.get());
+    EXPECT_EQ(kicker->transform().position(), staging().PlayerStandPos->transform().position());
+    EXPECT_TRUE(kicker->getComponent<platform::Animator>()->isInState("Celebration"));
+}
+
 TEST_F(Staging, ACelebrationWithoutClipsPlaysNone) {
     play(3);
     staging().AnimationList.clear();
