@@ -104,10 +104,10 @@ bool IsLevelOneTutorial() {
     return GetGameMode() == "Classic" && GetLevelNumber() == 1;
 }
 int GetMode() {
-    return Mode;
+    return Mode();
 }
 void SetMode(int i) {
-    Mode = i;
+    Mode() = i;
 }
 int GetdisplayMenuNumber() {
     return Prefs::GetInt("MenuNumber", 0);

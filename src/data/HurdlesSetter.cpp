@@ -41,11 +41,11 @@ const ObjectRef& element(const std::vector<ObjectRef>& list, std::size_t i) {
 }
 
 bool levelRestart() {
-    return GamePlayManager::sInstance && GamePlayManager::sInstance->LevelRestart;
+    return GamePlayManager::instance() && GamePlayManager::instance()->LevelRestart;
 }
 
 void clearLevelRestart() {
-    if (GamePlayManager::sInstance) GamePlayManager::sInstance->LevelRestart = false;
+    if (GamePlayManager::instance()) GamePlayManager::instance()->LevelRestart = false;
 }
 
 std::string number(float v) {
@@ -98,23 +98,14 @@ void reactionFlag(const ObjectRef& defender, const char* flag) {
 
 }  // namespace
 
-HurdlesSetter::~HurdlesSetter() {
-    if (instance == this) instance = nullptr;
-}
-
 void HurdlesSetter::awake() {
-    Shoot::EventShoot.add(this, &HurdlesSetter::StopTweens);
-    Shoot::EventShoot.add(this, &HurdlesSetter::DefenseAnimationAfterShoot);
-    if (instance && instance != this) {
-        platform::destroy(gameObject());
-        return;
-    }
-    instance = this;
+    Shoot::EventShoot().add(this, &HurdlesSetter::StopTweens);
+    Shoot::EventShoot().add(this, &HurdlesSetter::DefenseAnimationAfterShoot);
+    if (!registerSingleton(*this, SingletonRule::FirstWinsDestroyCopies)) return;
 }
 
 void HurdlesSetter::onDestroy() {
-    Shoot::EventShoot.remove(this);
-    if (instance == this) instance = nullptr;
+    Shoot::EventShoot().remove(this);
 }
 
 glm::vec3 HurdlesSetter::getPos() const {
@@ -132,7 +123,7 @@ glm::vec3 HurdlesSetter::crossing(const Frame& f, float h) {
 GameObject* HurdlesSetter::spawn(const ObjectRef& templ, const glm::vec3& position) {
     if (!templ) {
         Log::error("HurdlesSetter.SetHurdles: template missing for level type " +
-                   std::to_string(GameConstants::Mode));
+                   std::to_string(GameConstants::Mode()));
         return nullptr;
     }
     GameObject& copy = platform::instantiate(*templ);
@@ -214,7 +205,7 @@ void HurdlesSetter::DefenseAnimationAfterShoot() {
 void HurdlesSetter::SetHurdles(glm::vec3 b) {
     HurdleInstanceDestroyer();
 
-    const int type = GameConstants::Mode;
+    const int type = GameConstants::Mode();
     Frame f;
     f.ball = b;
     f.facing = -getPos();
@@ -686,13 +677,13 @@ std::vector<GameObject*> HurdlesSetter::PlacedObjects() {
     auto add = [&out](const ObjectRef& o) {
         if (isLive(o) && o->activeInHierarchy()) out.push_back(o.get());
     };
-    if (Wall::share)
-        for (const auto& member : Wall::share->_bodies)
+    if (Wall::share())
+        for (const auto& member : Wall::share()->_bodies)
             add(member);
-    if (Shoot::share)
-        for (const auto& o : Shoot::share->HurdleInstance)
+    if (Shoot::share())
+        for (const auto& o : Shoot::share()->HurdleInstance)
             add(o);
-    if (HurdlesSetter* h = instance) {
+    if (HurdlesSetter* h = instance()) {
         for (const ObjectRef* o :
              {&h->HurdleInstance, &h->HurdleInstance2, &h->HurdleInstance3, &h->HurdleInstance4})
             add(*o);

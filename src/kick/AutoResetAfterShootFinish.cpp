@@ -9,23 +9,15 @@
 #include "platform/log.h"
 #include "platform/objects.h"
 
-AutoResetAfterShootFinish::~AutoResetAfterShootFinish() {
-    if (instance == this) instance = nullptr;
-}
-
 void AutoResetAfterShootFinish::awake() {
-    if (instance && instance != this) {
-        platform::destroy(gameObject());
-        return;
-    }
-    instance = this;
+    if (!registerSingleton(*this, SingletonRule::FirstWinsDestroyCopies)) return;
 }
 
 void AutoResetAfterShootFinish::onEnable() {
     _randomNewPos = true;
     // Showing the object again must not subscribe a second handler: that would reset twice per result.
-    GoalDetermine::EventFinishShoot.remove(this, &AutoResetAfterShootFinish::OnShootFinished);
-    GoalDetermine::EventFinishShoot.add(this, &AutoResetAfterShootFinish::OnShootFinished);
+    GoalDetermine::EventFinishShoot().remove(this, &AutoResetAfterShootFinish::OnShootFinished);
+    GoalDetermine::EventFinishShoot().add(this, &AutoResetAfterShootFinish::OnShootFinished);
 }
 
 void AutoResetAfterShootFinish::start() {
@@ -33,7 +25,7 @@ void AutoResetAfterShootFinish::start() {
 }
 
 void AutoResetAfterShootFinish::onDestroy() {
-    GoalDetermine::EventFinishShoot.remove(this, &AutoResetAfterShootFinish::OnShootFinished);
+    GoalDetermine::EventFinishShoot().remove(this, &AutoResetAfterShootFinish::OnShootFinished);
 }
 
 void AutoResetAfterShootFinish::delaySetResetTimes() {
@@ -44,7 +36,7 @@ void AutoResetAfterShootFinish::delaySetResetTimes() {
     else if (mode == "WorldCup" || mode == "Futasl")
         delay = 1.0f;
     else if (mode == "Missions" &&
-             GameConstants::_MissionModeState == GameConstants::missionMode::tournamentGoals)
+             GameConstants::_MissionModeState() == GameConstants::missionMode::tournamentGoals)
         delay = 1.0f;
     resetAfter = delay;
     resetAfterGoalMiss = delay;
@@ -56,7 +48,7 @@ void AutoResetAfterShootFinish::OnShootFinished(bool, Area) {
     RunAfter::runAfter(
         gameObject(),
         [this] {
-            DemoShoot* demo = DemoShoot::share;
+            DemoShoot* demo = DemoShoot::share();
             if (!demo) {
                 platform::Log::error("AutoResetAfterShootFinish: DemoShoot.share is null");
                 return;

@@ -21,21 +21,13 @@ GoalKeeperLevel::GoalKeeperLevel()
               {3.2f, 1.7f, 2.6f}, {3.4f, 1.8f, 2.9f}, {3.6f, 1.9f, 3.0f}, {3.8f, 2.0f, 3.0f},
               {4.0f, 2.1f, 3.0f}, {3.0f, 1.1f, 2.6f}} {}
 
-GoalKeeperLevel::~GoalKeeperLevel() {
-    if (share == this) share = nullptr;
-}
-
 void GoalKeeperLevel::awake() {
-    share = this;
+    registerSingleton(*this, SingletonRule::LatestWins);
 }
 
 void GoalKeeperLevel::start() {
-    if (GoalKeeperClone* twin = GoalKeeperClone::share)
+    if (GoalKeeperClone* twin = GoalKeeperClone::share())
         _animatorClone = twin->getComponent<platform::Animator>();
-}
-
-void GoalKeeperLevel::onDestroy() {
-    if (share == this) share = nullptr;
 }
 
 void GoalKeeperLevel::remapReferences(const platform::CloneMap& map) {
@@ -67,9 +59,10 @@ void GoalKeeperLevel::setLevel(int level) {
     if (_level != getMaxLevel()) _previousLevel = _level;
     _level = level;
 
-    if (GoalKeeper* keeper = GoalKeeper::share)
+    if (GoalKeeper* keeper = GoalKeeper::share())
         keeper->_delayFactor = level == 0 ? 0.3f : level == 1 ? 0.7f : 1.0f;
-    if (GoalKeeperHorizontalFly* fly = GoalKeeperHorizontalFly::share) fly->setFlyDistance(row._flyDistance);
+    if (GoalKeeperHorizontalFly* fly = GoalKeeperHorizontalFly::share())
+        fly->setFlyDistance(row._flyDistance);
 
     const auto index = static_cast<std::size_t>(level);
     if (platform::Animator* animator = _animator.get()) {
@@ -84,7 +77,7 @@ void GoalKeeperLevel::setLevel(int level) {
         else
             Log::warning("GoalKeeperLevel.setLevel: no twin controller for level " + std::to_string(level));
     }
-    EventChangeLevel.raise(row, level);
+    EventChangeLevel().raise(row, level);
 }
 
 void GoalKeeperLevel::setGKControlByHuman() {

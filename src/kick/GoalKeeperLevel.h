@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "data/SessionSingletons.h"
 #include "kick/LevelGK.h"
 #include "platform/component.h"
 #include "platform/event.h"
@@ -20,12 +21,17 @@ class GoalKeeperLevel : public platform::Component {
 
     GoalKeeperLevel();
     GoalKeeperLevel(const GoalKeeperLevel&) = default;
-    ~GoalKeeperLevel() override;
 
     // The latest created instance.
-    static inline GoalKeeperLevel* share = nullptr;
+    static GoalKeeperLevel* share() { return sessionInstance<GoalKeeperLevel>(); }
     // Raised by every applied setLevel with (row, level).
-    static inline platform::Event<const LevelGK&, int> EventChangeLevel;
+    // Fresh with every game session.
+    struct SessionState {
+        platform::Event<const LevelGK&, int> EventChangeLevel;
+    };
+    static platform::Event<const LevelGK&, int>& EventChangeLevel() {
+        return sessionPart<SessionState>().EventChangeLevel;
+    }
 
     std::vector<LevelGK> _levels;
     std::vector<Controller> _animatorControllers;       // one per level, for the keeper
@@ -46,7 +52,6 @@ class GoalKeeperLevel : public platform::Component {
 
     void awake() override;
     void start() override;
-    void onDestroy() override;
     void remapReferences(const platform::CloneMap& map) override;
 
     // Levels outside the table are held to its first or last row.

@@ -92,15 +92,7 @@ bool rewardItemDone(int n) {
 }  // namespace
 
 void LevelCompleteMenu::awake() {
-    if (Instance && Instance != this) {
-        platform::destroy(gameObject());
-        return;
-    }
-    Instance = this;
-}
-
-void LevelCompleteMenu::onDestroy() {
-    if (Instance == this) Instance = nullptr;
+    if (!registerSingleton(*this, SingletonRule::FirstWinsDestroyCopies)) return;
 }
 
 // ---- Shown and hidden -----------------------------------------------------------------------------------
@@ -113,7 +105,7 @@ void LevelCompleteMenu::onEnable() {
     Log::debug("LevelCompletePanelEnable");
 
     const int level = GameConstants::GetLevelNumber();
-    const int type = GameConstants::Mode;
+    const int type = GameConstants::Mode();
     // The hub unlocks the next level right after showing the summary; what follows asks about the level
     // as it was won.
     wonAtFrontier_ = level == GenericVariables::getTotalLevelsPassed();
@@ -122,7 +114,7 @@ void LevelCompleteMenu::onEnable() {
     ResetStarImages();
     startRoutine(StarsFiller());
 
-    MenuManager* hub = MenuManager::Instance;
+    MenuManager* hub = MenuManager::Instance();
     if (hub) setShown(hub->_InGameGiftRewardPanel, false);
 
     if (_levelPassedCanvas) _levelPassedCanvas->setEnabled(true);
@@ -135,7 +127,7 @@ void LevelCompleteMenu::onEnable() {
         levelEndSpinWheelImage ? levelEndSpinWheelImage->getComponent<platform::Animator>() : nullptr;
     if (type != kBonusLevelType) {
         if (level > 5 && wonAtFrontier_)
-            if (AdController* ads = AdController::instance) ads->HideBannerAd(BannerAdTypes::MREC_ADMOB);
+            if (AdController* ads = AdController::instance()) ads->HideBannerAd(BannerAdTypes::MREC_ADMOB);
         if (wheelAnimator) wheelAnimator->setEnabled(false);
     }
 
@@ -150,7 +142,7 @@ void LevelCompleteMenu::onEnable() {
     setInteractable(ClaimButtonForTutorialLevels, true);
     setShown(upperTabLevelSuccess, true);
 
-    PluginCallBackManager::Score2xRewardAdComplete_.add(this, &LevelCompleteMenu::giveRewardScore2x);
+    PluginCallBackManager::Score2xRewardAdComplete_().add(this, &LevelCompleteMenu::giveRewardScore2x);
 
     auto showFully = [this] {
         if (Panelanim) Panelanim->setEnabled(true);
@@ -175,7 +167,7 @@ void LevelCompleteMenu::onEnable() {
 }
 
 void LevelCompleteMenu::onDisable() {
-    PluginCallBackManager::Score2xRewardAdComplete_.remove(this, &LevelCompleteMenu::giveRewardScore2x);
+    PluginCallBackManager::Score2xRewardAdComplete_().remove(this, &LevelCompleteMenu::giveRewardScore2x);
     Log::debug("WhyDisableThis");
     stopRoutine(progressFillRoutine);
     progressFillRoutine = {};
@@ -200,7 +192,7 @@ platform::Routine LevelCompleteMenu::StarsFiller() {
     co_await WaitForSeconds{0.1f};
 
     const int level = GameConstants::GetLevelNumber();
-    const int type = GameConstants::Mode;
+    const int type = GameConstants::Mode();
     stars = GenericVariables::getRating(GamePlayManager::PlayedLevelNumber());
     Log::debug("Stars Earned in this level :" + std::to_string(stars));
 
@@ -227,7 +219,7 @@ platform::Routine LevelCompleteMenu::StarsFiller() {
             co_await WaitForSeconds{0.1f};
             co_await WaitForSeconds{0.1f};
 
-            MenuManager* hub = MenuManager::Instance;
+            MenuManager* hub = MenuManager::Instance();
             const bool chestRoomShown = hub && hub->ChestBoxMenu && hub->ChestBoxMenu->activeInHierarchy();
             if (level > 10 && wonAtFrontier_ && type != kBonusLevelType && !chestRoomShown) {
                 setShown(levelEndSpinWheelImage, true);
@@ -247,7 +239,7 @@ platform::Routine LevelCompleteMenu::StarsFiller() {
 platform::Routine LevelCompleteMenu::AnimateCoinsThenShowClaim() {
     Log::debug("==>2 AnimateCoinsThenShowClaim() called");
     const float start = static_cast<float>(GameConstants::getCollectedCoins());
-    const float end = start + static_cast<float>(GameConstants::CoinsEarned);
+    const float end = start + static_cast<float>(GameConstants::CoinsEarned());
     float elapsed = 0.0f;
     while (elapsed < kCountUpSeconds) {
         elapsed += platform::Time::deltaTime();
@@ -266,8 +258,8 @@ platform::Routine LevelCompleteMenu::SetClaimButtons(float time) {
     const float progress = GameConstants::GetRewardProgress();
     const bool trackItemDue = progress == 1.0f && wonAtFrontier_ &&
                               GameConstants::GetGameOverRewardNumber() != kAllRewardsDone &&
-                              GameConstants::Mode != kBonusLevelType;
-    CustomizationScript* looks = CustomizationScript::instance;
+                              GameConstants::Mode() != kBonusLevelType;
+    CustomizationScript* looks = CustomizationScript::instance();
     const bool ballDue = progress != 1.0f && level % 6 == 0 && looks &&
                          looks->SpecialBallForRewardAvaliable() && wonAtFrontier_;
     if (trackItemDue || ballDue) {
@@ -314,7 +306,7 @@ void LevelCompleteMenu::LevelSuccessNextButton() {
 }
 
 void LevelCompleteMenu::coinFlight() {
-    if (MenuManager* hub = MenuManager::Instance) {
+    if (MenuManager* hub = MenuManager::Instance()) {
         hub->moveObject("coins", CoinImage);
         hub->moveConsumable();
     }
@@ -333,7 +325,7 @@ platform::Routine LevelCompleteMenu::LevelSuccessClaimButtonClick() {
         co_return;
     }
     isTransitioningLevel = true;
-    GameConstants::missionPlayedVia = GameConstants::MissionPlayedVia::none;
+    GameConstants::missionPlayedVia() = GameConstants::MissionPlayedVia::none;
     Log::debug("LevelSuccesNextbutton");
     setInteractable(ClaimButton, false);
     setInteractable(ClaimButton2x, false);
@@ -347,7 +339,7 @@ platform::Routine LevelCompleteMenu::LevelSuccessClaimButtonClick() {
     coinFlight();
     co_await platform::WaitForSeconds{kCoinFlightSeconds};
     // A doubled reward that came in meanwhile has doubled what is paid here.
-    if (!coinsPaid_) payCoins(GameConstants::CoinsEarned);
+    if (!coinsPaid_) payCoins(GameConstants::CoinsEarned());
     co_await platform::WaitForSeconds{kMoveOnDelay};
     Log::debug("Current level:" + std::to_string(GameConstants::GetLevelNumber()));
     Log::debug("Levels passed:" + std::to_string(GenericVariables::getTotalLevelsPassed()));
@@ -360,7 +352,7 @@ void LevelCompleteMenu::nextLevelChoice() {
         return;
     }
     advanced_ = true;
-    GamePlayManager* gpm = GamePlayManager::sInstance;
+    GamePlayManager* gpm = GamePlayManager::instance();
     if (GameConstants::GetLevelNumber() != GenericVariables::getTotalLevelsPassed()) {
         Log::debug("------ Play level Next Repeated Level");
         PlayLevelIfRepeated();
@@ -374,7 +366,7 @@ void LevelCompleteMenu::nextLevelChoice() {
 }
 
 void LevelCompleteMenu::loadNextLevel(bool repeated) {
-    MenuManager* hub = MenuManager::Instance;
+    MenuManager* hub = MenuManager::Instance();
     if (!hub) {
         Log::error("LevelCompleteMenu: MenuManager.Instance is null");
         return;
@@ -390,7 +382,7 @@ void LevelCompleteMenu::loadNextLevel(bool repeated) {
         (repeated ? "Level number is ................................. " : "SetLevelNumber() Value ..... ") +
         std::to_string(level + 1));
     PopUpLevelDetailsSetter().LevelDetailsSetter();
-    if (GamePlayManager* gpm = GamePlayManager::sInstance) gpm->ResetScore();
+    if (GamePlayManager* gpm = GamePlayManager::instance()) gpm->ResetScore();
     hub->DisableAll();
     hub->LoadLevel();
 }
@@ -404,28 +396,28 @@ void LevelCompleteMenu::PlayLevelIfNotRepeated() {
 }
 
 void LevelCompleteMenu::NextPlayBonusLevel() {
-    MenuManager* hub = MenuManager::Instance;
-    GamePlayManager* gpm = GamePlayManager::sInstance;
+    MenuManager* hub = MenuManager::Instance();
+    GamePlayManager* gpm = GamePlayManager::instance();
     if (!hub || !gpm) {
         Log::error("LevelCompleteMenu.NextPlayBonusLevel: the hub or the level controller is missing");
         return;
     }
-    GameConstants::LevelNumberPlayed = GameConstants::GetLevelNumber();
-    Log::debug("SetLevelNumber() Value ..... " + std::to_string(GameConstants::LevelNumberPlayed));
+    GameConstants::LevelNumberPlayed() = GameConstants::GetLevelNumber();
+    Log::debug("SetLevelNumber() Value ..... " + std::to_string(GameConstants::LevelNumberPlayed()));
     GameConstants::SetLevelNumber(0);
     PopUpLevelDetailsSetter().LevelDetailsSetter();
     hub->DisableAll();
     gpm->ResetScore();
     hub->LoadLevel();
-    GameConstants::SetLevelNumber(GameConstants::LevelNumberPlayed);
+    GameConstants::SetLevelNumber(GameConstants::LevelNumberPlayed());
     gpm->UnlockNextLevel();
 }
 
 // ---- Double coins ---------------------------------------------------------------------------------------
 
 void LevelCompleteMenu::onClickClaim2xCoinButton() {
-    GenericVariables::RewardAdIndex = 1;
-    if (AdController* ads = AdController::instance)
+    GenericVariables::RewardAdIndex() = 1;
+    if (AdController* ads = AdController::instance())
         ads->ShowAd(AdType::REWARDED);
     else
         Log::error("LevelCompleteMenu: AdController.instance is null");
@@ -442,17 +434,17 @@ platform::Routine LevelCompleteMenu::DelayGiveRewardScore2x() {
     }
     doubled_ = true;
     MenuManager::ChangeTimeScale(1.0f);
-    Watched2xRewardAd = true;
+    Watched2xRewardAd() = true;
     setInteractable(ClaimButton, false);
     setInteractable(ClaimButton2x, false);
     setShown(ClaimButton, false);
     setShown(ClaimButton2x, false);
-    GenericVariables::RewardAdIndex = -1;
+    GenericVariables::RewardAdIndex() = -1;
 
-    const int earned = GameConstants::CoinsEarned;
+    const int earned = GameConstants::CoinsEarned();
     const int amount = 2 * earned;
     if (CoinsText) CoinsText->setText(std::to_string(amount));
-    GameConstants::CoinsEarned = amount;
+    GameConstants::CoinsEarned() = amount;
 
     if (coinsPaid_) {
         // The claim has paid the single amount: the advert's half follows.
@@ -540,9 +532,9 @@ void LevelCompleteMenu::RewardProgress() {
     Log::debug("[RewardProgress] Start ProgressValue=" + floatText(p) +
                " LevelNumber=" + std::to_string(level) +
                " TotalLevelsPassed=" + std::to_string(GenericVariables::getTotalLevelsPassed()) +
-               " Mode=" + std::to_string(GameConstants::Mode) +
+               " Mode=" + std::to_string(GameConstants::Mode()) +
                " isNewLevelCompletion=" + boolText(isNewLevelCompletion) +
-               " displayRewardon1st2ndLevelend=" + boolText(GameConstants::displayRewardon1st2ndLevelend));
+               " displayRewardon1st2ndLevelend=" + boolText(GameConstants::displayRewardon1st2ndLevelend()));
     if (!isNewLevelCompletion) {
         Log::debug("NO PROGRESSSSSS");
         SetProgressFill(p);
@@ -550,7 +542,7 @@ void LevelCompleteMenu::RewardProgress() {
     }
     Log::debug("YES PROGRESSSSSS");
     p += kProgressStep;
-    if (GameConstants::displayRewardon1st2ndLevelend) {
+    if (GameConstants::displayRewardon1st2ndLevelend()) {
         if (level == 2 && GameConstants::getLevel1stEndReward() == "No")
             GameConstants::setLevel1stEndReward("Yes");
         if (level == 5 && GameConstants::getLevel2ndEndReward() == "No")

@@ -92,7 +92,7 @@ void fill(const HudManager::Bar& bar, float amount) {
 }
 
 GamePlayManager* levelController() {
-    return GamePlayManager::sInstance;
+    return GamePlayManager::instance();
 }
 
 void showShootArea(bool shown) {
@@ -112,11 +112,7 @@ bool isGameMode(std::string_view mode) {
 
 void HudManager::awake() {
     if (countDownTimeText) timerAnimation = countDownTimeText->getComponent<platform::LegacyAnimation>();
-    if (instance && instance != this) {
-        platform::destroy(gameObject());
-        return;
-    }
-    instance = this;
+    if (!registerSingleton(*this, SingletonRule::FirstWinsDestroyCopies)) return;
 }
 
 void HudManager::start() {
@@ -128,10 +124,6 @@ void HudManager::update() {
     if (gpm && gpm->timerbool && isGameMode("Missions")) CountDownTime();
 }
 
-void HudManager::onDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
 // ---- Level start ------------------------------------------------------------------------------------------
 
 void HudManager::ReplayLevelStart() {
@@ -141,7 +133,7 @@ void HudManager::ReplayLevelStart() {
 
 void HudManager::HudDetailSetter() {
     const std::string mode = GameConstants::GetGameMode();
-    const int levelType = GameConstants::Mode;
+    const int levelType = GameConstants::Mode();
 
     if (permanentLevelNo) permanentLevelNo->setText("Level " + number(GameConstants::GetLevelNumber()));
 
@@ -166,7 +158,7 @@ void HudManager::HudDetailSetter() {
             gpm->MissionDetailsSetter();
         else
             Log::warning("HudManager: no level controller; mission design not applied");
-        switch (GameConstants::_MissionModeState) {
+        switch (GameConstants::_MissionModeState()) {
             case GameConstants::missionMode::goalTarget:
                 show(GoalScorePanel, true);
                 show(TargetGoalPanel, true);
@@ -229,14 +221,14 @@ void HudManager::HudDetailSetter() {
     const bool testing = AdConstants::isTestingLicenseAvailable();
     show(WinLevelButton, testing);
     show(LoseLevelButton, testing);
-    TestingWinButtonPressedBool = false;
-    TestingLoseButtonPressedBool = false;
+    TestingWinButtonPressedBool() = false;
+    TestingLoseButtonPressedBool() = false;
 
     FireButtonEnableDisableInGamePlay();
 }
 
 platform::Routine HudManager::ShowLevelNumber() {
-    const bool fireTutorial = TutorialManager::instance && TutorialManager::instance->FireTutorialBool;
+    const bool fireTutorial = TutorialManager::instance() && TutorialManager::instance()->FireTutorialBool;
     if (isGameMode("Classic") && GameConstants::GetLevelNumber() == 2 && fireTutorial) co_return;
     showShootArea(true);
 }
@@ -260,7 +252,7 @@ platform::Routine HudManager::ShowPracticeLevelText() {
 // ---- Score, stars, targets, kicks, timer, distance --------------------------------------------------------
 
 void HudManager::updateScore() {
-    const float s = GameConstants::score;
+    const float s = GameConstants::score();
     const auto& t = TargetScoresInt;
     write(CurrentScore, number(s));
     float b1 = full(t[0]), b2 = full(t[1]), b3 = full(t[2]);
@@ -279,7 +271,7 @@ void HudManager::updateScore() {
 }
 
 void HudManager::updateStars() {
-    const float s = GameConstants::score;
+    const float s = GameConstants::score();
     for (std::size_t i = 0; i < TargetScoresInt.size() && i < StarImageArray.size(); ++i)
         if (s >= static_cast<float>(TargetScoresInt[i]))
             for (std::size_t j = 0; j <= i; ++j)
@@ -301,7 +293,7 @@ void HudManager::UpdateTargetScores() {
 
 void HudManager::UpdateKickRemaining(std::string_view status) {
     auto* panelAnimation = KickPanel ? KickPanel->getComponent<platform::LegacyAnimation>() : nullptr;
-    ExtraBallScoreMultiScript* extraBall = ExtraBallScoreMultiScript::instance;
+    ExtraBallScoreMultiScript* extraBall = ExtraBallScoreMultiScript::instance();
     if (status == "Increment") {
         if (panelAnimation) panelAnimation->play("KickRemainingUIpanel");
         if (extraBall) extraBall->ExtraBallBoolHit = false;
@@ -310,11 +302,11 @@ void HudManager::UpdateKickRemaining(std::string_view status) {
         const bool hitExtraBall = extraBall && extraBall->ExtraBallBoolHit;
         if (panelAnimation && !hitExtraBall) panelAnimation->play("KickRemainingUIpanelDeduction");
     }
-    write(KickRemaining, number(GameConstants::hitsRemaining));
+    write(KickRemaining, number(GameConstants::hitsRemaining()));
 }
 
 void HudManager::UpdateTimer() {
-    write(TimerText, number(static_cast<int>(GameConstants::timer)));
+    write(TimerText, number(static_cast<int>(GameConstants::timer())));
 }
 
 platform::Routine HudManager::HudTimerUpdateAtStart() {
@@ -337,7 +329,7 @@ void HudManager::KicksPanelEnabler() {
 
 void HudManager::UpdateDistance() {
     if (!DistanceText || !DistanceText->gameObject().activeInHierarchy()) return;
-    const Shoot* shoot = Shoot::share;
+    const Shoot* shoot = Shoot::share();
     if (!shoot) {
         Log::warning("HudManager: no shot controller; distance left as it is");
         return;
@@ -368,7 +360,7 @@ void HudManager::CountDownTime() {
 }
 
 void HudManager::UpdateMissionTargetScore() {
-    write(TargetGoals, number(GameConstants::MissionTargetScore));
+    write(TargetGoals, number(GameConstants::MissionTargetScore()));
 }
 
 void HudManager::UpdateMissionTargetGoals() {
@@ -376,7 +368,7 @@ void HudManager::UpdateMissionTargetGoals() {
 }
 
 void HudManager::UpdateMissionGoalScored() {
-    write(GoalScored, number(GameConstants::goalScored));
+    write(GoalScored, number(GameConstants::goalScored()));
 }
 
 void HudManager::UpdateLevelComplete() {
@@ -444,7 +436,7 @@ void HudManager::MissionsPenaltiesReset() {
 }
 
 void HudManager::updateTournamentScores() {
-    const TournamentHandler* tournament = TournamentHandler::instance;
+    const TournamentHandler* tournament = TournamentHandler::instance();
     if (!tournament) {
         Log::warning("HudManager: no tournament controller; scores left as they are");
         return;
@@ -455,7 +447,7 @@ void HudManager::updateTournamentScores() {
 }
 
 void HudManager::updateTournamanentRoundName() {
-    const TournamentHandler* tournament = TournamentHandler::instance;
+    const TournamentHandler* tournament = TournamentHandler::instance();
     if (!tournament) {
         Log::warning("HudManager: no tournament controller; round caption left as it is");
         return;
@@ -514,7 +506,7 @@ void HudManager::updateTournamanentRoundName_WorldCup() {
 }
 
 void HudManager::setPlayerAndOppoentFlag_Name_WorldCup() {
-    WorldCupManager* cups = WorldCupManager::instance.get();
+    WorldCupManager* cups = WorldCupManager::instance();
     if (!cups) {
         Log::warning("HudManager: no cup manager; cup header left as it is");
         return;
@@ -586,7 +578,7 @@ void HudManager::DisableExtraObjectFromScreen() {
           &KeysPanel, &WinLevelButton, &LoseLevelButton})
         show(*object, false);
     if (isGameMode("Multiplayer1") || isGameMode("Multiplayer2")) {
-        if (HudManagerMultiplayer* versus = HudManagerMultiplayer::instance) {
+        if (HudManagerMultiplayer* versus = HudManagerMultiplayer::instance()) {
             show(versus->MultiplayerHud, false);
             show(versus->Area_GK_Control, false);
         } else {

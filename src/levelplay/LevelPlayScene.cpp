@@ -99,7 +99,7 @@ void addCharacterTemplates(World& world, MenuManager& hub) {
 }
 
 MenuManager& ensureMenuHub(World& world) {
-    if (MenuManager* hub = MenuManager::Instance) return *hub;
+    if (MenuManager* hub = MenuManager::Instance()) return *hub;
     if (MenuManager* hub = platform::findObjectOfType<MenuManager>(true)) return *hub;
     GameObject& object = world.create("MenuManager");
     auto& hub = object.addComponent<MenuManager>();

@@ -57,7 +57,7 @@ void header0(MenuManager& hub, bool shown) {
 }
 
 void kickTouchOff() {
-    if (Shoot* shoot = Shoot::share) shoot->disableTouch();
+    if (Shoot* shoot = Shoot::share()) shoot->disableTouch();
 }
 
 bool inBonusList(int level) {
@@ -70,7 +70,7 @@ bool inBonusList(int level) {
 platform::Routine MenuManager::ActiveLevelSuccessPanel(int Coins) {
     kickTouchOff();
     header0(*this, false);
-    if (CustomizationScript* looks = CustomizationScript::instance) {
+    if (CustomizationScript* looks = CustomizationScript::instance()) {
         Log::debug(std::string("NewCelebrationBought ") + (looks->NewCelebrationBought ? "True" : "False"));
         looks->NewCelebrationBought = false;
     }
@@ -81,10 +81,10 @@ platform::Routine MenuManager::ActiveLevelSuccessPanel(int Coins) {
     co_await platform::WaitForSeconds{level < fastLimit && fastEnd ? 0.5f : 2.0f};
 
     ShowPopUp(kLevelCompletePopUp);
-    if (LevelCompleteMenu* summary = LevelCompleteMenu::Instance; summary && summary->CoinsText)
+    if (LevelCompleteMenu* summary = LevelCompleteMenu::Instance(); summary && summary->CoinsText)
         summary->CoinsText->setText(std::to_string(Coins));
 
-    if (GamePlayManager* gpm = GamePlayManager::sInstance) {
+    if (GamePlayManager* gpm = GamePlayManager::instance()) {
         gpm->BonusLevel = remoteBool(kRemoteBonusLevels) && inBonusList(level);
         gpm->isRewardLevel = false;
         if (!gpm->BonusLevel) gpm->UnlockNextLevel();
@@ -95,7 +95,7 @@ platform::Routine MenuManager::ActiveLevelSuccessPanel(int Coins) {
 
     if (fastEnd && level >= 5 && level < fastLimit) {
         Log::debug("==>. ShowAdDiretcly");
-        if (AdController* ads = AdController::instance) ads->ShowAd(AdType::INTERSTITIAL);
+        if (AdController* ads = AdController::instance()) ads->ShowAd(AdType::INTERSTITIAL);
     }
 }
 
@@ -108,21 +108,21 @@ void MenuManager::ActiveLevelFailPanel() {
 }
 
 void MenuManager::LevelFailedRestartGame() {
-    if (AdController* ads = AdController::instance) ads->ShowBannerAd(BannerAdTypes::BANNER);
-    ++GameConstants::NumberOfRestarts;
+    if (AdController* ads = AdController::instance()) ads->ShowBannerAd(BannerAdTypes::BANNER);
+    ++GameConstants::NumberOfRestarts();
 
-    GamePlayManager* gpm = GamePlayManager::sInstance;
-    HudManager* hud = HudManager::instance;
+    GamePlayManager* gpm = GamePlayManager::instance();
+    HudManager* hud = HudManager::instance();
     if (GenericVariables::RemoveEnergy(1)) {
         if (gpm) gpm->LevelRestart = true;
-        if (LevelEndCelebrationManager* staging = LevelEndCelebrationManager::instance)
+        if (LevelEndCelebrationManager* staging = LevelEndCelebrationManager::instance())
             staging->DisableLevelEnd();
         CancelPendingDisableAllAndCleanupNow();
         ChangeTimeScale(1.0f);
         if (gpm) gpm->LevelEndBool = false;
 
         const int level = GameConstants::GetLevelNumber();
-        const int type = GameConstants::Mode;
+        const int type = GameConstants::Mode();
         if (hud && level >= 3 && GameConstants::GetGameMode() != GenericVariables::PracticeMode) {
             setShown(hud->CustomizeButton, true);
             setShown(hud->InAppsButton, true);
@@ -151,21 +151,21 @@ void MenuManager::LevelFailedRestartGame() {
             if (hud->DistanceText) hud->DistanceText->gameObject().setActive(true);
         }
         Loading(true);
-        if (Shoot* shoot = Shoot::share) shoot->reset();
-        if (CameraManager* camera = CameraManager::share) camera->reset();
-        if (GoalKeeper* keeper = GoalKeeper::share) keeper->reset();
+        if (Shoot* shoot = Shoot::share()) shoot->reset();
+        if (CameraManager* camera = CameraManager::share()) camera->reset();
+        if (GoalKeeper* keeper = GoalKeeper::share()) keeper->reset();
         if (hud) {
             const bool testing = AdConstants::isTestingLicenseAvailable();
             setShown(hud->WinLevelButton, testing);
             setShown(hud->LoseLevelButton, testing);
         }
-        HudManager::TestingWinButtonPressedBool = false;
-        HudManager::TestingLoseButtonPressedBool = false;
-        if (AnalyticsCallingManager* analytics = AnalyticsCallingManager::Instance)
+        HudManager::TestingWinButtonPressedBool() = false;
+        HudManager::TestingLoseButtonPressedBool() = false;
+        if (AnalyticsCallingManager* analytics = AnalyticsCallingManager::Instance())
             analytics->AnalyticsCallingLevelRestart();
         // The bonus level is played under the number of the level won before it; its summary moves on
         // from that number.
-        if (bonus) GameConstants::SetLevelNumber(GameConstants::LevelNumberPlayed);
+        if (bonus) GameConstants::SetLevelNumber(GameConstants::LevelNumberPlayed());
     }
     if (gpm) setShown(gpm->GamePlaySceneCanvas, true);
 }
@@ -175,7 +175,7 @@ void MenuManager::ActivatePracticeEndMenu(bool state) {
 }
 
 void MenuManager::levelSuccessTakeToLevelMenu() {
-    if (LevelEndCelebrationManager* staging = LevelEndCelebrationManager::instance)
+    if (LevelEndCelebrationManager* staging = LevelEndCelebrationManager::instance())
         staging->DisableLevelEnd();
     DisablePopUps();
     setPanels();
@@ -183,9 +183,9 @@ void MenuManager::levelSuccessTakeToLevelMenu() {
     if (headers.size() > 1) setShown(headers[1], true);
     setShown(SettingsBackButton, false);
     LevelMenuLoadBool = true;
-    if (GamePlayManager* gpm = GamePlayManager::sInstance) gpm->ResetScore();
+    if (GamePlayManager* gpm = GamePlayManager::instance()) gpm->ResetScore();
     Loading(true);
-    if (LevelCompleteMenu* summary = LevelCompleteMenu::Instance) {
+    if (LevelCompleteMenu* summary = LevelCompleteMenu::Instance()) {
         if (summary->ClaimButton) summary->ClaimButton->setInteractable(true);
         if (summary->ClaimButton2x) summary->ClaimButton2x->setInteractable(true);
     }

@@ -8,11 +8,7 @@
 #include "services/AnalyticsManagerSkorvo.h"
 
 void AnalyticsCallingManager::awake() {
-    if (!Instance) Instance = this;
-}
-
-void AnalyticsCallingManager::onDestroy() {
-    if (Instance == this) Instance = nullptr;
+    registerSingleton(*this, SingletonRule::FirstWins);
 }
 
 void AnalyticsCallingManager::AnalyticsCallingLevelStart() {

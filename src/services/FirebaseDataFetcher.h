@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/SessionSingletons.h"
 #include "platform/event.h"
 
 struct RemoteConfigVariable {
@@ -17,7 +18,7 @@ struct RemoteConfigVariable {
 class FirebaseDataFetcher {
   public:
     // The latest created store.
-    static FirebaseDataFetcher* Instance;
+    static FirebaseDataFetcher* Instance() { return sessionInstance<FirebaseDataFetcher>(); }
 
     FirebaseDataFetcher();
     ~FirebaseDataFetcher();
@@ -34,5 +35,11 @@ class FirebaseDataFetcher {
     std::string getJasonRemoteConfigValue(std::string_view name) const;
 
     // Raised after every fetch attempt, a failed one too.
-    static inline platform::Event<> onDataFetchedComplete;
+    // Fresh with every game session.
+    struct SessionState {
+        platform::Event<> onDataFetchedComplete;
+    };
+    static platform::Event<>& onDataFetchedComplete() {
+        return sessionPart<SessionState>().onDataFetchedComplete;
+    }
 };

@@ -103,7 +103,7 @@ TEST(Runner, RemoteLevelOrderChangesTheDesignOfALevel) {
     EXPECT_NE(second.find("\"design\":36,"), std::string::npos) << second;
     EXPECT_NE(third.find("\"design\":36,"), std::string::npos)
         << "malformed text must change nothing: " << third;
-    GameConstants::LevelSequence = GameConstants::BuiltInLevelSequence;  // the ladder is process-wide state
+    GameConstants::LevelSequence() = GameConstants::BuiltInLevelSequence;  // the ladder is process-wide state
 }
 
 TEST(Runner, LogOptionPrintsLogLines) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/game_test.h"
+
 #include <functional>
 #include <string>
 #include <variant>
@@ -18,10 +20,7 @@ namespace {
 
 using Value = std::variant<int, float, std::string>;
 
-struct Fresh : ::testing::Test {
-    PrefsStore store;
-    ScopedPrefs use{store};
-};
+struct Fresh : public GameTest {};
 
 struct DefaultCase {
     const char* name;
@@ -317,13 +316,11 @@ TEST_F(Fresh, LevelOneTutorialOnlyOnClassicLevelOne) {
     EXPECT_FALSE(gc::IsLevelOneTutorial());
 }
 
-TEST(GameConstantsState, ModeAccessorsShareTheStaticField) {
-    const int saved = gc::Mode;
+TEST_F(Fresh, ModeAccessorsShareTheSessionField) {
     gc::SetMode(44);
-    EXPECT_EQ(gc::Mode, 44);
-    gc::Mode = 10;
+    EXPECT_EQ(gc::Mode(), 44);
+    gc::Mode() = 10;
     EXPECT_EQ(gc::GetMode(), 10);
-    gc::Mode = saved;
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ TEST_F(CameraManagerTest, TheKickAreaStaysHiddenDuringTheFireTutorialAndFutsalCu
         SCOPED_TRACE(c.level);
         tutorial.FireTutorialBool = c.fireTutorial;
         GameConstants::SetLevelNumber(c.level);
-        GenericVariables::IsFutsalModeCutCamsPlayring = c.futsalCams;
+        GenericVariables::IsFutsalModeCutCamsPlayring() = c.futsalCams;
         scene.kick.camera.kickArea->setActive(true);
         log.clear();
         cameras().reset();
@@ -87,7 +87,7 @@ TEST_F(CameraManagerTest, TheKickAreaStaysHiddenDuringTheFireTutorialAndFutsalCu
         EXPECT_EQ(scene.kick.camera.kickArea->activeSelf(), c.shown);
         EXPECT_EQ(log.contains(kAreaFalse), !c.shown);
     }
-    GenericVariables::IsFutsalModeCutCamsPlayring = false;
+    GenericVariables::IsFutsalModeCutCamsPlayring() = false;
 }
 
 class CameraFlight : public CamKickScene,
@@ -142,7 +142,7 @@ TEST_F(CameraManagerTest, FieldOfViewFollowsTheOrientation) {
 // Four shots at the goal centre: only the fourth slows play, for 6 s of real time, then all is normal.
 TEST_F(CameraManagerTest, OnlyTheFourthShotOfALevelSlowsDown) {
     int results = 0;
-    GoalDetermine::EventFinishShoot.add(this, [&](bool, Area) { ++results; });
+    GoalDetermine::EventFinishShoot().add(this, [&](bool, Area) { ++results; });
     for (int shot = 1; shot <= 4; ++shot) {
         SCOPED_TRACE(shot);
         scales.clear();
@@ -167,7 +167,7 @@ TEST_F(CameraManagerTest, OnlyTheFourthShotOfALevelSlowsDown) {
         }
     }
     EXPECT_EQ(results, 4);
-    GoalDetermine::EventFinishShoot.remove(this);
+    GoalDetermine::EventFinishShoot().remove(this);
 }
 
 }  // namespace

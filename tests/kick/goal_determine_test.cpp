@@ -91,13 +91,13 @@ class StoppedBall : public GameplaySceneTest, public ::testing::WithParamInterfa
 // (its own delay on the corner-kick level types).
 TEST_P(StoppedBall, MissesAfterTheKeeperSaveDelay) {
     const SaveCase c = GetParam();
-    GameConstants::Mode = c.levelType;
+    GameConstants::Mode() = c.levelType;
     resets().resetAfterGoalKeeperSave = c.save;
     resets().resetAfterGoalKeeperSave2 = c.save2;
     holdBallAt({0.0f, 1.0f, -5.0f});
     engine.step(kDt);
     const float launched = platform::Time::time();
-    Shoot::EventShoot.raise();
+    Shoot::EventShoot().raise();
 
     run(c.expected - 0.1f);
     EXPECT_TRUE(results.empty());

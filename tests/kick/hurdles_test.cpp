@@ -37,7 +37,7 @@ class Hurdles : public GameplaySceneTest {
     glm::vec3 rightPost() { return scene.goal.rightPost->transform().position(); }
 
     void layout(int type, const glm::vec3& ball) {
-        GameConstants::Mode = type;
+        GameConstants::Mode() = type;
         setter().SetHurdles(ball);
     }
     // Lays out from within a frame, as the turn reset does, so what the layout replaces is gone before
@@ -170,7 +170,7 @@ TEST_F(Hurdles, WallFadesAndTurnsToDummies) {
         EXPECT_FLOAT_EQ(r->sharedMaterials()[0]->color().a, 1.0f);
     }
 
-    GameConstants::Mode = 12;
+    GameConstants::Mode() = 12;
     wall().start();
     ASSERT_EQ(wall().humanDefenders.size(), 6u);
     for (std::size_t i = 0; i < 6; ++i) {
@@ -180,7 +180,7 @@ TEST_F(Hurdles, WallFadesAndTurnsToDummies) {
 }
 
 TEST_F(Hurdles, AShotIntoTheWallBouncesOffAndIsAMiss) {
-    GameConstants::Mode = 4;
+    GameConstants::Mode() = 4;
     scene.ball.shoot->BallPositionResetterAccordingToMode();
     ASSERT_EQ(wall()._bodies.size(), 6u);
     const glm::vec3 p = ball().position();
@@ -189,7 +189,7 @@ TEST_F(Hurdles, AShotIntoTheWallBouncesOffAndIsAMiss) {
     const float forward = 20.0f;
     const float t = (member.z - p.z) / forward;
     scene.ball.body->setVelocity({(member.x - p.x) / t, 0.9f / t + 0.5f * 9.81f * t, forward});
-    Shoot::EventShoot.raise();
+    Shoot::EventShoot().raise();
 
     float furthest = p.z;
     for (int i = 0; i < 240 && results.empty(); ++i) {
@@ -318,7 +318,7 @@ TEST_F(Hurdles, ThirdDefenderFollowsTheSecond) {
     EXPECT_NEAR(runC->keeperSideOffset, Z - 0.35f + 0.2f, 1e-3f);
 
     // At the launch the three react: A jumps, B slides, C jumps on the spot.
-    Shoot::EventShoot.raise();
+    Shoot::EventShoot().raise();
     const std::pair<const HurdlesSetter::ObjectRef*, const char*> reactions[] = {
         {&setter().HurdleInstance, "jump"},
         {&setter().HurdleInstance2, "slide"},
@@ -448,7 +448,7 @@ TEST_F(Hurdles, MovingObstaclesPauseAtTheLaunch) {
     const glm::vec3 moving = dummy->transform().position();
     EXPECT_GT(glm::length(moving - start), 0.1f);
 
-    Shoot::EventShoot.raise();
+    Shoot::EventShoot().raise();
     run(0.1f);
     const glm::vec3 stopped = dummy->transform().position();
     run(1.0f);
@@ -479,7 +479,7 @@ TEST_F(Hurdles, PracticeReplacesTheLayoutButKeepsItsBoxes) {
 }
 
 TEST_F(Hurdles, PlacedObjectsListWhatStandsThisTurn) {
-    GameConstants::Mode = 4;
+    GameConstants::Mode() = 4;
     scene.ball.shoot->BallPositionResetterAccordingToMode();
     std::vector<GameObject*> placed = HurdlesSetter::PlacedObjects();
     ASSERT_EQ(placed.size(), 6u);

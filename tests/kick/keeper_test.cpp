@@ -24,11 +24,11 @@ struct RowEvent {
 
 TEST_F(KeeperSceneTest, EachLevelTimesAndStretchesItsDiveAsItsRowSays) {
     std::vector<RowEvent> events;
-    GoalKeeperLevel::EventChangeLevel.add(this, [&](const LevelGK& row, int level) {
+    GoalKeeperLevel::EventChangeLevel().add(this, [&](const LevelGK& row, int level) {
         events.push_back({row, level});
     });
     std::vector<float> flyEvents;
-    GoalKeeperHorizontalFly::EventChangeFlyDistance.add(this, [&](float d) { flyEvents.push_back(d); });
+    GoalKeeperHorizontalFly::EventChangeFlyDistance().add(this, [&](float d) { flyEvents.push_back(d); });
 
     // responsive, move speed, fly distance per level, as the table reads.
     const float table[14][3] = {
@@ -73,8 +73,8 @@ TEST_F(KeeperSceneTest, EachLevelTimesAndStretchesItsDiveAsItsRowSays) {
         EXPECT_NEAR(keeperTransform().position().x - standX, side * table[level][2], 0.01f);
         run(2.5f);
     }
-    GoalKeeperLevel::EventChangeLevel.remove(this);
-    GoalKeeperHorizontalFly::EventChangeFlyDistance.remove(this);
+    GoalKeeperLevel::EventChangeLevel().remove(this);
+    GoalKeeperHorizontalFly::EventChangeFlyDistance().remove(this);
 }
 
 TEST_F(KeeperSceneTest, LevelsOutsideTheTableAreHeldToItsEnds) {
@@ -88,7 +88,8 @@ TEST_F(KeeperSceneTest, LevelsOutsideTheTableAreHeldToItsEnds) {
         {99, 13, "Level 99 excceed tha max level : 14"},
     };
     std::vector<int> raised;
-    GoalKeeperLevel::EventChangeLevel.add(this, [&](const LevelGK&, int level) { raised.push_back(level); });
+    GoalKeeperLevel::EventChangeLevel().add(this,
+                                            [&](const LevelGK&, int level) { raised.push_back(level); });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.asked);
         levels().setLevel(5);
@@ -114,7 +115,7 @@ TEST_F(KeeperSceneTest, LevelsOutsideTheTableAreHeldToItsEnds) {
     levels().setLevel(13);
     levels().setLevel(12);
     EXPECT_EQ(levels()._previousLevel, 3);
-    GoalKeeperLevel::EventChangeLevel.remove(this);
+    GoalKeeperLevel::EventChangeLevel().remove(this);
 }
 
 class KeeperSweepTest : public KeeperSceneTest {
@@ -122,10 +123,10 @@ class KeeperSweepTest : public KeeperSceneTest {
     // Shots from seeded spots at the goal centre and at points spread over the goal mouth; the saves.
     int savedInSweep(int level) {
         // The sweep measures the keeper alone: no shot is scored, so no level ends in the middle of it.
-        if (GamePlayManager* controller = GamePlayManager::sInstance) controller->EventsUnlink();
+        if (GamePlayManager* controller = GamePlayManager::instance()) controller->EventsUnlink();
         levels().setLevel(level);
         // The sweep outlasts any level: neither its kicks nor its targets may end it.
-        GameConstants::hitsRemaining = 1000.0f;
+        GameConstants::hitsRemaining() = 1000.0f;
         gpm->TargetsArray = {100000, 100000, 100000};
         platform::RandomSource spots(2024);
         const glm::vec2 aims[] = {{0.0f, 1.22f}, {1.2f, 0.5f}, {-1.2f, 0.5f}, {2.4f, 0.8f},
@@ -246,7 +247,7 @@ TEST_F(KeeperSceneTest, DivesOnlyAtABallComingOnAndPicksTheSaveBySideways) {
         ball().setPosition({keeperTransform().position().x, 0.5f, -8.0f});
         scene.ball.body->setVelocity(c.velocity);
         results.clear();
-        Shoot::EventShoot.raise();
+        Shoot::EventShoot().raise();
         run(0.4f);
         EXPECT_TRUE(animator().currentState().isName(c.state)) << animator().currentState().name;
         run(2.5f);
@@ -308,7 +309,7 @@ TEST_F(KeeperSceneTest, TheTargetIsWhereTheFlightLineMeetsTheKeepersPlane) {
         SCOPED_TRACE(c.what);
         ball().setPosition(c.from);
         scene.ball.body->setVelocity(c.velocity);
-        Shoot::EventShoot.raise();
+        Shoot::EventShoot().raise();
         engine.step(kDt);
         const glm::vec3 now = ball().position();
         glm::vec3 expected = c.expected;
@@ -317,7 +318,7 @@ TEST_F(KeeperSceneTest, TheTargetIsWhereTheFlightLineMeetsTheKeepersPlane) {
         EXPECT_NEAR(marker.position().x, expected.x, 1e-3f);
         EXPECT_NEAR(marker.position().y, expected.y, 1e-3f);
         EXPECT_NEAR(marker.position().z, expected.z, 1e-3f);
-        GoalDetermine::EventFinishShoot.raise(false, Area::None);
+        GoalDetermine::EventFinishShoot().raise(false, Area::None);
     }
 }
 
@@ -326,7 +327,7 @@ TEST_F(KeeperSceneTest, TheTargetIsWhereTheFlightLineMeetsTheKeepersPlane) {
 TEST_F(KeeperSceneTest, InAShootOutTheKeeperDriftsWithItsRowsMoveSpeed) {
     auto& match = engine.world().create("MultiplayerMatchLogic").addComponent<MultiplayerMatchLogic>();
     engine.step(kDt);
-    ASSERT_EQ(MultiplayerMatchLogic::instance, &match);
+    ASSERT_EQ(MultiplayerMatchLogic::instance(), &match);
     keeper.fly->setEnabled(false);  // nothing else sets "move" meanwhile
     for (int level = 0; level <= levels().getMaxLevel(); ++level) {
         SCOPED_TRACE(level);
@@ -414,9 +415,9 @@ std::vector<ShotTrace> playSeededRun(int level) {
     std::vector<std::pair<bool, Area>> results;
     int touches = 0;
     int owner = 0;
-    GoalDetermine::EventFinishShoot.add(&owner,
-                                        [&](bool goal, Area area) { results.emplace_back(goal, area); });
-    GoalKeeper::EventBallHitGK.add(&owner, [&] { ++touches; });
+    GoalDetermine::EventFinishShoot().add(&owner,
+                                          [&](bool goal, Area area) { results.emplace_back(goal, area); });
+    GoalKeeper::EventBallHitGK().add(&owner, [&] { ++touches; });
     platform::RandomSource shots(77);
     platform::Rigidbody& body = *scene.kick.ball.body;
     for (int i = 0; i < 6; ++i) {
@@ -429,7 +430,7 @@ std::vector<ShotTrace> playSeededRun(int level) {
         body.setVelocity({(aim.x - p.x) / t, (aim.y - p.y + 0.5f * 9.81f * t * t) / t, 24.0f});
         results.clear();
         touches = 0;
-        Shoot::EventShoot.raise();
+        Shoot::EventShoot().raise();
         for (int f = 0; f < 360 && results.empty(); ++f)
             run(1.0f / 60.0f);
         const auto [goal, area] = results.empty() ? std::pair{false, Area::None} : results[0];
@@ -437,8 +438,8 @@ std::vector<ShotTrace> playSeededRun(int level) {
             {goal, area, touches, body.transform().position(), scene.keeper.keeper->transform().position()});
         run(1.0f);
     }
-    GoalDetermine::EventFinishShoot.remove(&owner);
-    GoalKeeper::EventBallHitGK.remove(&owner);
+    GoalDetermine::EventFinishShoot().remove(&owner);
+    GoalKeeper::EventBallHitGK().remove(&owner);
     return trace;
 }
 

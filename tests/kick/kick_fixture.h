@@ -4,6 +4,8 @@
 // next-turn reset. Touches go through the platform input; the engine steps at 1/60 s.
 #include <gtest/gtest.h>
 
+#include "support/game_test.h"
+
 #include <cmath>
 #include <functional>
 
@@ -29,18 +31,11 @@
 #include "platform/random.h"
 #include "platform/screen.h"
 
-class KickScene : public ::testing::Test {
+class KickScene : public GameTest {
   protected:
-    static constexpr float kDt = 1.0f / 60.0f;
     static constexpr float kBallZ = -22.0f;
 
-    platform::PrefsStore store;
-    platform::ScopedPrefs usePrefs{store};
-    platform::ScreenSize screen;
-    platform::ScopedScreen useScreen{screen};
     platform::ScopedRandom random{7};
-    platform::Engine engine;
-    platform::ScopedEngine useEngine{engine};
     platform::InputState& input = platform::Input::current();
 
     ShootAI* shoot = nullptr;
@@ -56,13 +51,13 @@ class KickScene : public ::testing::Test {
         GameConstants::SetLevelNumber(5);  // past the level-one tutorial shot
         engine.scenes().registerScene(2, "Gameplay", [this](platform::Engine&) { build(); });
         platform::SceneLoader::loadScene("Gameplay");
-        Shoot::EventShoot.add(this, [this] { ++launches; });
+        Shoot::EventShoot().add(this, [this] { ++launches; });
         step(2);
         shoot->reset(0.0f, kBallZ);  // the level-type spot varies; the kick area stands here
         step(2);
         shoot->enableTouch();
     }
-    void TearDown() override { Shoot::EventShoot.remove(this); }
+    void TearDown() override { Shoot::EventShoot().remove(this); }
 
     void build() {
         using platform::createObject;
@@ -115,11 +110,6 @@ class KickScene : public ::testing::Test {
         platform::GameObject& resets = createObject("AutoReset");
         resets.addComponent<AutoResetAfterShootFinish>();
         resets.addComponent<DemoShoot>();
-    }
-
-    void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i)
-            engine.step(kDt);
     }
 
     glm::vec2 screenOf(const glm::vec3& world) const { return glm::vec2(camera->worldToScreenPoint(world)); }
