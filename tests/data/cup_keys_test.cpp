@@ -206,7 +206,12 @@ TEST_P(CupKeysByLeague, EachAccessorUsesTheActiveCupsKey) {
     EXPECT_TRUE(cap.lines().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cups, CupKeysByLeague, ::testing::Values(0, 1, 2));
+std::string cupName(const ::testing::TestParamInfo<int>& info) {
+    static constexpr const char* kNames[] = {"WorldCup", "ChampionsLeague", "WomensLeague"};
+    return kNames[info.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(Cups, CupKeysByLeague, ::testing::Values(0, 1, 2), cupName);
 
 // Without an active cup nothing is written; reads give 0 or no value, except the two that fall back to the
 // World Cup. Whether a line is logged depends on the accessor.

@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 
 #include "data/BallPositionResetterAccordingToMode.h"
@@ -30,6 +31,9 @@ struct SpotCase {
     float x, z;
     float speedMin, speedMax;  // 0 when the type writes none
 };
+[[maybe_unused]] void PrintTo(const SpotCase& c, std::ostream* os) {
+    *os << "type " << c.levelType;
+}
 
 class PlacementSpots : public BallPlacement, public ::testing::WithParamInterface<SpotCase> {};
 
@@ -96,6 +100,9 @@ struct BuildCase {
     int levelType;
     const char* templateName;
 };
+[[maybe_unused]] void PrintTo(const BuildCase& c, std::ostream* os) {
+    *os << "type " << c.levelType << " " << c.templateName;
+}
 
 class PlacementBuilds : public BallPlacement, public ::testing::WithParamInterface<BuildCase> {
   protected:

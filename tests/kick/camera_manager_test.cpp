@@ -87,7 +87,6 @@ TEST_F(CameraManagerTest, TheKickAreaStaysHiddenDuringTheFireTutorialAndFutsalCu
         EXPECT_EQ(scene.kick.camera.kickArea->activeSelf(), c.shown);
         EXPECT_EQ(log.contains(kAreaFalse), !c.shown);
     }
-    GenericVariables::IsFutsalModeCutCamsPlayring() = false;
 }
 
 class CameraFlight : public CamKickScene,
@@ -119,7 +118,8 @@ TEST_P(CameraFlight, FliesTowardsTheBallsKickPointAndLooksAtIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, CameraFlight,
-                         ::testing::Values(std::pair{"Classic", 0.8f}, std::pair{"PracticeMode", 1.0f}));
+                         ::testing::Values(std::pair{"Classic", 0.8f}, std::pair{"PracticeMode", 1.0f}),
+                         [](const auto& info) { return std::string(info.param.first); });
 
 TEST_F(CameraManagerTest, FieldOfViewFollowsTheOrientation) {
     platform::Camera& main = *scene.kick.camera.component;

@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 
 #include "kick/Pole.h"
@@ -10,6 +11,9 @@ struct ZoneCase {
     float x, y;  // where the ball's centre crosses the goal line
     Area zone;
 };
+[[maybe_unused]] void PrintTo(const ZoneCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class GoalZones : public GameplaySceneTest, public ::testing::WithParamInterface<ZoneCase> {};
 
@@ -84,6 +88,9 @@ struct SaveCase {
     float save, save2;
     float expected;
 };
+[[maybe_unused]] void PrintTo(const SaveCase& c, std::ostream* os) {
+    *os << "type " << c.levelType;
+}
 
 class StoppedBall : public GameplaySceneTest, public ::testing::WithParamInterface<SaveCase> {};
 

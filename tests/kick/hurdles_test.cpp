@@ -1,4 +1,5 @@
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,9 @@ struct WallCase {
     int members;
     bool aimsLeft;  // at the left post, lining up towards +x
 };
+[[maybe_unused]] void PrintTo(const WallCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class WallLines : public Hurdles, public ::testing::WithParamInterface<WallCase> {};
 
@@ -257,6 +261,9 @@ struct RunCase {
     float aX, aZ, aTargetX, aTargetZ;
     float bX, bZ, bTargetX, bTargetZ;
 };
+[[maybe_unused]] void PrintTo(const RunCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RunningDefenders : public Hurdles, public ::testing::WithParamInterface<RunCase> {};
 
@@ -347,6 +354,9 @@ struct PlaceCase {
     float dx, dz;  // offset of the first obstacle from the crossing
     const char* templateName;
 };
+[[maybe_unused]] void PrintTo(const PlaceCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Layouts : public Hurdles, public ::testing::WithParamInterface<PlaceCase> {};
 

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -386,16 +387,32 @@ struct ShotTrace {
     Area area;
     int touches;
     glm::vec3 ball, keeper;
-    bool operator==(const ShotTrace&) const = default;
 };
 
-// A fresh game with the gameplay scene, playing a seeded run of shots at one keeper level.
-std::vector<ShotTrace> playSeededRun(int level) {
+// The run's results and end positions as raw bytes, so two runs compare bit for bit.
+std::string bytesOf(const std::vector<ShotTrace>& trace) {
+    std::string out;
+    const auto put = [&out](const auto& v) { out.append(reinterpret_cast<const char*>(&v), sizeof v); };
+    for (const ShotTrace& s : trace) {
+        put(s.goal);
+        put(s.area);
+        put(s.touches);
+        for (int i = 0; i < 3; ++i) {
+            put(s.ball[i]);
+            put(s.keeper[i]);
+        }
+    }
+    return out;
+}
+
+// A fresh game with the gameplay scene, playing a run of shots at one keeper level, the game's random
+// source and the shot pattern both seeded with `seed`.
+std::vector<ShotTrace> playSeededRun(int level, std::uint64_t seed) {
     platform::PrefsStore store;
     platform::ScopedPrefs usePrefs{store};
     platform::ScreenSize screen;
     platform::ScopedScreen useScreen{screen};
-    platform::ScopedRandom random{11};
+    platform::ScopedRandom random{seed};
     platform::Engine engine;
     platform::ScopedEngine useEngine{engine};
     GameConstants::SetGameMode("Classic");
@@ -418,7 +435,7 @@ std::vector<ShotTrace> playSeededRun(int level) {
     GoalDetermine::EventFinishShoot().add(&owner,
                                           [&](bool goal, Area area) { results.emplace_back(goal, area); });
     GoalKeeper::EventBallHitGK().add(&owner, [&] { ++touches; });
-    platform::RandomSource shots(77);
+    platform::RandomSource shots(seed);
     platform::Rigidbody& body = *scene.kick.ball.body;
     for (int i = 0; i < 6; ++i) {
         scene.kick.ball.shoot->reset(shots.range(-8.0f, 8.0f), -shots.range(16.5f, 30.0f));
@@ -445,11 +462,14 @@ std::vector<ShotTrace> playSeededRun(int level) {
 
 }  // namespace
 
-TEST(KeeperDeterminism, TwoIdenticalRunsPlayOutIdentically) {
-    const std::vector<ShotTrace> first = playSeededRun(3);
-    const std::vector<ShotTrace> second = playSeededRun(3);
+// Two runs in one process: the second must not inherit anything of the first (score, hits, stadium).
+TEST(KeeperDeterminism, TwoIdenticalRunsPlayOutIdenticallyAndAnotherSeedDiffers) {
+    const std::vector<ShotTrace> first = playSeededRun(3, 11);
+    const std::vector<ShotTrace> second = playSeededRun(3, 11);
+    const std::vector<ShotTrace> other = playSeededRun(3, 12);
     ASSERT_EQ(first.size(), 6u);
-    EXPECT_TRUE(first == second);
+    EXPECT_EQ(bytesOf(first), bytesOf(second));
+    EXPECT_NE(bytesOf(first), bytesOf(other));
     int saves = 0;
     for (const ShotTrace& s : first)
         saves += s.touches > 0 ? 1 : 0;

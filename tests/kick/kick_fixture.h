@@ -1,7 +1,7 @@
 #pragma once
-// A small gameplay scene for the kick core: ground, the ball with its body under the pivot at the goal
-// centre, the kick area around the ball spot, a camera behind the ball, the level controller and the
-// next-turn reset. Touches go through the platform input; the engine steps at 1/60 s.
+// A small gameplay scene for the kick core: the game's pitch, ball (under its pivot at the goal centre) and
+// next-turn reset, without a goal; the kick area around the ball spot, a camera behind the ball and the
+// level controller. Touches go through the platform input; the engine steps at 1/60 s.
 #include <gtest/gtest.h>
 
 #include "support/game_test.h"
@@ -15,6 +15,7 @@
 #include "kick/AutoResetAfterShootFinish.h"
 #include "kick/CameraManager.h"
 #include "kick/DemoShoot.h"
+#include "kick/GameplaySceneKick.h"
 #include "kick/GoalDetermine.h"
 #include "kick/KickAreaController.h"
 #include "kick/Shoot.h"
@@ -62,9 +63,8 @@ class KickScene : public GameTest {
     void build() {
         using platform::createObject;
 
-        platform::GameObject& ground = createObject("Ground");
-        ground.transform().setPosition(glm::vec3(0.0f, -0.5f, 0.0f));
-        ground.addComponent<platform::BoxCollider>().setSize(glm::vec3(400.0f, 1.0f, 400.0f));
+        platform::World& world = platform::Engine::current().world();
+        kickscene::buildGround(world);
 
         kickArea = &createObject("kickArea");
         kickArea->transform().setPosition(glm::vec3(0.0f, 0.5f, kBallZ));
@@ -86,18 +86,12 @@ class KickScene : public GameTest {
         auto& cameras = createObject("CameraManager").addComponent<CameraManager>();
         cameras._cameraMainComponent = camera;
 
-        pivot = &createObject("BallPivot");
-        platform::GameObject& ball = createObject("Ball", &pivot->transform());
-        ball.setTag("Ball");
-        ball.transform().setPosition(glm::vec3(0.0f, 0.16f, kBallZ));
-        body = &ball.addComponent<platform::Rigidbody>();
-        body->setMass(0.45f);
-        body->setCollisionDetectionMode(platform::CollisionDetectionMode::Continuous);
-        ball.addComponent<platform::SphereCollider>().setRadius(0.11f);
-        shoot = &ball.addComponent<ShootAI>();
-        shoot->_ball = body;
-        shoot->_ballControlLimit = 8.0f;
-        shoot->GameplaySceneName = "Gameplay";
+        // The game's own ball, on a pitch without a goal.
+        const kickscene::BallPieces ballPieces = kickscene::buildBall(world, kickscene::GoalPieces{});
+        pivot = ballPieces.pivot;
+        platform::GameObject& ball = *ballPieces.ball;
+        body = ballPieces.body;
+        shoot = ballPieces.shoot;
 
         platform::GameObject& level = createObject("GamePlayManager");
         gpm = &level.addComponent<GamePlayManager>();
@@ -107,9 +101,7 @@ class KickScene : public GameTest {
         gpm->CelebrationParticles = &createObject("CelebrationParticles");
         createObject("HudManager").addComponent<HudManager>();
         createObject("KickAreaController").addComponent<KickAreaController>();
-        platform::GameObject& resets = createObject("AutoReset");
-        resets.addComponent<AutoResetAfterShootFinish>();
-        resets.addComponent<DemoShoot>();
+        kickscene::buildTurnReset(world);
     }
 
     glm::vec2 screenOf(const glm::vec3& world) const { return glm::vec2(camera->worldToScreenPoint(world)); }
