@@ -41,6 +41,9 @@ constexpr std::array<int, N> identityOrder() {
 
 // ---- Level tables ----
 
+// The level type of the bonus level.
+inline constexpr int kBonusLevelType = 44;
+
 // Entry n is the level design played at ladder level n.
 inline constexpr std::array<int, LevelSequenceLength> BuiltInLevelSequence = detail::builtInLevelSequence();
 // The three remote-tunable tables of the running session.

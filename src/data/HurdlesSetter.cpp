@@ -6,6 +6,7 @@
 
 #include "data/GameConstants.h"
 #include "data/GenericVariables.h"
+#include "data/TextForms.h"
 #include "kick/RunningDefenderMovement.h"
 #include "kick/Shoot.h"
 #include "kick/Wall.h"
@@ -48,20 +49,14 @@ void clearLevelRestart() {
     if (GamePlayManager::instance()) GamePlayManager::instance()->LevelRestart = false;
 }
 
-std::string number(float v) {
-    char buf[32];
-    auto res = std::to_chars(buf, buf + sizeof(buf), v);
-    return std::string(buf, res.ptr);
-}
-
 std::string vec(const glm::vec3& v) {
     // Appended piece by piece: g++ 12 warns falsely on a chain of + on temporaries here.
     std::string out = "(";
-    out += number(v.x);
+    out += shortestText(v.x);
     out += ", ";
-    out += number(v.y);
+    out += shortestText(v.y);
     out += ", ";
-    out += number(v.z);
+    out += shortestText(v.z);
     out += ")";
     return out;
 }
@@ -558,7 +553,7 @@ void HurdlesSetter::runningDefenders(int type, const Frame& f) {
         GameObject* ta = target({tx, 0.0f, Z + 16.0f});
         const float offset = zOf(a) + 0.2f;
         setKeeperSideOffset(a, offset, ta);
-        Log::debug("Keeper offset of defender: " + number(offset));
+        Log::debug("Keeper offset of defender: " + shortestText(offset));
         store(HurdleInstance, a);
         store(MoveTowardsObjForDummy2, ta);
         finish(a);
@@ -574,7 +569,7 @@ void HurdlesSetter::runningDefenders(int type, const Frame& f) {
     GameObject* a = defender({X + (left ? -1.5f : 1.5f), 0.0f, aZ});
     GameObject* b = defender({X + (left ? 1.5f : -1.5f), 0.0f, bZ});
     if (b) moveMarker(b->transform().position());
-    Log::debug("Angle:" + number(f.bearing));
+    Log::debug("Angle:" + shortestText(f.bearing));
 
     float tbx, tax;
     if (type == 53) {

@@ -20,6 +20,7 @@
 #include "platform/math.h"
 #include "platform/physics.h"
 #include "platform/renderer.h"
+#include "platform/scene_builder.h"
 #include "platform/world.h"
 
 namespace kickscene {
@@ -40,12 +41,6 @@ constexpr int kKeeperLevels = 14;
 constexpr float kCatchAhead = 0.35f;  // rows of the difficulty table
 // The keeper lies after a save this long (in save lengths) before getting up.
 constexpr float kGetUpAt = 1.5f;
-
-GameObject& child(World& world, const std::string& name, GameObject& parent, const glm::vec3& localPosition) {
-    GameObject& o = world.create(name, &parent.transform());
-    o.transform().setLocalPosition(localPosition);
-    return o;
-}
 
 void addStates(platform::AnimatorController& c, bool twin) {
     c.addState("idle", kIdleLength, true);

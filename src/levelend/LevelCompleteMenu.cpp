@@ -9,6 +9,7 @@
 #include "data/GameConstants.h"
 #include "data/GenericVariables.h"
 #include "data/PopUpLevelDetailsSetter.h"
+#include "data/TextForms.h"
 #include "levelplay/GamePlayManager.h"
 #include "menus/CustomizationScript.h"
 #include "menus/MenuManager.h"
@@ -29,21 +30,7 @@ using platform::Log;
 
 namespace {
 
-constexpr int kBonusLevelType = 44;
 constexpr int kAllRewardsDone = 36;
-constexpr std::size_t kRemoteFastLevelEnd = 6;
-constexpr std::size_t kRemoteFastLevelEndLimit = 9;
-
-// Shortest text that reads back as the same float.
-std::string floatText(float v) {
-    char buf[32];
-    auto res = std::to_chars(buf, buf + sizeof(buf), v);
-    return std::string(buf, res.ptr);
-}
-
-const char* boolText(bool b) {
-    return b ? "True" : "False";
-}
 
 void setShown(const platform::Ref<platform::GameObject>& object, bool shown) {
     if (object) object->setActive(shown);
@@ -109,7 +96,7 @@ void LevelCompleteMenu::onEnable() {
     // The hub unlocks the next level right after showing the summary; what follows asks about the level
     // as it was won.
     wonAtFrontier_ = level == GenericVariables::getTotalLevelsPassed();
-    isNewLevelCompletion = wonAtFrontier_ && type != kBonusLevelType;
+    isNewLevelCompletion = wonAtFrontier_ && type != GameConstants::kBonusLevelType;
 
     ResetStarImages();
     startRoutine(StarsFiller());
@@ -125,13 +112,13 @@ void LevelCompleteMenu::onEnable() {
 
     platform::Animator* wheelAnimator =
         levelEndSpinWheelImage ? levelEndSpinWheelImage->getComponent<platform::Animator>() : nullptr;
-    if (type != kBonusLevelType) {
+    if (type != GameConstants::kBonusLevelType) {
         if (level > 5 && wonAtFrontier_)
             if (AdController* ads = AdController::instance()) ads->HideBannerAd(BannerAdTypes::MREC_ADMOB);
         if (wheelAnimator) wheelAnimator->setEnabled(false);
     }
 
-    const bool bonus = type == kBonusLevelType;
+    const bool bonus = type == GameConstants::kBonusLevelType;
     setShown(LevelNumberTexts[0], !bonus);
     setShown(LevelNumberTexts[1], !bonus);
     setShown(LevelNumberTexts[2], bonus);
@@ -149,11 +136,11 @@ void LevelCompleteMenu::onEnable() {
         if (PanelCanvas) PanelCanvas->setAlpha(1.0f);
         setShown(allbuttons, true);
     };
-    const RemoteConfigVariable* limit = FirebaseDataFetcher::variableAt(kRemoteFastLevelEndLimit);
-    const RemoteConfigVariable* fast = FirebaseDataFetcher::variableAt(kRemoteFastLevelEnd);
+    const RemoteConfigVariable* limit = FirebaseDataFetcher::variableAt(remoteIndex::kFastLevelEndLimit);
+    const RemoteConfigVariable* fast = FirebaseDataFetcher::variableAt(remoteIndex::kFastLevelEnd);
     if (!limit || !fast) {
         Log::warning("[LevelCompleteMenu] Error reading remote config: no remote value at position " +
-                     std::to_string(!limit ? kRemoteFastLevelEndLimit : kRemoteFastLevelEnd));
+                     std::to_string(!limit ? remoteIndex::kFastLevelEndLimit : remoteIndex::kFastLevelEnd));
         showFully();
     } else {
         currentnumber = limit->fetchVariableInt;
@@ -197,7 +184,7 @@ platform::Routine LevelCompleteMenu::StarsFiller() {
     Log::debug("Stars Earned in this level :" + std::to_string(stars));
 
     if (stars >= 1 && stars <= 3) {
-        if (type != kBonusLevelType) {
+        if (type != GameConstants::kBonusLevelType) {
             RewardProgress();
             SelectRewardToOffer();
         }
@@ -221,7 +208,7 @@ platform::Routine LevelCompleteMenu::StarsFiller() {
 
             MenuManager* hub = MenuManager::Instance();
             const bool chestRoomShown = hub && hub->ChestBoxMenu && hub->ChestBoxMenu->activeInHierarchy();
-            if (level > 10 && wonAtFrontier_ && type != kBonusLevelType && !chestRoomShown) {
+            if (level > 10 && wonAtFrontier_ && type != GameConstants::kBonusLevelType && !chestRoomShown) {
                 setShown(levelEndSpinWheelImage, true);
                 if (levelEndSpinWheelImage)
                     if (auto* animator = levelEndSpinWheelImage->getComponent<platform::Animator>())
@@ -258,7 +245,7 @@ platform::Routine LevelCompleteMenu::SetClaimButtons(float time) {
     const float progress = GameConstants::GetRewardProgress();
     const bool trackItemDue = progress == 1.0f && wonAtFrontier_ &&
                               GameConstants::GetGameOverRewardNumber() != kAllRewardsDone &&
-                              GameConstants::Mode() != kBonusLevelType;
+                              GameConstants::Mode() != GameConstants::kBonusLevelType;
     CustomizationScript* looks = CustomizationScript::instance();
     const bool ballDue = progress != 1.0f && level % 6 == 0 && looks &&
                          looks->SpecialBallForRewardAvaliable() && wonAtFrontier_;
@@ -501,7 +488,7 @@ void LevelCompleteMenu::SetProgressFill(float target) {
 
 platform::Routine LevelCompleteMenu::FillProgressBar(float target) {
     target = std::clamp(target, 0.0f, 1.0f);
-    Log::debug("[FillProgressBar] Animating to targetFill=" + floatText(target));
+    Log::debug("[FillProgressBar] Animating to targetFill=" + shortestText(target));
     if (!RewardProgressImage && !RewardItemImage) {
         Log::warning("[FillProgressBar] RewardProgressImage and RewardItemImage are both null!");
         co_return;
@@ -523,18 +510,18 @@ platform::Routine LevelCompleteMenu::FillProgressBar(float target) {
         co_await platform::NextFrame{};
     }
     show(target);
-    Log::debug("[FillProgressBar] Done. fillAmount=" + floatText(target));
+    Log::debug("[FillProgressBar] Done. fillAmount=" + shortestText(target));
 }
 
 void LevelCompleteMenu::RewardProgress() {
     float p = GameConstants::GetRewardProgress();
     const int level = GameConstants::GetLevelNumber();
-    Log::debug("[RewardProgress] Start ProgressValue=" + floatText(p) +
+    Log::debug("[RewardProgress] Start ProgressValue=" + shortestText(p) +
                " LevelNumber=" + std::to_string(level) +
                " TotalLevelsPassed=" + std::to_string(GenericVariables::getTotalLevelsPassed()) +
                " Mode=" + std::to_string(GameConstants::Mode()) +
-               " isNewLevelCompletion=" + boolText(isNewLevelCompletion) +
-               " displayRewardon1st2ndLevelend=" + boolText(GameConstants::displayRewardon1st2ndLevelend()));
+               " isNewLevelCompletion=" + boolWord(isNewLevelCompletion) +
+               " displayRewardon1st2ndLevelend=" + boolWord(GameConstants::displayRewardon1st2ndLevelend()));
     if (!isNewLevelCompletion) {
         Log::debug("NO PROGRESSSSSS");
         SetProgressFill(p);
@@ -548,7 +535,7 @@ void LevelCompleteMenu::RewardProgress() {
         if (level == 5 && GameConstants::getLevel2ndEndReward() == "No")
             GameConstants::setLevel2ndEndReward("Yes");
         p = std::min(p, 1.0f);
-        Log::debug("Progress Value " + floatText(p));
+        Log::debug("Progress Value " + shortestText(p));
     }
     SetProgressFill(p);
     GameConstants::SetRewardProgress(p);

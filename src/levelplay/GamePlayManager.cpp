@@ -5,6 +5,7 @@
 #include "data/GameConstants.h"
 #include "data/GenericVariables.h"
 #include "data/HurdlesSetter.h"
+#include "data/Screens.h"
 #include "kick/CameraManager.h"
 #include "kick/GoalDetermine.h"
 #include "kick/GoalKeeper.h"
@@ -287,7 +288,7 @@ void GamePlayManager::EventsUnlink() {
 
 void GamePlayManager::mainMenuClicked() {
     GameConstants::score() = 0.0f;
-    platform::SceneLoader::loadScene("Menus");
+    platform::SceneLoader::loadScene(screens::kMenus.name);
 }
 
 void GamePlayManager::clearFireball() {

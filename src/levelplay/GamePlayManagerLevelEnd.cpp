@@ -24,7 +24,6 @@ namespace {
 constexpr float kStagingDelay = 1.2f;
 constexpr float kTrophyWait = 0.5f;
 constexpr float kLevelOneWait = 0.6f;
-constexpr int kBonusLevelType = 44;
 
 bool isTrophyLevel(int level) {
     const auto& list = GameConstants::TrophiesLevelList;
@@ -52,7 +51,7 @@ void showObject(const platform::Ref<platform::GameObject>& object) {
 }  // namespace
 
 int GamePlayManager::PlayedLevelNumber() {
-    return GameConstants::Mode() == kBonusLevelType ? 0 : GameConstants::GetLevelNumber();
+    return GameConstants::Mode() == GameConstants::kBonusLevelType ? 0 : GameConstants::GetLevelNumber();
 }
 
 GamePlayManager::StarsAndCoins GamePlayManager::winReward() const {

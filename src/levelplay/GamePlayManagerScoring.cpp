@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "data/GameConstants.h"
+#include "data/TextForms.h"
 #include "kick/ExtraBallScoreMultiScript.h"
 #include "kick/GoalDetermine.h"
 #include "kick/Shoot.h"
@@ -47,13 +48,6 @@ bool takePoleHit() {
     if (!goal || goal->_poleArea == Area::None) return false;
     goal->_poleArea = Area::None;
     return true;
-}
-
-// The shortest decimal form of a number: 90, 22.5.
-std::string shortestDecimal(float value) {
-    char buf[32];
-    auto res = std::to_chars(buf, buf + sizeof(buf), value);
-    return res.ec == std::errc() ? std::string(buf, res.ptr) : std::string();
 }
 
 }  // namespace
@@ -274,7 +268,7 @@ void GamePlayManager::FloatingScoreTextShow() {
     platform::GameObject& copy = platform::instantiate(*FloatingText, at, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     copy.setActive(true);
     if (auto* text = copy.getComponentInChildren<platform::TextMesh>())
-        text->setText(shortestDecimal(scoreValue));
+        text->setText(shortestText(scoreValue));
     copy.transform().setPosition(at + glm::vec3(0.0f, 0.5f, 0.0f));
     if (GameConstants::Mode() == 59)
         copy.transform().setRotation(platform::eulerToQuat(glm::vec3(0.0f, -90.0f, 0.0f)));

@@ -6,6 +6,7 @@
 #include "data/CupKeys.h"
 #include "data/GameConstants.h"
 #include "data/GenericVariables.h"
+#include "data/TextForms.h"
 #include "kick/ExtraBallScoreMultiScript.h"
 #include "kick/Shoot.h"
 #include "levelplay/GamePlayManager.h"
@@ -33,13 +34,7 @@ std::string number(int value) {
     return std::to_string(value);
 }
 std::string number(float value) {
-    char buf[32];
-    auto res = std::to_chars(buf, buf + sizeof(buf), value);
-    return std::string(buf, res.ptr);
-}
-
-const char* boolWord(bool b) {
-    return b ? "True" : "False";
+    return shortestText(value);
 }
 
 void show(const HudManager::ObjectRef& object, bool shown) {

@@ -4,6 +4,7 @@
 
 #include "data/GameConstants.h"
 #include "data/GenericVariables.h"
+#include "data/Screens.h"
 #include "kick/PlayerScript.h"
 #include "levelend/LevelEndCelebrationManager.h"
 #include "levelplay/GamePlayManager.h"
@@ -116,7 +117,7 @@ void MenuManager::Loading(bool active) {
     setShown(LoadingScreen, active);
     const bool tutorialPending = GameConstants::getStartGamePlayTutorial() == "Yes";
     if (tutorialPending && GameConstants::GetLevelNumber() <= 3 &&
-        platform::SceneLoader::activeSceneName() == "Menus")
+        platform::SceneLoader::activeSceneName() == screens::kMenus.name)
         setSettingsButton(false);
     else if (!tutorialPending)
         setSettingsButton(true);
@@ -157,7 +158,7 @@ void MenuManager::delayLoadLevel() {
 }
 
 void MenuManager::sceneChange() {
-    platform::SceneLoader::loadScene("Menus");
+    platform::SceneLoader::loadScene(screens::kMenus.name);
 }
 
 void MenuManager::MissionHudReseter() {

@@ -6,6 +6,7 @@
 #include "data/FixedTables.h"
 #include "data/GameConstants.h"
 #include "data/GenericVariables.h"
+#include "data/Screens.h"
 #include "kick/CameraManager.h"
 #include "kick/GoalKeeper.h"
 #include "kick/Shoot.h"
@@ -30,13 +31,7 @@ using platform::Log;
 
 namespace {
 
-constexpr int kLevelCompletePopUp = 4;
-constexpr int kLevelFailPopUp = 5;
-
-// Remote switches by their place in the remote list; an absent value reads as off.
-constexpr std::size_t kRemoteBonusLevels = 4;
-constexpr std::size_t kRemoteFastLevelEnd = 6;
-constexpr std::size_t kRemoteFastLevelEndLimit = 9;
+// Remote switches read as off when absent.
 
 bool remoteBool(std::size_t position) {
     const RemoteConfigVariable* v = FirebaseDataFetcher::variableAt(position);
@@ -76,16 +71,16 @@ platform::Routine MenuManager::ActiveLevelSuccessPanel(int Coins) {
     }
 
     const int level = GameConstants::GetLevelNumber();
-    const int fastLimit = remoteInt(kRemoteFastLevelEndLimit);
-    const bool fastEnd = remoteBool(kRemoteFastLevelEnd);
+    const int fastLimit = remoteInt(remoteIndex::kFastLevelEndLimit);
+    const bool fastEnd = remoteBool(remoteIndex::kFastLevelEnd);
     co_await platform::WaitForSeconds{level < fastLimit && fastEnd ? 0.5f : 2.0f};
 
-    ShowPopUp(kLevelCompletePopUp);
+    ShowPopUp(screens::LevelComplete);
     if (LevelCompleteMenu* summary = LevelCompleteMenu::Instance(); summary && summary->CoinsText)
         summary->CoinsText->setText(std::to_string(Coins));
 
     if (GamePlayManager* gpm = GamePlayManager::instance()) {
-        gpm->BonusLevel = remoteBool(kRemoteBonusLevels) && inBonusList(level);
+        gpm->BonusLevel = remoteBool(remoteIndex::kBonusLevels) && inBonusList(level);
         gpm->isRewardLevel = false;
         if (!gpm->BonusLevel) gpm->UnlockNextLevel();
         gpm->timerbool = false;
@@ -103,7 +98,7 @@ void MenuManager::ActiveLevelFailPanel() {
     header0(*this, false);
     // A skipped staging opens the panel before the close-all it asked for has run; that must not close it.
     CancelPendingDisableAllAndCleanupNow();
-    ShowPopUp(kLevelFailPopUp);
+    ShowPopUp(screens::LevelFail);
     kickTouchOff();
 }
 
@@ -179,7 +174,7 @@ void MenuManager::levelSuccessTakeToLevelMenu() {
         staging->DisableLevelEnd();
     DisablePopUps();
     setPanels();
-    if (MainPanels.size() > 3) setShown(MainPanels[3], true);
+    if (MainPanels.size() > screens::LevelMenu) setShown(MainPanels[screens::LevelMenu], true);
     if (headers.size() > 1) setShown(headers[1], true);
     setShown(SettingsBackButton, false);
     LevelMenuLoadBool = true;
@@ -189,7 +184,7 @@ void MenuManager::levelSuccessTakeToLevelMenu() {
         if (summary->ClaimButton) summary->ClaimButton->setInteractable(true);
         if (summary->ClaimButton2x) summary->ClaimButton2x->setInteractable(true);
     }
-    platform::SceneLoader::loadScene("Menus");
+    platform::SceneLoader::loadScene(screens::kMenus.name);
 }
 
 void MenuManager::moveObject(const std::string& kind, const ObjectRef& origin) {

@@ -15,6 +15,13 @@ struct RemoteConfigVariable {
     std::string fetchVariableJson;
 };
 
+// Places in the remote variable list of the values read by position.
+namespace remoteIndex {
+inline constexpr std::size_t kBonusLevels = 4;
+inline constexpr std::size_t kFastLevelEnd = 6;
+inline constexpr std::size_t kFastLevelEndLimit = 9;
+}  // namespace remoteIndex
+
 class FirebaseDataFetcher {
   public:
     // The latest created store.
