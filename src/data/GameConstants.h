@@ -11,6 +11,24 @@
 
 #include "data/GameSession.h"
 
+// The game modes of the stored setting "GameMode", whose texts are kept as they are ("Futasl" for futsal;
+// "WorldCup" for all three cups). A text naming none of them is Other.
+enum class GameMode {
+    Classic,
+    Missions,
+    RewardShot,
+    RewardShot2,
+    PracticeMode,
+    WorldCup,
+    Futsal,
+    Multiplayer1,
+    Multiplayer2,
+    QuickShootsMultiplayer,
+    Other,
+};
+GameMode parseGameMode(std::string_view text);
+std::string_view gameModeText(GameMode mode);  // empty for Other
+
 namespace GameConstants {
 
 // Stored as their integer values, so the order is fixed.
@@ -305,6 +323,8 @@ inline int& MultiplayerWonCoins() {
 
 std::string GetGameMode();
 void SetGameMode(std::string_view mode);
+// The stored game mode, parsed in one place: every gameplay class branches on this.
+GameMode CurrentGameMode();
 int GetLevelNumber();
 void SetLevelNumber(int num);
 int getTotalLevels();

@@ -225,7 +225,7 @@ void HurdlesSetter::SetHurdles(glm::vec3 b) {
 
     // Kept sets (box sets, corner players) stand between kicks in practice; everything else is laid
     // out afresh, practice included, so no turn leaves its obstacles behind.
-    const bool practice = GameConstants::GetGameMode() == GenericVariables::PracticeMode;
+    const bool practice = GameConstants::CurrentGameMode() == GameMode::PracticeMode;
     const bool keptSet = type >= 54 && type <= 61;
     if (!practice || !keptSet) HurdleInstanceDestroyer2();
 

@@ -29,13 +29,13 @@ void AutoResetAfterShootFinish::onDestroy() {
 }
 
 void AutoResetAfterShootFinish::delaySetResetTimes() {
-    const std::string mode = GameConstants::GetGameMode();
+    const GameMode mode = GameConstants::CurrentGameMode();
     float delay = 0.5f;
-    if (mode == "Multiplayer1" || mode == "Multiplayer2")
+    if (mode == GameMode::Multiplayer1 || mode == GameMode::Multiplayer2)
         delay = 1.2f;
-    else if (mode == "WorldCup" || mode == "Futasl")
+    else if (mode == GameMode::WorldCup || mode == GameMode::Futsal)
         delay = 1.0f;
-    else if (mode == "Missions" &&
+    else if (mode == GameMode::Missions &&
              GameConstants::_MissionModeState() == GameConstants::missionMode::tournamentGoals)
         delay = 1.0f;
     resetAfter = delay;

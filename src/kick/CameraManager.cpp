@@ -128,7 +128,7 @@ platform::Routine CameraManager::showKickAreaLater() {
 }
 
 void CameraManager::onShoot() {
-    if (GameConstants::GetGameMode() == "PracticeMode") testXZ = 1.0f;
+    if (GameConstants::CurrentGameMode() == GameMode::PracticeMode) testXZ = 1.0f;
     if (_isCameraMoving) return;
     platform::Transform* framed = ball.get();
     if (!framed || !_cameraMain) {

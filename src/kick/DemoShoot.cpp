@@ -33,8 +33,8 @@ void DemoShoot::SetIsWallKick(bool value) {
 }
 
 void DemoShoot::Reset(bool randomPosition) {
-    const std::string mode = GameConstants::GetGameMode();
-    Log::debug("Game Mode " + mode);
+    const GameMode mode = GameConstants::CurrentGameMode();
+    Log::debug("Game Mode " + GameConstants::GetGameMode());
     Log::debug("Reset point 1");
     ShootAI* shooter = ShootAI::shareAI();
     if (!shooter) {
@@ -49,14 +49,15 @@ void DemoShoot::Reset(bool randomPosition) {
     }
     Log::debug("Reset point 4");
 
-    if (mode != "QuickShootsMultiplayer" && mode != "PracticeMode") {
+    if (mode != GameMode::QuickShootsMultiplayer && mode != GameMode::PracticeMode) {
         if (SlowMotion::share()) SlowMotion::share()->reset();
         if (GoalKeeperHorizontalFly::share()) GoalKeeperHorizontalFly::share()->reset();
     }
 
     const GamePlayManager* gpm = GamePlayManager::instance();
     const bool ended = gpm && (gpm->LevelEndBool || gpm->MissionEndBool || gpm->RewardShotEndBool);
-    if (!ended && mode != "QuickShootsMultiplayer" && GoalKeeper::share()) GoalKeeper::share()->reset();
+    if (!ended && mode != GameMode::QuickShootsMultiplayer && GoalKeeper::share())
+        GoalKeeper::share()->reset();
     if (GoalDetermine::share()) GoalDetermine::share()->reset();
     if (!ended && !(gpm && gpm->freeStyleCompleted) && CameraManager::share())
         CameraManager::share()->reset();

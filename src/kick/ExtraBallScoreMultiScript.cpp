@@ -17,7 +17,7 @@ void ExtraBallScoreMultiScript::start() {
 void ExtraBallScoreMultiScript::EnableExtraBall() {
     const int type = GameConstants::Mode();
     const int level = GameConstants::GetLevelNumber();
-    if (type == 8 || type == 44 || level <= 2 || GameConstants::GetGameMode() == "PracticeMode" ||
+    if (type == 8 || type == 44 || level <= 2 || GameConstants::CurrentGameMode() == GameMode::PracticeMode ||
         ExtraBallBool)
         return;
     const float kicks = GameConstants::hitsRemaining();

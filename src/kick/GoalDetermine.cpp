@@ -110,7 +110,7 @@ void GoalDetermine::update() {
             _count1 = 0.0f;
             _goalCheck = false;
             const Area zone = zoneOf(_posCur);
-            if (GameConstants::GetGameMode() != "PracticeMode")
+            if (GameConstants::CurrentGameMode() != GameMode::PracticeMode)
                 setGoalSuccesIcon(zone, _poleArea != Area::None ? _contactPointWithPole : _posCur);
             if (EventFinishShoot().hasSubscribers()) FinishShoot(true, zone);
         } else {
@@ -154,7 +154,7 @@ void GoalDetermine::update() {
 void GoalDetermine::FinishShoot(bool isGoal, Area area) {
     if (GameConstants::IsLevelOneTutorial() && !isGoal) {
         // The first level never lets a tutorial shot miss.
-        if (GameConstants::GetGameMode() != "PracticeMode")
+        if (GameConstants::CurrentGameMode() != GameMode::PracticeMode)
             setGoalSuccesIcon(Area::Normal, GetGoalCenterPosition());
         isGoal = true;
         area = Area::Normal;
@@ -200,7 +200,7 @@ void GoalDetermine::setGoalSuccesIcon(Area area, glm::vec3 position) {
     } else {
         platform::Log::debug("GoalDetermine.setGoalSuccesIcon: _goalSuccessIcon is null");
     }
-    if (GameConstants::GetGameMode() != "RewardShot2") flashingHighScoreAreas(area);
+    if (GameConstants::CurrentGameMode() != GameMode::RewardShot2) flashingHighScoreAreas(area);
 }
 
 void GoalDetermine::animationFinished() {

@@ -37,11 +37,11 @@ void GoalKeeperHorizontalFly::start() {
 }
 
 platform::Routine GoalKeeperHorizontalFly::startUp() {
-    const std::string mode = GameConstants::GetGameMode();
-    if (mode == "Multiplayer1") {
+    const GameMode mode = GameConstants::CurrentGameMode();
+    if (mode == GameMode::Multiplayer1) {
         movementSpeed = 0.065f;
         Log::debug("GK movement speed : 0.065");
-    } else if (mode == "Multiplayer2") {
+    } else if (mode == GameMode::Multiplayer2) {
         movementSpeed = 0.07f;
         Log::debug("GK movement speed : 0.07");
     }

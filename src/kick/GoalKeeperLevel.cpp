@@ -81,13 +81,13 @@ void GoalKeeperLevel::setLevel(int level) {
 }
 
 void GoalKeeperLevel::setGKControlByHuman() {
-    const std::string mode = GameConstants::GetGameMode();
-    if (mode == "Multiplayer1" || mode == "Multiplayer2") setLevel(2);
+    const GameMode mode = GameConstants::CurrentGameMode();
+    if (mode == GameMode::Multiplayer1 || mode == GameMode::Multiplayer2) setLevel(2);
 }
 
 void GoalKeeperLevel::setGKPreviousLevel() {
-    const std::string mode = GameConstants::GetGameMode();
-    if (mode == "Multiplayer1" || mode == "Multiplayer2") {
+    const GameMode mode = GameConstants::CurrentGameMode();
+    if (mode == GameMode::Multiplayer1 || mode == GameMode::Multiplayer2) {
         rand = platform::Random::Range(1, 4);
         setLevel(rand);
     }

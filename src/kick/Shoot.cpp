@@ -104,7 +104,7 @@ void Shoot::start() {
     EventChangeBallLimit().raise(_ballControlLimit);
     reset();
     if (CameraManager::share()) CameraManager::share()->reset();
-    if (GameConstants::GetGameMode() != "QuickShootsMultiplayer" && GoalKeeper::share())
+    if (GameConstants::CurrentGameMode() != GameMode::QuickShootsMultiplayer && GoalKeeper::share())
         GoalKeeper::share()->reset();
     GoalDetermine::EventFinishShoot().add(this, &Shoot::goalEvent);
 }
@@ -215,7 +215,7 @@ void Shoot::mouseBegin(glm::vec3 pos) {
     }
     _curPos = _prePos = beginPos = pos;
 
-    if (GameConstants::GetLevelNumber() >= 3 && GameConstants::GetGameMode() == "Classic") {
+    if (GameConstants::GetLevelNumber() >= 3 && GameConstants::CurrentGameMode() == GameMode::Classic) {
         HudManager* hud = HudManager::instance();
         if (!hud) {
             Log::error("Shoot.mouseBegin: HudManager.instance is null");
@@ -401,14 +401,14 @@ void Shoot::reset() {
     if (platform::SceneLoader::activeSceneName() != GameplaySceneName) return;
     if (endFlagSet(*gpm)) return;
 
-    const std::string mode = GameConstants::GetGameMode();
-    if (mode == "Classic" || mode == "PracticeMode") {
+    const GameMode mode = GameConstants::CurrentGameMode();
+    if (mode == GameMode::Classic || mode == GameMode::PracticeMode) {
         BallPositionResetterAccordingToMode();
-    } else if (mode == "RewardShot") {
+    } else if (mode == GameMode::RewardShot) {
         BallPositionSetterRewardShot();
-    } else if (mode == "RewardShot2") {
+    } else if (mode == GameMode::RewardShot2) {
         BallPositionSetterRewardShot2();
-    } else if (mode == "Multiplayer2") {
+    } else if (mode == GameMode::Multiplayer2) {
         BallPositionSetterMultiplayer2();
     } else if (GameConstants::_distanceMode() == GameConstants::DistanceMode::Penalty) {
         GameConstants::_distanceMode() = GameConstants::DistanceMode::none;
@@ -417,7 +417,7 @@ void Shoot::reset() {
         _distanceMinX = -2.0f;
         _distanceMaxX = 2.0f;
         drawAndPlace();
-    } else if (mode == "Futasl") {
+    } else if (mode == GameMode::Futsal) {
         FutsalPasCutsceneHandler* futsal = FutsalPasCutsceneHandler::instance();
         if (!futsal) {
             Log::error("Shoot.reset: FutsalPasCutsceneHandler.instance is null");

@@ -20,7 +20,7 @@ void ShootAI::goalEvent(bool isGoal, Area area) {
 
 bool ShootAI::playerShoots() const {
     if (!willBeShootByUser) return false;
-    if (GameConstants::GetGameMode() == "QuickShootsMultiplayer") return true;
+    if (GameConstants::CurrentGameMode() == GameMode::QuickShootsMultiplayer) return true;
     // Without a keeper dive the player cannot be keeping goal.
     const GoalKeeperHorizontalFly* fly = GoalKeeperHorizontalFly::share();
     return !fly || fly->_isAIControl;

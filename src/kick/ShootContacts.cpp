@@ -100,7 +100,7 @@ void Shoot::onCollisionEnter(const platform::Collision& collision) {
             playSound("WoodBarrel");
         } else if (tag == "Obstacle") {
             playSound("BallHitBar");
-            if (GameConstants::Mode() == 8 && GameConstants::GetGameMode() == "Classic")
+            if (GameConstants::Mode() == 8 && GameConstants::CurrentGameMode() == GameMode::Classic)
                 showFloatingText(FloatingText, transform().position(), "100", 0.5f);
         }
         if (tag == "Net" || tag == "Bricks" || tag == "Hurdles" || tag == "BoxesBase") slowDown();
@@ -123,7 +123,7 @@ void Shoot::onTriggerEnter(platform::Collider& other) {
         DartBoardHitBool() = true;
     };
 
-    if (GameConstants::GetGameMode() == "RewardShot2" && gpm && !gpm->RewardKickItemPicked) {
+    if (GameConstants::CurrentGameMode() == GameMode::RewardShot2 && gpm && !gpm->RewardKickItemPicked) {
         heavyImpact();
         if (const std::optional<Prize> prize = prizeNamed(name)) {
             gpm->RewardKickItemPicked = true;

@@ -35,8 +35,8 @@ const platform::Transform* SlowMotion::watchedBall() {
 }
 
 bool SlowMotion::slowsInThisMode() {
-    const std::string mode = GameConstants::GetGameMode();
-    return mode != "QuickShootsMultiplayer" && mode != "PracticeMode";
+    const GameMode mode = GameConstants::CurrentGameMode();
+    return mode != GameMode::QuickShootsMultiplayer && mode != GameMode::PracticeMode;
 }
 
 bool SlowMotion::paused() {

@@ -318,8 +318,8 @@ void LevelEndCelebrationManager::skipClassicLevel(bool won) {
 
 void LevelEndCelebrationManager::SkipButtonPressed() {
     setShown(SkipButton, false);
-    const std::string mode = GameConstants::GetGameMode();
-    if (mode == "Classic") {
+    const GameMode mode = GameConstants::CurrentGameMode();
+    if (mode == GameMode::Classic) {
         if (GameConstants::Mode() == 10) {
             Log::debug("LevelEndCelebrationManager: no tournament to skip to");
             return;
@@ -332,7 +332,8 @@ void LevelEndCelebrationManager::SkipButtonPressed() {
 }
 
 void LevelEndCelebrationManager::SkipButtonTrophyTimeline() {
-    if (GameConstants::GetGameMode() != "WorldCup" && GameConstants::Mode() != 10) skipClassicLevel(true);
+    if (GameConstants::CurrentGameMode() != GameMode::WorldCup && GameConstants::Mode() != 10)
+        skipClassicLevel(true);
     LevelWon = false;
     startRoutine(DisableObjectRoutine());
 }

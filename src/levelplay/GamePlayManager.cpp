@@ -164,17 +164,18 @@ void GamePlayManager::firstStart() {
 
     HudManager* hud = HudManager::instance();
     if (hud) hud->InterectableOnOffOnscreenButtons(true);
-    const std::string mode = GameConstants::GetGameMode();
-    if (hud && (mode == "Futasl" || mode == "PracticeMode")) setShown(hud->FireballObject, false);
+    const GameMode mode = GameConstants::CurrentGameMode();
+    if (hud && (mode == GameMode::Futsal || mode == GameMode::PracticeMode))
+        setShown(hud->FireballObject, false);
 
     freeStyleCompleted = false;
     GameConstants::bonusLevelHurdles() = true;
 
-    if (mode == "Classic" && GameConstants::GetLevelNumber() >= 10 &&
+    if (mode == GameMode::Classic && GameConstants::GetLevelNumber() >= 10 &&
         GenericVariables::IsQuickShootUnlocked() != 1)
         GenericVariables::SetQuickShootUnlocked(1);
 
-    if (mode != "Futasl")
+    if (mode != GameMode::Futsal)
         startRoutine(CrowdSound());
     else
         ChangeGkOutLook(3);
@@ -188,14 +189,14 @@ void GamePlayManager::firstStart() {
     GoalPostAnimator = GoalPost ? GoalPost->getComponent<platform::Animator>() : nullptr;
 
     bool singlePlayer = true;
-    if (mode == "Classic" || mode == "PracticeMode") {
+    if (mode == GameMode::Classic || mode == GameMode::PracticeMode) {
         if (AdController* ads = AdController::instance()) ads->ShowBannerAd(BannerAdTypes::BANNER, false);
         LevelDetailsSetter();
         TargetsArray = GameConstants::GetTargetScores();
         TargetsStarsArray = GameConstants::GetTargetStars();
         GoalDetermine::EventFinishShoot().add(this, &GamePlayManager::EventShootFinish);
         if (hud) hud->UpdateTargetScores();
-    } else if (mode == "Missions") {
+    } else if (mode == GameMode::Missions) {
         if (AdController* ads = AdController::instance()) ads->ShowBannerAd(BannerAdTypes::BANNER, false);
         ChangeGkOutLook(randomKeeperOutfit());
         EnvironmentNumber() = platform::Random::Range(1, 3) == 1 ? 0 : 4;
@@ -203,14 +204,14 @@ void GamePlayManager::firstStart() {
         TargetsArray = GameConstants::GetTargetScores();
         GoalDetermine::EventFinishShoot().add(this, &GamePlayManager::EventShootFinishMission);
         if (MenuManager* hub = MenuManager::Instance()) hub->MissionHudReseter();
-    } else if (mode == "RewardShot2") {
+    } else if (mode == GameMode::RewardShot2) {
         Log::debug("Mode is RewardShot2");
         if (AdController* ads = AdController::instance()) ads->ShowBannerAd(BannerAdTypes::BANNER, false);
         RewardKickItemPicked = false;
         if (MenuManager* hub = MenuManager::Instance()) hub->RewardShot2HudReseter();
         GoalDetermine::EventFinishShoot().add(this, &GamePlayManager::EventShootFinishRewardShot2);
     } else {
-        if (mode == "WorldCup") ChangeGkOutLook(randomKeeperOutfit());
+        if (mode == GameMode::WorldCup) ChangeGkOutLook(randomKeeperOutfit());
         singlePlayer = false;
     }
 
@@ -227,7 +228,7 @@ void GamePlayManager::firstStart() {
     if (singlePlayer) {
         LevelStartInfo info;
         info.level = GameConstants::GetLevelNumber();
-        info.mode = mode;
+        info.mode = GameConstants::GetGameMode();
         info.type = GameConstants::Mode();
         info.kicks = GameConstants::hitsRemaining();
         if (timerbool) info.time = GameConstants::timer();
@@ -242,18 +243,18 @@ void GamePlayManager::update() {
     if (!timerbool) return;
     HudManager* hud = HudManager::instance();
     if (hud) hud->UpdateTimer();
-    const std::string mode = GameConstants::GetGameMode();
+    const GameMode mode = GameConstants::CurrentGameMode();
     if (GameConstants::timer() >= 0.0f) {
-        const bool heldByCountdown = mode == "Missions" && hud && hud->countDownRemainingTime > 0.0f;
+        const bool heldByCountdown = mode == GameMode::Missions && hud && hud->countDownRemainingTime > 0.0f;
         if (!heldByCountdown) {
             GameConstants::timer() -= platform::Time::deltaTime();
             if (hud) hud->UpdateTimer();
         }
     }
     if (GameConstants::timer() < 0.0f) {
-        if (mode == "Classic")
+        if (mode == GameMode::Classic)
             LevelCompleteCheck();
-        else if (mode == "Missions")
+        else if (mode == GameMode::Missions)
             MissionCompleteCheck();
     }
 }
@@ -277,12 +278,12 @@ void GamePlayManager::ResetScore() {
 }
 
 void GamePlayManager::EventsUnlink() {
-    const std::string mode = GameConstants::GetGameMode();
-    if (mode == "Classic" || mode == "PracticeMode")
+    const GameMode mode = GameConstants::CurrentGameMode();
+    if (mode == GameMode::Classic || mode == GameMode::PracticeMode)
         GoalDetermine::EventFinishShoot().remove(this, &GamePlayManager::EventShootFinish);
-    else if (mode == "Missions")
+    else if (mode == GameMode::Missions)
         GoalDetermine::EventFinishShoot().remove(this, &GamePlayManager::EventShootFinishMission);
-    else if (mode == "RewardShot2")
+    else if (mode == GameMode::RewardShot2)
         GoalDetermine::EventFinishShoot().remove(this, &GamePlayManager::EventShootFinishRewardShot2);
 }
 

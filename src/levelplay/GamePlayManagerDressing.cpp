@@ -104,7 +104,7 @@ void GamePlayManager::SetEnvironment(int EnvNum) {
     if (const auto* sky = entry(SkyboxMats, EnvNum == 4 ? 1 : 0)) platform::RenderSettings::setSkybox(*sky);
     if (EnvNum == 0)
         if (auto* grounds = stadium.getComponentInChildren<EnvironmentHandler>(true)) {
-            const bool futsal = GameConstants::GetGameMode() == "Futasl";
+            const bool futsal = GameConstants::CurrentGameMode() == GameMode::Futsal;
             setShown(grounds->ground_1, !futsal);
             setShown(grounds->ground_2, futsal);
         }
@@ -126,7 +126,7 @@ platform::Routine GamePlayManager::CrowdSound() {
     if (!sound) co_return;
     switch (EnvironmentNumber()) {
         case 0:
-            if (GameConstants::GetGameMode() == "Futasl") break;
+            if (GameConstants::CurrentGameMode() == GameMode::Futsal) break;
             [[fallthrough]];
         case 4:
             sound->playMusic("GamePlayBG", true);

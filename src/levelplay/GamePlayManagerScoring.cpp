@@ -82,8 +82,8 @@ void GamePlayManager::shotScored(bool goal, Area area, float points) {
 }
 
 void GamePlayManager::ManageGoal(Area areaHit) {
-    const std::string mode = GameConstants::GetGameMode();
-    const bool practice = mode == "PracticeMode";
+    const GameMode mode = GameConstants::CurrentGameMode();
+    const bool practice = mode == GameMode::PracticeMode;
     const int type = GameConstants::Mode();
     HudManager* hud = HudManager::instance();
     const float before = GameConstants::score();
@@ -167,8 +167,8 @@ void GamePlayManager::ManageGoal(Area areaHit) {
 }
 
 void GamePlayManager::ManageMiss() {
-    const std::string mode = GameConstants::GetGameMode();
-    const bool practice = mode == "PracticeMode";
+    const GameMode mode = GameConstants::CurrentGameMode();
+    const bool practice = mode == GameMode::PracticeMode;
     const int type = GameConstants::Mode();
     HudManager* hud = HudManager::instance();
     const float before = GameConstants::score();
@@ -297,10 +297,10 @@ platform::Routine GamePlayManager::missedText(float duration) {
 }
 
 void GamePlayManager::CompleteCheckForMode() {
-    const std::string mode = GameConstants::GetGameMode();
-    if (mode == "Classic")
+    const GameMode mode = GameConstants::CurrentGameMode();
+    if (mode == GameMode::Classic)
         LevelCompleteCheck();
-    else if (mode == "PracticeMode")
+    else if (mode == GameMode::PracticeMode)
         PracticeCompleteCheck();
 }
 

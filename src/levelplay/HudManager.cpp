@@ -97,8 +97,8 @@ void showShootArea(bool shown) {
         Log::warning("HudManager: no level controller; shooting area left as it is");
 }
 
-bool isGameMode(std::string_view mode) {
-    return GameConstants::GetGameMode() == mode;
+bool isGameMode(GameMode mode) {
+    return GameConstants::CurrentGameMode() == mode;
 }
 
 }  // namespace
@@ -116,18 +116,18 @@ void HudManager::start() {
 
 void HudManager::update() {
     GamePlayManager* gpm = levelController();
-    if (gpm && gpm->timerbool && isGameMode("Missions")) CountDownTime();
+    if (gpm && gpm->timerbool && isGameMode(GameMode::Missions)) CountDownTime();
 }
 
 // ---- Level start ------------------------------------------------------------------------------------------
 
 void HudManager::ReplayLevelStart() {
     HudDetailSetter();
-    if (isGameMode("Classic")) show(levelNumber, true);
+    if (isGameMode(GameMode::Classic)) show(levelNumber, true);
 }
 
 void HudManager::HudDetailSetter() {
-    const std::string mode = GameConstants::GetGameMode();
+    const GameMode mode = GameConstants::CurrentGameMode();
     const int levelType = GameConstants::Mode();
 
     if (permanentLevelNo) permanentLevelNo->setText("Level " + number(GameConstants::GetLevelNumber()));
@@ -147,7 +147,7 @@ void HudManager::HudDetailSetter() {
         }
     };
 
-    if (mode == "Missions") {
+    if (mode == GameMode::Missions) {
         missionLayout();
         if (GamePlayManager* gpm = levelController())
             gpm->MissionDetailsSetter();
@@ -172,8 +172,8 @@ void HudManager::HudDetailSetter() {
             case GameConstants::missionMode::none:
                 break;
         }
-    } else if (mode == "Classic" || mode == GenericVariables::PracticeMode) {
-        if (mode == GenericVariables::PracticeMode)
+    } else if (mode == GameMode::Classic || mode == GameMode::PracticeMode) {
+        if (mode == GameMode::PracticeMode)
             startRoutine(ShowPracticeLevelText());
         else if (levelType != 44 && levelType != 10)
             startRoutine(ShowLevelNumber());
@@ -191,17 +191,17 @@ void HudManager::HudDetailSetter() {
         if (levelType == 8) EnableLevelDetailOnscreenTexts();
         if (GameConstants::getStartGamePlayTutorial() == "Yes")
             write(FireBallsText2, number(GenericVariables::getFireRemaining()));
-    } else if (mode == "RewardShot") {
+    } else if (mode == GameMode::RewardShot) {
         missionLayout();
         show(GoalScorePanel, true);
         show(TargetGoalPanel, true);
         show(ScorePanel, false);
-    } else if (mode == "RewardShot2") {
+    } else if (mode == GameMode::RewardShot2) {
         missionLayout();
         show(GoalScorePanel, false);
         show(TargetGoalPanel, false);
         show(ScorePanel, false);
-    } else if (mode == "WorldCup") {
+    } else if (mode == GameMode::WorldCup) {
         show(TournamentPanel_WorldCup, true);
         show(MissionsHud, false);
         show(TournamentPanel, false);
@@ -224,7 +224,7 @@ void HudManager::HudDetailSetter() {
 
 platform::Routine HudManager::ShowLevelNumber() {
     const bool fireTutorial = TutorialManager::instance() && TutorialManager::instance()->FireTutorialBool;
-    if (isGameMode("Classic") && GameConstants::GetLevelNumber() == 2 && fireTutorial) co_return;
+    if (isGameMode(GameMode::Classic) && GameConstants::GetLevelNumber() == 2 && fireTutorial) co_return;
     showShootArea(true);
 }
 
@@ -316,7 +316,7 @@ void HudManager::TimerPanelEnabler() {
 
 void HudManager::KicksPanelEnabler() {
     show(TimerPanel, false);
-    if (!isGameMode("Futasl")) {
+    if (!isGameMode(GameMode::Futsal)) {
         show(KickPanel, true);
         Log::debug("Kick Panel is active here");
     }
@@ -572,7 +572,7 @@ void HudManager::DisableExtraObjectFromScreen() {
           &flyingFreeRewardButton, &InAppsButton, &SkipLevelButton, &Fireball_AdButton, &ItemBuyButton,
           &KeysPanel, &WinLevelButton, &LoseLevelButton})
         show(*object, false);
-    if (isGameMode("Multiplayer1") || isGameMode("Multiplayer2")) {
+    if (isGameMode(GameMode::Multiplayer1) || isGameMode(GameMode::Multiplayer2)) {
         if (HudManagerMultiplayer* versus = HudManagerMultiplayer::instance()) {
             show(versus->MultiplayerHud, false);
             show(versus->Area_GK_Control, false);
@@ -608,8 +608,8 @@ void HudManager::EnableDisableFireBallButton(bool active) {
 
 void HudManager::FireButtonEnableDisableInGamePlay() {
     const int level = GameConstants::GetLevelNumber();
-    const std::string mode = GameConstants::GetGameMode();
-    if (level == 1 || level == 0 || mode == "Futasl" || mode == GenericVariables::PracticeMode) {
+    const GameMode mode = GameConstants::CurrentGameMode();
+    if (level == 1 || level == 0 || mode == GameMode::Futsal || mode == GameMode::PracticeMode) {
         EnableDisableFireBallButton(false);
         startRoutine(DelayOnClickFireballButton(false));
     } else {
@@ -648,7 +648,7 @@ void HudManager::EnableDisableSkipLevelButton(bool active) {
 }
 
 platform::Routine HudManager::DelayEnableDisableSkipLevelButton(bool active) {
-    if (isGameMode(GenericVariables::PracticeMode)) co_return;
+    if (isGameMode(GameMode::PracticeMode)) co_return;
     if (!active) {
         show(SkipLevelButton, false);
         co_return;

@@ -118,7 +118,7 @@ void MenuManager::LevelFailedRestartGame() {
 
         const int level = GameConstants::GetLevelNumber();
         const int type = GameConstants::Mode();
-        if (hud && level >= 3 && GameConstants::GetGameMode() != GenericVariables::PracticeMode) {
+        if (hud && level >= 3 && GameConstants::CurrentGameMode() != GameMode::PracticeMode) {
             setShown(hud->CustomizeButton, true);
             setShown(hud->InAppsButton, true);
             const bool challenges = level % 2 == 1 && GameConstants::GetTotalMissionsCompleted() < 10;

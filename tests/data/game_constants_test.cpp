@@ -324,3 +324,29 @@ TEST_F(Fresh, ModeAccessorsShareTheSessionField) {
 }
 
 }  // namespace
+
+TEST_F(Fresh, GameModesReadFromTheirStoredTextsUnchanged) {
+    const std::pair<const char*, GameMode> cases[] = {
+        {"Classic", GameMode::Classic},
+        {"Missions", GameMode::Missions},
+        {"RewardShot", GameMode::RewardShot},
+        {"RewardShot2", GameMode::RewardShot2},
+        {"PracticeMode", GameMode::PracticeMode},
+        {"WorldCup", GameMode::WorldCup},
+        {"Futasl", GameMode::Futsal},
+        {"Multiplayer1", GameMode::Multiplayer1},
+        {"Multiplayer2", GameMode::Multiplayer2},
+        {"QuickShootsMultiplayer", GameMode::QuickShootsMultiplayer},
+    };
+    EXPECT_EQ(gc::CurrentGameMode(), GameMode::Classic);  // the default
+    for (const auto& [text, mode] : cases) {
+        gc::SetGameMode(text);
+        EXPECT_EQ(gc::CurrentGameMode(), mode) << text;
+        EXPECT_EQ(gameModeText(mode), text);
+    }
+    for (const char* other : {"Futsal", "classic", ""}) {
+        store.setString("GameMode", other);
+        EXPECT_EQ(gc::CurrentGameMode(), GameMode::Other) << other;
+    }
+    EXPECT_EQ(gameModeText(GameMode::Other), "");
+}
