@@ -96,7 +96,7 @@ void reactionFlag(const ObjectRef& defender, const char* flag) {
 void HurdlesSetter::awake() {
     Shoot::EventShoot().add(this, &HurdlesSetter::StopTweens);
     Shoot::EventShoot().add(this, &HurdlesSetter::DefenseAnimationAfterShoot);
-    if (!registerSingleton(*this, SingletonRule::FirstWinsDestroyCopies)) return;
+    registerSingleton(*this, SingletonRule::FirstWinsDestroyCopies);
 }
 
 void HurdlesSetter::onDestroy() {

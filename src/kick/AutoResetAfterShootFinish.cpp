@@ -10,7 +10,7 @@
 #include "platform/objects.h"
 
 void AutoResetAfterShootFinish::awake() {
-    if (!registerSingleton(*this, SingletonRule::FirstWinsDestroyCopies)) return;
+    registerSingleton(*this, SingletonRule::FirstWinsDestroyCopies);
 }
 
 void AutoResetAfterShootFinish::onEnable() {

@@ -4,7 +4,7 @@
 #include "platform/objects.h"
 
 void CameraRef::awake() {
-    if (!registerSingleton(*this, SingletonRule::FirstWinsDestroyCopies)) return;
+    registerSingleton(*this, SingletonRule::FirstWinsDestroyCopies);
 }
 
 void CameraRef::remapReferences(const platform::CloneMap& map) {

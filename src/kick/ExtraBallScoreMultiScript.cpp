@@ -7,7 +7,7 @@
 #include "platform/tween.h"
 
 void ExtraBallScoreMultiScript::awake() {
-    if (!registerSingleton(*this, SingletonRule::FirstWinsDestroyCopies)) return;
+    registerSingleton(*this, SingletonRule::FirstWinsDestroyCopies);
 }
 
 void ExtraBallScoreMultiScript::start() {

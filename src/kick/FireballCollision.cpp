@@ -31,7 +31,7 @@ void setShown(const platform::Ref<platform::GameObject>& object, bool shown) {
 }  // namespace
 
 void FireballCollision::awake() {
-    if (!registerSingleton(*this, SingletonRule::FirstWinsDestroyCopies)) return;
+    registerSingleton(*this, SingletonRule::FirstWinsDestroyCopies);
 }
 
 bool FireballCollision::switchOff(platform::GameObject& object) {

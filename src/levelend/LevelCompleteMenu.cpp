@@ -79,7 +79,7 @@ bool rewardItemDone(int n) {
 }  // namespace
 
 void LevelCompleteMenu::awake() {
-    if (!registerSingleton(*this, SingletonRule::FirstWinsDestroyCopies)) return;
+    registerSingleton(*this, SingletonRule::FirstWinsDestroyCopies);
 }
 
 // ---- Shown and hidden -----------------------------------------------------------------------------------

@@ -64,7 +64,7 @@ GamePlayManager* level() {
 }  // namespace
 
 void LevelEndCelebrationManager::awake() {
-    if (!registerSingleton(*this, SingletonRule::FirstWinsDestroyCopies)) return;
+    registerSingleton(*this, SingletonRule::FirstWinsDestroyCopies);
 }
 
 void LevelEndCelebrationManager::start() {

@@ -107,7 +107,7 @@ bool isGameMode(GameMode mode) {
 
 void HudManager::awake() {
     if (countDownTimeText) timerAnimation = countDownTimeText->getComponent<platform::LegacyAnimation>();
-    if (!registerSingleton(*this, SingletonRule::FirstWinsDestroyCopies)) return;
+    registerSingleton(*this, SingletonRule::FirstWinsDestroyCopies);
 }
 
 void HudManager::start() {

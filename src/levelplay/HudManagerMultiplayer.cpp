@@ -3,5 +3,5 @@
 #include "platform/objects.h"
 
 void HudManagerMultiplayer::awake() {
-    if (!registerSingleton(*this, SingletonRule::FirstWinsDestroyCopies)) return;
+    registerSingleton(*this, SingletonRule::FirstWinsDestroyCopies);
 }

@@ -5,7 +5,7 @@
 #include "platform/objects.h"
 
 void TutorialManager::awake() {
-    if (!registerSingleton(*this, SingletonRule::FirstWinsDestroyCopies)) return;
+    registerSingleton(*this, SingletonRule::FirstWinsDestroyCopies);
 }
 
 void TutorialManager::TurnOffGameplayTutorial() {

@@ -7,7 +7,7 @@
 #include "platform/objects.h"
 
 void VibrationsManager::awake() {
-    if (!registerSingleton(*this, SingletonRule::FirstWinsDestroyCopies)) return;
+    registerSingleton(*this, SingletonRule::FirstWinsDestroyCopies);
 }
 
 void VibrationsManager::HeavyImpact() {

@@ -1,6 +1,6 @@
 #pragma once
 // The gameplay scene with helpers to put targets, pickups and obstacles on the ball's flight and to throw
-// the ball through them. Shared state the contacts write is put back after each test.
+// the ball through them.
 #include <string>
 #include <string_view>
 #include <vector>

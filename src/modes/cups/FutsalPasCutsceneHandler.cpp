@@ -3,5 +3,5 @@
 #include "platform/objects.h"
 
 void FutsalPasCutsceneHandler::awake() {
-    if (!registerSingleton(*this, SingletonRule::FirstWinsDestroyCopies)) return;
+    registerSingleton(*this, SingletonRule::FirstWinsDestroyCopies);
 }

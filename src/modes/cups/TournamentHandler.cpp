@@ -3,5 +3,5 @@
 #include "platform/objects.h"
 
 void TournamentHandler::awake() {
-    if (!registerSingleton(*this, SingletonRule::FirstWinsDestroyCopies)) return;
+    registerSingleton(*this, SingletonRule::FirstWinsDestroyCopies);
 }
