@@ -16,7 +16,7 @@ inline constexpr Scene kGameplay{2, "Gameplay"};
 inline constexpr std::array kScenes{kSplash, kMenus, kGameplay};
 
 // Places in `MenuManager::MainPanels`.
-enum MainPanel : int { Home = 0, Customisation = 1, Shop = 2, LevelMenu = 3 };
+enum MainPanel : int { Home = 0, Customisation = 1, Shop = 2, LevelMenu = 3, FortuneWheel = 4 };
 
 // Places in `MenuManager::popUps`.
 enum PopUp : int {
