@@ -35,12 +35,12 @@ struct Watch {
 };
 
 bool turnReady() {
-    const Shoot* s = Shoot::share;
+    const Shoot* s = Shoot::share();
     return s && s->_enableTouch && s->_isShooting && !s->_isShoot;
 }
 
 bool inLevel() {
-    return GamePlayManager::sInstance && platform::SceneLoader::activeSceneName() == "Gameplay";
+    return GamePlayManager::instance() && platform::SceneLoader::activeSceneName() == "Gameplay";
 }
 
 }  // namespace
@@ -48,17 +48,17 @@ bool inLevel() {
 CommandResult autoplay(Runner& r, int levels) {
     Watch watch;
     int owner = 0;
-    GamePlayManager::LevelResultDecided.add(&owner, [&](const GamePlayManager::LevelResultInfo& info) {
+    GamePlayManager::LevelResultDecided().add(&owner, [&](const GamePlayManager::LevelResultInfo& info) {
         ++watch.results;
         watch.won = info.won;
     });
-    GamePlayManager::LevelStarted.add(&owner,
-                                      [&](const GamePlayManager::LevelStartInfo&) { ++watch.starts; });
+    GamePlayManager::LevelStarted().add(&owner,
+                                        [&](const GamePlayManager::LevelStartInfo&) { ++watch.starts; });
     struct Unsubscribe {
         int* owner;
         ~Unsubscribe() {
-            GamePlayManager::LevelResultDecided.remove(owner);
-            GamePlayManager::LevelStarted.remove(owner);
+            GamePlayManager::LevelResultDecided().remove(owner);
+            GamePlayManager::LevelStarted().remove(owner);
         }
     } unsubscribe{&owner};
 
@@ -72,7 +72,7 @@ CommandResult autoplay(Runner& r, int levels) {
 
     auto skip = [&](int level, const char* reason) {
         r.events().emit("skipped", {{"level", level}, {"reason", reason}});
-        if (GamePlayManager* controller = GamePlayManager::sInstance) controller->UnlockNextLevel();
+        if (GamePlayManager* controller = GamePlayManager::instance()) controller->UnlockNextLevel();
         GameConstants::SetLevelNumber(level + 1);
         startStoredLevel(r.app());
         r.frame();
@@ -82,7 +82,7 @@ CommandResult autoplay(Runner& r, int levels) {
     int played = 0;
     while (played < levels) {
         const int level = GameConstants::GetLevelNumber();
-        if (GameConstants::Mode == kTournamentType) {
+        if (GameConstants::Mode() == kTournamentType) {
             // Played by its own mode; until then the ladder goes on past it.
             ++played;
             skip(level, "penalty tournament");

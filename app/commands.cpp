@@ -132,13 +132,13 @@ CommandResult cmdDesign(Runner& r, const ScriptLine& line) {
     auto coins = GameConstants::GetTargetStars();
     EventJson fields = {{"level", level},
                         {"design", nullptr},
-                        {"type", GameConstants::Mode},
+                        {"type", GameConstants::Mode()},
                         {"targets", {targets[0], targets[1], targets[2]}},
                         {"coins", {coins[0], coins[1], coins[2]}}};
-    if (level >= 0 && level < static_cast<int>(GameConstants::LevelSequence.size()))
-        fields["design"] = GameConstants::LevelSequence[static_cast<size_t>(level)];
+    if (level >= 0 && level < static_cast<int>(GameConstants::LevelSequence().size()))
+        fields["design"] = GameConstants::LevelSequence()[static_cast<size_t>(level)];
     if (setter.timerbool)
-        fields["time"] = GameConstants::timer;
+        fields["time"] = GameConstants::timer();
     else
         fields["time"] = nullptr;
     r.events().emit("design", fields);
@@ -195,7 +195,7 @@ CommandResult cmdLayout(Runner& r, const ScriptLine& line) {
         auto r3 = [](float v) { return std::round(static_cast<double>(v) * 1000.0) / 1000.0; };
         objects.push_back({{"name", o->name()}, {"position", {r3(p.x), r3(p.y), r3(p.z)}}});
     }
-    r.events().emit("layout", {{"type", GameConstants::Mode}, {"objects", objects}});
+    r.events().emit("layout", {{"type", GameConstants::Mode()}, {"objects", objects}});
     return {};
 }
 

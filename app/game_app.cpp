@@ -82,7 +82,7 @@ void GameApp::deliverRemoteValue(const std::string& key, const std::string& text
     } catch (...) {
         // Not a number: the int reading stays as it was.
     }
-    FirebaseDataFetcher::onDataFetchedComplete.raise();
+    FirebaseDataFetcher::onDataFetchedComplete().raise();
 }
 
 void GameApp::idle() {

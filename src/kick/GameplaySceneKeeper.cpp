@@ -21,6 +21,7 @@
 #include "platform/math.h"
 #include "platform/physics.h"
 #include "platform/renderer.h"
+#include "platform/scene_builder.h"
 #include "platform/world.h"
 
 namespace kickscene {
@@ -41,12 +42,6 @@ constexpr float kStepLength = 0.6f;
 constexpr float kCatchAhead = 0.35f;
 // The keeper lies after a save this long (in save lengths) before getting up.
 constexpr float kGetUpAt = 1.5f;
-
-GameObject& child(World& world, const std::string& name, GameObject& parent, const glm::vec3& localPosition) {
-    GameObject& o = world.create(name, &parent.transform());
-    o.transform().setLocalPosition(localPosition);
-    return o;
-}
 
 // The save plays at the pace of the row: the top level of the ladder (row 6) and above at the clip's own
 // pace, the rows below it slower, so their keepers arrive late at the ball. The twin keeps the clip's pace:

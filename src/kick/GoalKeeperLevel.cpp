@@ -26,21 +26,13 @@ const std::vector<LevelGK>& GoalKeeperLevel::defaultRows() {
 
 GoalKeeperLevel::GoalKeeperLevel() : _levels(defaultRows()) {}
 
-GoalKeeperLevel::~GoalKeeperLevel() {
-    if (share == this) share = nullptr;
-}
-
 void GoalKeeperLevel::awake() {
-    share = this;
+    registerSingleton(*this, SingletonRule::LatestWins);
 }
 
 void GoalKeeperLevel::start() {
-    if (GoalKeeperClone* twin = GoalKeeperClone::share)
+    if (GoalKeeperClone* twin = GoalKeeperClone::share())
         _animatorClone = twin->getComponent<platform::Animator>();
-}
-
-void GoalKeeperLevel::onDestroy() {
-    if (share == this) share = nullptr;
 }
 
 void GoalKeeperLevel::remapReferences(const platform::CloneMap& map) {
@@ -71,9 +63,10 @@ void GoalKeeperLevel::setLevel(int level) {
     if (_level != getMaxLevel()) _previousLevel = _level;
     _level = level;
 
-    if (GoalKeeper* keeper = GoalKeeper::share)
+    if (GoalKeeper* keeper = GoalKeeper::share())
         keeper->_delayFactor = level == 0 ? 0.3f : level == 1 ? 0.7f : 1.0f;
-    if (GoalKeeperHorizontalFly* fly = GoalKeeperHorizontalFly::share) fly->setFlyDistance(row._flyDistance);
+    if (GoalKeeperHorizontalFly* fly = GoalKeeperHorizontalFly::share())
+        fly->setFlyDistance(row._flyDistance);
 
     const auto index = static_cast<std::size_t>(level);
     if (platform::Animator* animator = _animator.get()) {
@@ -88,17 +81,17 @@ void GoalKeeperLevel::setLevel(int level) {
         else
             Log::warning("GoalKeeperLevel.setLevel: no twin controller for level " + std::to_string(level));
     }
-    EventChangeLevel.raise(row, level);
+    EventChangeLevel().raise(row, level);
 }
 
 void GoalKeeperLevel::setGKControlByHuman() {
-    const std::string mode = GameConstants::GetGameMode();
-    if (mode == "Multiplayer1" || mode == "Multiplayer2") setLevel(2);
+    const GameMode mode = GameConstants::CurrentGameMode();
+    if (mode == GameMode::Multiplayer1 || mode == GameMode::Multiplayer2) setLevel(2);
 }
 
 void GoalKeeperLevel::setGKPreviousLevel() {
-    const std::string mode = GameConstants::GetGameMode();
-    if (mode == "Multiplayer1" || mode == "Multiplayer2") {
+    const GameMode mode = GameConstants::CurrentGameMode();
+    if (mode == GameMode::Multiplayer1 || mode == GameMode::Multiplayer2) {
         rand = platform::Random::Range(1, 4);
         setLevel(rand);
     }

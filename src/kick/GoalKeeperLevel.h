@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "data/SessionSingletons.h"
 #include "kick/LevelGK.h"
 #include "platform/component.h"
 #include "platform/event.h"
@@ -23,12 +24,17 @@ class GoalKeeperLevel : public platform::Component {
 
     GoalKeeperLevel();
     GoalKeeperLevel(const GoalKeeperLevel&) = default;
-    ~GoalKeeperLevel() override;
 
     // The latest created instance.
-    static inline GoalKeeperLevel* share = nullptr;
+    static GoalKeeperLevel* share() { return sessionInstance<GoalKeeperLevel>(); }
     // Raised by every applied setLevel with (row, level).
-    static inline platform::Event<const LevelGK&, int> EventChangeLevel;
+    // Fresh with every game session.
+    struct SessionState {
+        platform::Event<const LevelGK&, int> EventChangeLevel;
+    };
+    static platform::Event<const LevelGK&, int>& EventChangeLevel() {
+        return sessionPart<SessionState>().EventChangeLevel;
+    }
 
     std::vector<LevelGK> _levels;
     std::vector<Controller> _animatorControllers;       // one per level, for the keeper
@@ -49,7 +55,6 @@ class GoalKeeperLevel : public platform::Component {
 
     void awake() override;
     void start() override;
-    void onDestroy() override;
     void remapReferences(const platform::CloneMap& map) override;
 
     // A negative level is held to the first row; a level past the table changes nothing.

@@ -32,20 +32,20 @@ void setShown(const platform::Ref<platform::GameObject>& object, bool shown) {
 }
 
 void hideSettingsAndItemMenu() {
-    if (MenuManager* hub = MenuManager::Instance) hub->setSettingsButton(false);
-    if (HudManager* hud = HudManager::instance) hud->DisableExtraObjectFromScreen();
+    if (MenuManager* hub = MenuManager::Instance()) hub->setSettingsButton(false);
+    if (HudManager* hud = HudManager::instance()) hud->DisableExtraObjectFromScreen();
 }
 
 void removeObstacles() {
-    if (HurdlesSetter* hurdles = HurdlesSetter::instance) hurdles->HurdleInstanceDestroyer2();
+    if (HurdlesSetter* hurdles = HurdlesSetter::instance()) hurdles->HurdleInstanceDestroyer2();
 }
 
 void turnOffGameplayTutorial() {
-    if (TutorialManager* tutorial = TutorialManager::instance) tutorial->TurnOffGameplayTutorial();
+    if (TutorialManager* tutorial = TutorialManager::instance()) tutorial->TurnOffGameplayTutorial();
 }
 
 void stopKickerCycle(const platform::Ref<platform::GameObject>& kicker) {
-    if (PlayerScript* script = PlayerScript::instance)
+    if (PlayerScript* script = PlayerScript::instance())
         script->LevelEndStopAnim();
     else if (kicker)
         if (auto* script2 = kicker->getComponent<PlayerScript>()) script2->LevelEndStopAnim();
@@ -56,7 +56,7 @@ void play(const platform::Ref<platform::Animator>& animator, std::string_view st
 }
 
 GamePlayManager* level() {
-    GamePlayManager* gpm = GamePlayManager::sInstance;
+    GamePlayManager* gpm = GamePlayManager::instance();
     if (!gpm) Log::error("LevelEndCelebrationManager: GamePlayManager.instance is null");
     return gpm;
 }
@@ -64,15 +64,7 @@ GamePlayManager* level() {
 }  // namespace
 
 void LevelEndCelebrationManager::awake() {
-    if (instance && instance != this) {
-        platform::destroy(gameObject());
-        return;
-    }
-    instance = this;
-}
-
-void LevelEndCelebrationManager::onDestroy() {
-    if (instance == this) instance = nullptr;
+    registerSingleton(*this, SingletonRule::FirstWinsDestroyCopies);
 }
 
 void LevelEndCelebrationManager::start() {
@@ -84,7 +76,7 @@ void LevelEndCelebrationManager::start() {
 
 void LevelEndCelebrationManager::takeCharacters() {
     // Taken again at every staging: a character chosen between levels replaces the kicker.
-    if (GamePlayManager* gpm = GamePlayManager::sInstance) {
+    if (GamePlayManager* gpm = GamePlayManager::instance()) {
         PlayerObj = gpm->Player;
         GoalkeeperObj = gpm->GKPlayer;
         PlayerAnimator = PlayerObj ? PlayerObj->getComponent<platform::Animator>() : nullptr;
@@ -116,7 +108,7 @@ void LevelEndCelebrationManager::GameWon(float delay) {
     LevelWon = true;
     setShown(SkipButton, false);
     setShown(Screen, true);
-    if (MenuManager* hub = MenuManager::Instance) hub->DisableAll();
+    if (MenuManager* hub = MenuManager::Instance()) hub->DisableAll();
     startRoutine(DelayGameWon(delay));
 }
 
@@ -128,8 +120,8 @@ platform::Routine LevelEndCelebrationManager::DelayGameWon(float delay) {
     removeObstacles();
     LevelWon = true;
     startRoutine(DisableSkipButton());
-    if (GamePlayManager* gpm = GamePlayManager::sInstance) setShown(gpm->CelebrationParticles, true);
-    if (SoundManagerNew* sound = SoundManagerNew::instance) sound->playMusic("Celebration", true);
+    if (GamePlayManager* gpm = GamePlayManager::instance()) setShown(gpm->CelebrationParticles, true);
+    if (SoundManagerNew* sound = SoundManagerNew::instance()) sound->playMusic("Celebration", true);
     turnOffGameplayTutorial();
     hideWall();
     stopKickerCycle(PlayerObj);
@@ -146,7 +138,7 @@ void LevelEndCelebrationManager::GameLost(float delay) {
     LevelWon = false;
     setShown(SkipButton, false);
     setShown(Screen, true);
-    if (MenuManager* hub = MenuManager::Instance) hub->DisableAll();
+    if (MenuManager* hub = MenuManager::Instance()) hub->DisableAll();
     startRoutine(DelayGameLost(delay));
 }
 
@@ -157,7 +149,7 @@ platform::Routine LevelEndCelebrationManager::DelayGameLost(float delay) {
     LevelWon = false;
     removeObstacles();
     startRoutine(DisableSkipButton());
-    if (SoundManagerNew* sound = SoundManagerNew::instance) sound->playSound("Crowd_Out", false);
+    if (SoundManagerNew* sound = SoundManagerNew::instance()) sound->playSound("Crowd_Out", false);
     turnOffGameplayTutorial();
     hideWall();
     standAt(PlayerObj, PlayerStandPos);
@@ -175,7 +167,7 @@ void LevelEndCelebrationManager::TrophyWon(float delay) {
     setShown(SkipButton, false);
     startRoutine(enableSkipTrophyCutsceneButton());
     setShown(Screen, true);
-    if (MenuManager* hub = MenuManager::Instance) hub->DisableAll();
+    if (MenuManager* hub = MenuManager::Instance()) hub->DisableAll();
     GameConstants::SetTrophyUnlockedNumber(GameConstants::GetTrophyUnlockedNumber() + 1);
     GameConstants::SetTrophyMenuNotification(1);
     GameConstants::SetSeasonCompleted("Yes");
@@ -185,7 +177,7 @@ void LevelEndCelebrationManager::TrophyWon(float delay) {
 platform::Routine LevelEndCelebrationManager::DelayTrophyWon(float delay) {
     co_await platform::WaitForSeconds{delay};
     removeObstacles();
-    if (Shoot* shoot = Shoot::share) shoot->HurdleInstanceDestroyer();
+    if (Shoot* shoot = Shoot::share()) shoot->HurdleInstanceDestroyer();
     setShown(LevelEndTimelineObject, true);
     setShown(TimelineMainCamera, true);
     platform::Transform* stage = LevelEndTimelineObject ? &LevelEndTimelineObject->transform() : nullptr;
@@ -198,8 +190,8 @@ platform::Routine LevelEndCelebrationManager::DelayTrophyWon(float delay) {
     PlayCutscene_TrophyWon();
     hideSettingsAndItemMenu();
     LevelWon = true;
-    if (GamePlayManager* gpm = GamePlayManager::sInstance) setShown(gpm->CelebrationParticles, true);
-    if (SoundManagerNew* sound = SoundManagerNew::instance) sound->playMusic("Celebration", true);
+    if (GamePlayManager* gpm = GamePlayManager::instance()) setShown(gpm->CelebrationParticles, true);
+    if (SoundManagerNew* sound = SoundManagerNew::instance()) sound->playMusic("Celebration", true);
     turnOffGameplayTutorial();
     hideWall();
 }
@@ -297,7 +289,7 @@ void LevelEndCelebrationManager::DisableLevelEnd() {
     if (platform::Animator* kicker = PlayerAnimator.get(); kicker && animatorOverrideControllerOrginal)
         kicker->setController(animatorOverrideControllerOrginal);
     setShown(SkipButton, false);
-    GamePlayManager* gpm = GamePlayManager::sInstance;
+    GamePlayManager* gpm = GamePlayManager::instance();
     if (gpm && gpm->GKPlayer_Parent && gpm->GKPlayer_Parent->activeInHierarchy()) {
         const glm::quat facing = platform::eulerToQuat(glm::vec3(0.0f, 180.0f, 0.0f));
         gpm->GKPlayer_Parent->transform().setPosition(glm::vec3(0.0f));
@@ -342,9 +334,9 @@ void LevelEndCelebrationManager::skipClassicLevel(bool won) {
 
 void LevelEndCelebrationManager::SkipButtonPressed() {
     setShown(SkipButton, false);
-    const std::string mode = GameConstants::GetGameMode();
-    if (mode == "Classic") {
-        if (GameConstants::Mode == 10) {
+    const GameMode mode = GameConstants::CurrentGameMode();
+    if (mode == GameMode::Classic) {
+        if (GameConstants::Mode() == 10) {
             Log::debug("LevelEndCelebrationManager: no tournament to skip to");
             return;
         }
@@ -356,7 +348,8 @@ void LevelEndCelebrationManager::SkipButtonPressed() {
 }
 
 void LevelEndCelebrationManager::SkipButtonTrophyTimeline() {
-    if (GameConstants::GetGameMode() != "WorldCup" && GameConstants::Mode != 10) skipClassicLevel(true);
+    if (GameConstants::CurrentGameMode() != GameMode::WorldCup && GameConstants::Mode() != 10)
+        skipClassicLevel(true);
     LevelWon = false;
     startRoutine(DisableObjectRoutine());
 }
@@ -375,7 +368,7 @@ void LevelEndCelebrationManager::DisableObjectOnCutsceneEnd() {
 platform::Routine LevelEndCelebrationManager::DisableObjectRoutine() {
     co_await platform::NextFrame{};
     setShown(SkipButtonTrophyCutscene, false);
-    if (GamePlayManager* gpm = GamePlayManager::sInstance) {
+    if (GamePlayManager* gpm = GamePlayManager::instance()) {
         if (gpm->FootballCore && PlayerObj) {
             PlayerObj->transform().setParent(gpm->FootballCore->transform().parent(), true);
             PlayerObj->setActive(true);
@@ -384,7 +377,7 @@ platform::Routine LevelEndCelebrationManager::DisableObjectRoutine() {
         if (gpm->GKPlayer_Parent && GoalkeeperObj) {
             GoalkeeperObj->transform().setParent(&gpm->GKPlayer_Parent->transform(), true);
             GoalkeeperObj->setActive(true);
-            if (GoalKeeper* keeper = GoalKeeper::share) keeper->reset();
+            if (GoalKeeper* keeper = GoalKeeper::share()) keeper->reset();
         }
     }
     setShown(playableDirector, false);

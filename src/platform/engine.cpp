@@ -28,6 +28,7 @@ Engine::~Engine() {
         world_.reset();  // objects first: their destroy callbacks may still reach services
         tweens_.killAll();
         systems_.clear();
+        locals_.clear();
         while (!services_.empty())
             services_.pop_back();
     }

@@ -15,6 +15,7 @@
 
 #include "platform/scene.h"
 #include "platform/scheduler.h"
+#include "platform/slots.h"
 #include "platform/system.h"
 #include "platform/time.h"
 #include "platform/tween.h"
@@ -52,6 +53,9 @@ class Engine {
     TimeState& time() { return time_; }
     const TimeState& time() const { return time_; }
     void setTimeScale(double scale);
+    // Values kept per engine by type (a game's session state): made on first use, destroyed after every
+    // object and before the services.
+    SlotStore& locals() { return locals_; }
 
     // Services by type, owned by the engine and destroyed after every object, in reverse order of
     // addition. A service that is a System is also driven by the frame loop.
@@ -89,6 +93,7 @@ class Engine {
     TimeState time_;
     std::vector<Service> services_;
     std::vector<System*> systems_;
+    SlotStore locals_;
     Scheduler scheduler_{time_};
     TweenManager tweens_{time_};
     SceneManager scenes_{*this};

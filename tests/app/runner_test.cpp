@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <sstream>
 
-#include "data/FixedTables.h"
 #include "runner.h"
 
 namespace {
@@ -103,7 +102,6 @@ TEST(Runner, RemoteLevelOrderChangesTheDesignOfALevel) {
     EXPECT_NE(second.find("\"design\":36,"), std::string::npos) << second;
     EXPECT_NE(third.find("\"design\":36,"), std::string::npos)
         << "malformed text must change nothing: " << third;
-    GameConstants::LevelSequence = GameConstants::BuiltInLevelSequence;  // the ladder is process-wide state
 }
 
 TEST(Runner, LogOptionPrintsLogLines) {

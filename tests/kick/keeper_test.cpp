@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,11 +26,11 @@ struct RowEvent {
 
 TEST_F(KeeperSceneTest, EachLevelTimesAndStretchesItsDiveAsItsRowSays) {
     std::vector<RowEvent> events;
-    GoalKeeperLevel::EventChangeLevel.add(this, [&](const LevelGK& row, int level) {
+    GoalKeeperLevel::EventChangeLevel().add(this, [&](const LevelGK& row, int level) {
         events.push_back({row, level});
     });
     std::vector<float> flyEvents;
-    GoalKeeperHorizontalFly::EventChangeFlyDistance.add(this, [&](float d) { flyEvents.push_back(d); });
+    GoalKeeperHorizontalFly::EventChangeFlyDistance().add(this, [&](float d) { flyEvents.push_back(d); });
 
     // responsive, move speed, fly distance per level, as the table reads.
     const float table[14][3] = {
@@ -75,11 +76,13 @@ TEST_F(KeeperSceneTest, EachLevelTimesAndStretchesItsDiveAsItsRowSays) {
             engine.step(kDt);
         const float reached = (keeperTransform().position().x - standX) * side;
         EXPECT_LE(reached, table[level][2] + 0.01f);
-        if (level >= 6) EXPECT_NEAR(reached, table[level][2], 0.01f);
+        if (level >= 6) {
+            EXPECT_NEAR(reached, table[level][2], 0.01f);
+        }
         run(2.5f + 4.0f * (1.0f - std::min(1.0f, table[level][0] / 3.0f)));
     }
-    GoalKeeperLevel::EventChangeLevel.remove(this);
-    GoalKeeperHorizontalFly::EventChangeFlyDistance.remove(this);
+    GoalKeeperLevel::EventChangeLevel().remove(this);
+    GoalKeeperHorizontalFly::EventChangeFlyDistance().remove(this);
 }
 
 TEST_F(KeeperSceneTest, NegativeLevelsAreHeldToTheFirstRowAndLevelsPastTheTableChangeNothing) {
@@ -93,7 +96,8 @@ TEST_F(KeeperSceneTest, NegativeLevelsAreHeldToTheFirstRowAndLevelsPastTheTableC
         {99, -1, "Level 99 excceed tha max level : 14"},
     };
     std::vector<int> raised;
-    GoalKeeperLevel::EventChangeLevel.add(this, [&](const LevelGK&, int level) { raised.push_back(level); });
+    GoalKeeperLevel::EventChangeLevel().add(this,
+                                            [&](const LevelGK&, int level) { raised.push_back(level); });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.asked);
         levels().setLevel(3);
@@ -120,7 +124,7 @@ TEST_F(KeeperSceneTest, NegativeLevelsAreHeldToTheFirstRowAndLevelsPastTheTableC
     levels().setLevel(13);
     levels().setLevel(12);
     EXPECT_EQ(levels()._previousLevel, 3);
-    GoalKeeperLevel::EventChangeLevel.remove(this);
+    GoalKeeperLevel::EventChangeLevel().remove(this);
 }
 
 class KeeperSweepTest : public KeeperSceneTest {
@@ -128,10 +132,10 @@ class KeeperSweepTest : public KeeperSceneTest {
     // Shots from seeded spots at the goal centre and at points spread over the goal mouth; the saves.
     int savedInSweep(int level, int spotCount = 3) {
         // The sweep measures the keeper alone: no shot is scored, so no level ends in the middle of it.
-        if (GamePlayManager* controller = GamePlayManager::sInstance) controller->EventsUnlink();
+        if (GamePlayManager* controller = GamePlayManager::instance()) controller->EventsUnlink();
         levels().setLevel(level);
         // The sweep outlasts any level: neither its kicks nor its targets may end it.
-        GameConstants::hitsRemaining = 1000.0f;
+        GameConstants::hitsRemaining() = 1000.0f;
         gpm->TargetsArray = {100000, 100000, 100000};
         platform::RandomSource spots(2024);
         const glm::vec2 aims[] = {{0.0f, 1.22f}, {1.2f, 0.5f}, {-1.2f, 0.5f}, {2.4f, 0.8f},
@@ -264,7 +268,7 @@ TEST_F(KeeperSceneTest, DivesOnlyAtABallComingOnAndPicksTheSaveBySideways) {
         ball().setPosition({keeperTransform().position().x, 0.5f, -8.0f});
         scene.ball.body->setVelocity(c.velocity);
         results.clear();
-        Shoot::EventShoot.raise();
+        Shoot::EventShoot().raise();
         run(0.4f);
         EXPECT_TRUE(animator().currentState().isName(c.state)) << animator().currentState().name;
         run(2.5f);
@@ -326,7 +330,7 @@ TEST_F(KeeperSceneTest, TheTargetIsWhereTheFlightLineMeetsTheKeepersPlane) {
         SCOPED_TRACE(c.what);
         ball().setPosition(c.from);
         scene.ball.body->setVelocity(c.velocity);
-        Shoot::EventShoot.raise();
+        Shoot::EventShoot().raise();
         engine.step(kDt);
         const glm::vec3 now = ball().position();
         glm::vec3 expected = c.expected;
@@ -335,7 +339,7 @@ TEST_F(KeeperSceneTest, TheTargetIsWhereTheFlightLineMeetsTheKeepersPlane) {
         EXPECT_NEAR(marker.position().x, expected.x, 1e-3f);
         EXPECT_NEAR(marker.position().y, expected.y, 1e-3f);
         EXPECT_NEAR(marker.position().z, expected.z, 1e-3f);
-        GoalDetermine::EventFinishShoot.raise(false, Area::None);
+        GoalDetermine::EventFinishShoot().raise(false, Area::None);
     }
 }
 
@@ -344,7 +348,7 @@ TEST_F(KeeperSceneTest, TheTargetIsWhereTheFlightLineMeetsTheKeepersPlane) {
 TEST_F(KeeperSceneTest, InAShootOutTheKeeperDriftsWithItsRowsMoveSpeed) {
     auto& match = engine.world().create("MultiplayerMatchLogic").addComponent<MultiplayerMatchLogic>();
     engine.step(kDt);
-    ASSERT_EQ(MultiplayerMatchLogic::instance, &match);
+    ASSERT_EQ(MultiplayerMatchLogic::instance(), &match);
     keeper.fly->setEnabled(false);  // nothing else sets "move" meanwhile
     for (int level = 0; level <= levels().getMaxLevel(); ++level) {
         SCOPED_TRACE(level);
@@ -403,16 +407,32 @@ struct ShotTrace {
     Area area;
     int touches;
     glm::vec3 ball, keeper;
-    bool operator==(const ShotTrace&) const = default;
 };
 
-// A fresh game with the gameplay scene, playing a seeded run of shots at one keeper level.
-std::vector<ShotTrace> playSeededRun(int level) {
+// The run's results and end positions as raw bytes, so two runs compare bit for bit.
+std::string bytesOf(const std::vector<ShotTrace>& trace) {
+    std::string out;
+    const auto put = [&out](const auto& v) { out.append(reinterpret_cast<const char*>(&v), sizeof v); };
+    for (const ShotTrace& s : trace) {
+        put(s.goal);
+        put(s.area);
+        put(s.touches);
+        for (int i = 0; i < 3; ++i) {
+            put(s.ball[i]);
+            put(s.keeper[i]);
+        }
+    }
+    return out;
+}
+
+// A fresh game with the gameplay scene, playing a run of shots at one keeper level, the game's random
+// source and the shot pattern both seeded with `seed`.
+std::vector<ShotTrace> playSeededRun(int level, std::uint64_t seed) {
     platform::PrefsStore store;
     platform::ScopedPrefs usePrefs{store};
     platform::ScreenSize screen;
     platform::ScopedScreen useScreen{screen};
-    platform::ScopedRandom random{11};
+    platform::ScopedRandom random{seed};
     platform::Engine engine;
     platform::ScopedEngine useEngine{engine};
     GameConstants::SetGameMode("Classic");
@@ -427,19 +447,19 @@ std::vector<ShotTrace> playSeededRun(int level) {
     };
     run(0.6f);
     scene.keeper.level->setLevel(level);
-    // The level's score and kicks are shared state: whatever an earlier test left must not end this run.
+    // Enough kicks that the sweep never ends the level.
     scene.level->ResetScore();
-    GameConstants::hitsRemaining = 1000.0f;
+    GameConstants::hitsRemaining() = 1000.0f;
     scene.level->TargetsArray = {100000, 100000, 100000};
 
     std::vector<ShotTrace> trace;
     std::vector<std::pair<bool, Area>> results;
     int touches = 0;
     int owner = 0;
-    GoalDetermine::EventFinishShoot.add(&owner,
-                                        [&](bool goal, Area area) { results.emplace_back(goal, area); });
-    GoalKeeper::EventBallHitGK.add(&owner, [&] { ++touches; });
-    platform::RandomSource shots(77);
+    GoalDetermine::EventFinishShoot().add(&owner,
+                                          [&](bool goal, Area area) { results.emplace_back(goal, area); });
+    GoalKeeper::EventBallHitGK().add(&owner, [&] { ++touches; });
+    platform::RandomSource shots(seed);
     platform::Rigidbody& body = *scene.kick.ball.body;
     for (int i = 0; i < 6; ++i) {
         scene.kick.ball.shoot->reset(shots.range(-8.0f, 8.0f), -shots.range(16.5f, 30.0f));
@@ -451,7 +471,7 @@ std::vector<ShotTrace> playSeededRun(int level) {
         body.setVelocity({(aim.x - p.x) / t, (aim.y - p.y + 0.5f * 9.81f * t * t) / t, 24.0f});
         results.clear();
         touches = 0;
-        Shoot::EventShoot.raise();
+        Shoot::EventShoot().raise();
         for (int f = 0; f < 360 && results.empty(); ++f)
             run(1.0f / 60.0f);
         const auto [goal, area] = results.empty() ? std::pair{false, Area::None} : results[0];
@@ -459,18 +479,21 @@ std::vector<ShotTrace> playSeededRun(int level) {
             {goal, area, touches, body.transform().position(), scene.keeper.keeper->transform().position()});
         run(1.0f);
     }
-    GoalDetermine::EventFinishShoot.remove(&owner);
-    GoalKeeper::EventBallHitGK.remove(&owner);
+    GoalDetermine::EventFinishShoot().remove(&owner);
+    GoalKeeper::EventBallHitGK().remove(&owner);
     return trace;
 }
 
 }  // namespace
 
-TEST(KeeperDeterminism, TwoIdenticalRunsPlayOutIdentically) {
-    const std::vector<ShotTrace> first = playSeededRun(3);
-    const std::vector<ShotTrace> second = playSeededRun(3);
+// Two runs in one process: the second must not inherit anything of the first (score, hits, stadium).
+TEST(KeeperDeterminism, TwoIdenticalRunsPlayOutIdenticallyAndAnotherSeedDiffers) {
+    const std::vector<ShotTrace> first = playSeededRun(3, 11);
+    const std::vector<ShotTrace> second = playSeededRun(3, 11);
+    const std::vector<ShotTrace> other = playSeededRun(3, 12);
     ASSERT_EQ(first.size(), 6u);
-    EXPECT_TRUE(first == second);
+    EXPECT_EQ(bytesOf(first), bytesOf(second));
+    EXPECT_NE(bytesOf(first), bytesOf(other));
     int saves = 0;
     for (const ShotTrace& s : first)
         saves += s.touches > 0 ? 1 : 0;

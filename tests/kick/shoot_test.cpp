@@ -24,7 +24,7 @@ TEST_F(KickScene, FirmUpwardSwipeLaunchesTowardsTheGoalOncePerLaunch) {
     EXPECT_GT(body->transform().position().z, start.z + 5.0f);
 
     // The next turn takes a new launch.
-    GoalDetermine::EventFinishShoot.raise(false, Area::None);
+    GoalDetermine::EventFinishShoot().raise(false, Area::None);
     step(40);  // past the 0.5 s reset
     // The level controller hid the kick area with the result; the camera's turn reset shows it again.
     gpm->AreaShoot->setActive(true);
@@ -55,7 +55,7 @@ TEST_F(KickScene, SwipesThatMustNotLaunch) {
 
 TEST_F(KickScene, ABallWaitingForItsKickStaysOnItsSpot) {
     // Within a millionth of a unit and a hundredth of a pixel, however long the wait.
-    for (const vec2 spot : {vec2(0.0f, -20.0f), vec2(-7.5f, -26.0f)}) {
+    for (const vec2& spot : {vec2(0.0f, -20.0f), vec2(-7.5f, -26.0f)}) {
         shoot->reset(spot.x, spot.y);
         step(60);
         const vec3 settled = body->transform().position();
@@ -171,9 +171,9 @@ TEST_F(KickScene, ARangeWrittenHighToLowSetsTheSpeedBackwards) {
 
 TEST_F(KickScene, ShotDistanceIsTheMidpointUnlessRandomised) {
     EXPECT_FLOAT_EQ(shoot->ShotDistanceOrFixed(16.0f, 18.0f), 17.0f);
-    GameConstants::RandomizeShotPositionOnMiss = true;
+    GameConstants::RandomizeShotPositionOnMiss() = true;
     const float d = shoot->ShotDistanceOrFixed(16.0f, 18.0f);
-    GameConstants::RandomizeShotPositionOnMiss = false;
+    GameConstants::RandomizeShotPositionOnMiss() = false;
     EXPECT_GE(d, 16.0f);
     EXPECT_LE(d, 18.0f);
 }

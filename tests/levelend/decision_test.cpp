@@ -17,7 +17,7 @@ TEST_F(LevelEnd, ReachingTheTopTargetWinsAtOnce) {
     shot(true, Area::Normal);
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0], (Result{2, true, 3, 20}));
-    EXPECT_FLOAT_EQ(GameConstants::hitsRemaining, 11.0f);
+    EXPECT_FLOAT_EQ(GameConstants::hitsRemaining(), 11.0f);
     EXPECT_TRUE(log.contains("LevelCompleteCheck 2"));
     EXPECT_EQ(gpm->LevelStatus, GamePlayManager::LevelCompleteStatus::win);
 
@@ -59,8 +59,8 @@ TEST_F(LevelEnd, ATimedLevelIsDecidedWhenItsClockRunsOut) {
         GenericVariables::setTotalLevelsPassed(15);
         play(15);  // 60 s, targets 10 / 15 / 20, coins 290 / 300 / 310
         ASSERT_TRUE(gpm->timerbool);
-        GameConstants::score = score;
-        GameConstants::timer = 1.0f;  // the last second of the clock
+        GameConstants::score() = score;
+        GameConstants::timer() = 1.0f;  // the last second of the clock
         run(0.9f);
         EXPECT_TRUE(results.empty());
         run(0.2f);
@@ -124,7 +124,7 @@ TEST_F(LevelEnd, AWinOnTheLastLevelReturnsToTheLevelMenu) {
     play(300);
     winWithTopScore();
     ASSERT_TRUE(runUntil([&] { return log.contains("Enavleling level sucess take to Level Menu 2"); }));
-    EXPECT_TRUE(MenuManager::Instance->LevelMenuLoadBool);
+    EXPECT_TRUE(MenuManager::Instance()->LevelMenuLoadBool);
     EXPECT_EQ(GenericVariables::getTotalLevelsPassed(), 300);
     EXPECT_EQ(GenericVariables::getRating(300), 3);
     EXPECT_EQ(GameConstants::GetLevelNumber(), 300);
@@ -136,7 +136,7 @@ namespace {
 // Wall members that stand in the picture (and so block shots).
 int standingWallMembers() {
     int n = 0;
-    if (Wall* wall = Wall::share)
+    if (Wall* wall = Wall::share())
         for (const auto* list : {&wall->_bodies, &wall->_bodiesEditor})
             for (const auto& member : *list)
                 n += member && member->activeInHierarchy() ? 1 : 0;
