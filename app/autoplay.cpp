@@ -37,17 +37,17 @@ struct Watch {
 };
 
 bool turnReady() {
-    const Shoot* s = Shoot::share;
+    const Shoot* s = Shoot::share();
     return s && s->_enableTouch && s->_isShooting && !s->_isShoot;
 }
 
 bool inLevel() {
-    return GamePlayManager::sInstance && platform::SceneLoader::activeSceneName() == "Gameplay";
+    return GamePlayManager::instance() && platform::SceneLoader::activeSceneName() == "Gameplay";
 }
 
 // The ladder's last level, never past the catalogue.
 int lastLevel() {
-    const int catalogue = static_cast<int>(GameConstants::LevelSequence.size()) - 1;
+    const int catalogue = static_cast<int>(GameConstants::LevelSequenceLength) - 1;
     return std::clamp(GameConstants::getTotalLevels(), 0, catalogue);
 }
 
@@ -62,17 +62,17 @@ CommandResult offLadder(int level) {
 CommandResult autoplay(Runner& r, int levels) {
     Watch watch;
     int owner = 0;
-    GamePlayManager::LevelResultDecided.add(&owner, [&](const GamePlayManager::LevelResultInfo& info) {
+    GamePlayManager::LevelResultDecided().add(&owner, [&](const GamePlayManager::LevelResultInfo& info) {
         ++watch.results;
         watch.won = info.won;
     });
-    GamePlayManager::LevelStarted.add(&owner,
-                                      [&](const GamePlayManager::LevelStartInfo&) { ++watch.starts; });
+    GamePlayManager::LevelStarted().add(&owner,
+                                        [&](const GamePlayManager::LevelStartInfo&) { ++watch.starts; });
     struct Unsubscribe {
         int* owner;
         ~Unsubscribe() {
-            GamePlayManager::LevelResultDecided.remove(owner);
-            GamePlayManager::LevelStarted.remove(owner);
+            GamePlayManager::LevelResultDecided().remove(owner);
+            GamePlayManager::LevelStarted().remove(owner);
         }
     } unsubscribe{&owner};
 
@@ -89,7 +89,7 @@ CommandResult autoplay(Runner& r, int levels) {
     // False at the end of the ladder, where there is nothing to go on to.
     auto skip = [&](int level, const char* reason) {
         r.events().emit("skipped", {{"level", level}, {"reason", reason}});
-        if (GamePlayManager* controller = GamePlayManager::sInstance) controller->UnlockNextLevel();
+        if (GamePlayManager* controller = GamePlayManager::instance()) controller->UnlockNextLevel();
         if (level >= lastLevel()) return false;
         GameConstants::SetLevelNumber(level + 1);
         startStoredLevel(r.app());
@@ -102,7 +102,7 @@ CommandResult autoplay(Runner& r, int levels) {
     while (played < levels) {
         const int level = GameConstants::GetLevelNumber();
         if (auto e = offLadder(level); !e.empty()) return e;
-        if (GameConstants::Mode == kTournamentType) {
+        if (GameConstants::Mode() == kTournamentType) {
             // Played by its own mode; until then the ladder goes on past it.
             ++played;
             if (!skip(level, "penalty tournament")) break;
@@ -147,25 +147,26 @@ CommandResult autoplay(Runner& r, int levels) {
             break;
         }
 
-        // A win moves on by itself; after a loss the fail panel's restart plays the level again, and when the
-        // restart cannot be paid the level is entered again from the ladder.
+        // A win moves on by itself; after a loss the fail panel's retry plays the level again, and a retry
+        // that cannot be paid passes the level over.
         const int startsBefore = watch.starts;
         const double followDeadline = now() + kFollowUpLimit;
-        bool restartPressed = false;
-        double restartAt = 0.0;
+        bool unpaid = false;
         while (watch.starts == startsBefore) {
             if (now() > followDeadline)
                 return "autoplay: nothing followed the end of level " + std::to_string(level);
-            if (!watch.won && !restartPressed && platform::ui::pressButton("LevelFailRestartButton")) {
-                restartPressed = true;
-                restartAt = now();
-            }
-            if (restartPressed && now() - restartAt > 1.0 && watch.starts == startsBefore) {
-                startStoredLevel(r.app());
-                restartPressed = false;
-                restartAt = now();
+            // A paid retry announces the new attempt at once.
+            if (!watch.won && platform::ui::pressButton("LevelFailRestartButton") &&
+                watch.starts == startsBefore) {
+                unpaid = true;
+                break;
             }
             r.frame();
+        }
+        if (unpaid) {
+            lossesInARow = 0;
+            ++played;
+            if (!skip(level, "the retry cannot be paid")) break;
         }
     }
     return {};

@@ -161,13 +161,13 @@ CommandResult cmdDesign(Runner& r, const ScriptLine& line) {
     auto coins = GameConstants::GetTargetStars();
     EventJson fields = {{"level", level},
                         {"design", nullptr},
-                        {"type", GameConstants::Mode},
+                        {"type", GameConstants::Mode()},
                         {"targets", {targets[0], targets[1], targets[2]}},
                         {"coins", {coins[0], coins[1], coins[2]}}};
-    if (level >= 0 && level < static_cast<int>(GameConstants::LevelSequence.size()))
-        fields["design"] = GameConstants::LevelSequence[static_cast<size_t>(level)];
+    if (level >= 0 && level < static_cast<int>(GameConstants::LevelSequence().size()))
+        fields["design"] = GameConstants::LevelSequence()[static_cast<size_t>(level)];
     if (setter.timerbool)
-        fields["time"] = GameConstants::timer;
+        fields["time"] = GameConstants::timer();
     else
         fields["time"] = nullptr;
     r.events().emit("design", fields);
@@ -204,7 +204,7 @@ CommandResult cmdLevel(Runner& r, const ScriptLine& line) {
     int level = 0;
     if (line.words.size() < 2 || line.words.size() > 3 || !parseInt(line.words[1], level))
         return "usage: level N [MODE]";
-    const int last = static_cast<int>(GameConstants::LevelSequence.size()) - 1;
+    const int last = static_cast<int>(GameConstants::LevelSequenceLength) - 1;
     if (level < 0 || level > last)
         return "level: " + line.words[1] + " is not a level of the catalogue (0 to " + std::to_string(last) +
                ")";
@@ -235,7 +235,7 @@ CommandResult cmdLayout(Runner& r, const ScriptLine& line) {
         auto r3 = [](float v) { return std::round(static_cast<double>(v) * 1000.0) / 1000.0; };
         objects.push_back({{"name", o->name()}, {"position", {r3(p.x), r3(p.y), r3(p.z)}}});
     }
-    r.events().emit("layout", {{"type", GameConstants::Mode}, {"objects", objects}});
+    r.events().emit("layout", {{"type", GameConstants::Mode()}, {"objects", objects}});
     return {};
 }
 

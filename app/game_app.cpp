@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/prefs_file.h"
 #include "platform/random.h"
+#include "platform/services/settings.h"
 #include "services/FirebaseDataFetcher.h"
 #include "services/RewardedAdsSequenceManager.h"
 
@@ -32,6 +33,9 @@ GameApp::GameApp(const AppOptions& options)
     previousEngine_ = platform::Engine::currentOrNull();
     engine_ = std::make_unique<platform::Engine>();
     platform::Engine::setCurrent(engine_.get());
+    // Before anything reaches a service: the simulated providers read their settings when first used.
+    if (!options.servicesFile.empty())
+        platform::useServiceSettings(platform::loadServiceSettings(options.servicesFile), *engine_);
     registerGameplayScene(engine_->scenes());
     remoteValues_ = std::make_unique<FirebaseDataFetcher>();
     rewardedAdsSequence_ = std::make_unique<RewardedAdsSequenceManager>();
@@ -84,7 +88,7 @@ void GameApp::deliverRemoteValue(const std::string& key, const std::string& text
     } catch (...) {
         // Not a number: the int reading stays as it was.
     }
-    FirebaseDataFetcher::onDataFetchedComplete.raise();
+    FirebaseDataFetcher::onDataFetchedComplete().raise();
 }
 
 void GameApp::idle() {

@@ -16,9 +16,10 @@ class RewardedAdsSequenceManager;
 namespace app {
 
 struct AppOptions {
-    std::string dataDir;     // empty: the platform's default data folder
-    std::uint64_t seed = 1;  // the one random source
-    bool inMemory = false;   // tests: nothing touches the disk
+    std::string dataDir;       // empty: the platform's default data folder
+    std::uint64_t seed = 1;    // the one random source
+    bool inMemory = false;     // tests: nothing touches the disk
+    std::string servicesFile;  // the outside services' settings; empty: none, every identifier empty
 };
 
 class GameApp {

@@ -33,7 +33,7 @@ EventJson walletFields() {
 }
 
 bool ballOnScreen(float& x, float& y, float& z, float& px, float& py) {
-    Shoot* shoot = Shoot::share;
+    Shoot* shoot = Shoot::share();
     platform::Camera* camera = platform::Camera::main();
     if (!shoot || !camera) return false;
     glm::vec3 world = shoot->transform().position();
@@ -47,53 +47,53 @@ bool ballOnScreen(float& x, float& y, float& z, float& px, float& py) {
 }
 
 GameEvents::GameEvents(EventOut& out) : out_(out) {
-    Shoot::EventChangeSpeedZ.add(this, &GameEvents::onPlacement);
-    Shoot::EventShoot.add(this, &GameEvents::onShoot);
+    Shoot::EventChangeSpeedZ().add(this, &GameEvents::onPlacement);
+    Shoot::EventShoot().add(this, &GameEvents::onShoot);
     platform::TimeScale::changed().add(this, [this](float v) { out_.emit("timescale", {{"value", r3(v)}}); });
     platform::ui::panelVisibilityChanged().add(this, [this](const std::string& name, bool shown) {
         out_.emit(shown ? "shown" : "hidden", {{"name", name}});
     });
-    GamePlayManager::LevelStarted.add(this, [this](const GamePlayManager::LevelStartInfo& i) {
+    GamePlayManager::LevelStarted().add(this, [this](const GamePlayManager::LevelStartInfo& i) {
         EventJson fields = {{"level", i.level}, {"mode", i.mode}, {"type", i.type}, {"kicks", r3(i.kicks)}};
         fields["time"] = i.time ? EventJson(r3(*i.time)) : EventJson(nullptr);
         fields["keeper"] = i.keeperLevel;
         out_.emit("level_start", fields);
     });
-    GamePlayManager::ShotScored.add(this, [this](const GamePlayManager::ShotScoreInfo& i) {
+    GamePlayManager::ShotScored().add(this, [this](const GamePlayManager::ShotScoreInfo& i) {
         out_.emit("score", {{"score", r3(i.score)}, {"kicks", r3(i.kicks)}, {"area", areaName(i.area)}});
     });
-    GoalKeeperLevel::EventChangeLevel.add(this, [this](const LevelGK&, int level) {
+    GoalKeeperLevel::EventChangeLevel().add(this, [this](const LevelGK&, int level) {
         out_.emit("keeper", {{"level", level}});
     });
-    GoalKeeper::EventBallHitGK.add(this, [this] { out_.emit("save"); });
-    GamePlayManager::LevelResultDecided.add(this, [this](const GamePlayManager::LevelResultInfo& i) {
+    GoalKeeper::EventBallHitGK().add(this, [this] { out_.emit("save"); });
+    GamePlayManager::LevelResultDecided().add(this, [this](const GamePlayManager::LevelResultInfo& i) {
         out_.emit("level_end", {{"level", i.level}, {"won", i.won}, {"stars", i.stars}, {"coins", i.coins}});
     });
-    GenericVariables::PaymentMade.add(this, [this](const GenericVariables::WalletPayment& p) {
+    GenericVariables::PaymentMade().add(this, [this](const GenericVariables::WalletPayment& p) {
         EventJson fields = walletFields();
         fields["currency"] = std::string(p.currency);
         fields["amount"] = p.amount;
         out_.emit("wallet", fields);
     });
-    Shoot::EventBallContact.add(this, [this](const std::string& name, const std::string& tag) {
+    Shoot::EventBallContact().add(this, [this](const std::string& name, const std::string& tag) {
         out_.emit("hit", {{"name", name}, {"tag", tag}});
     });
-    GoalDetermine::EventFinishShoot.add(this, [this](bool goal, Area area) {
+    GoalDetermine::EventFinishShoot().add(this, [this](bool goal, Area area) {
         out_.emit("shot", {{"goal", goal}, {"area", areaName(area)}});
     });
 }
 
 GameEvents::~GameEvents() {
-    Shoot::EventChangeSpeedZ.remove(this);
-    Shoot::EventShoot.remove(this);
-    Shoot::EventBallContact.remove(this);
-    GoalDetermine::EventFinishShoot.remove(this);
-    GamePlayManager::LevelStarted.remove(this);
-    GamePlayManager::LevelResultDecided.remove(this);
-    GenericVariables::PaymentMade.remove(this);
-    GoalKeeperLevel::EventChangeLevel.remove(this);
-    GoalKeeper::EventBallHitGK.remove(this);
-    GamePlayManager::ShotScored.remove(this);
+    Shoot::EventChangeSpeedZ().remove(this);
+    Shoot::EventShoot().remove(this);
+    Shoot::EventBallContact().remove(this);
+    GoalDetermine::EventFinishShoot().remove(this);
+    GamePlayManager::LevelStarted().remove(this);
+    GamePlayManager::LevelResultDecided().remove(this);
+    GenericVariables::PaymentMade().remove(this);
+    GoalKeeperLevel::EventChangeLevel().remove(this);
+    GoalKeeper::EventBallHitGK().remove(this);
+    GamePlayManager::ShotScored().remove(this);
     platform::ui::panelVisibilityChanged().remove(this);
     platform::TimeScale::changed().remove(this);
 }
@@ -104,8 +104,8 @@ void GameEvents::onPlacement(float) {
 
 void GameEvents::onShoot() {
     glm::vec3 v{0.0f};
-    if (Shoot::share) {
-        if (auto* body = Shoot::share->_ball.get()) v = body->velocity();
+    if (Shoot::share()) {
+        if (auto* body = Shoot::share()->_ball.get()) v = body->velocity();
     }
     out_.emit("launch", {{"velocity", {r3(v.x), r3(v.y), r3(v.z)}}});
 }

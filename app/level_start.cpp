@@ -13,17 +13,19 @@ void startGameplay(GameApp& app) {
     setter.LevelDetailsSetter();
     app.engine().scenes().loadScene(kGameplaySceneName);
     // As every screen that starts a level does: the attempt begins from a clear score.
-    if (GamePlayManager* level = GamePlayManager::sInstance) level->ResetScore();
+    if (GamePlayManager* level = GamePlayManager::instance()) level->ResetScore();
 }
 
 void startStoredLevel(GameApp& app) {
     PopUpLevelDetailsSetter setter;
     setter.LevelDetailsSetter();
-    if (GamePlayManager* controller = GamePlayManager::sInstance) controller->ResetScore();
-    if (MenuManager* hub = MenuManager::Instance)
+    if (GamePlayManager* controller = GamePlayManager::instance()) controller->ResetScore();
+    if (MenuManager* hub = MenuManager::Instance()) {
         hub->LoadLevel();
-    else
+    } else {
         app.engine().scenes().loadScene(kGameplaySceneName);
+        if (GamePlayManager* level = GamePlayManager::instance()) level->ResetScore();
+    }
 }
 
 }  // namespace app

@@ -32,6 +32,7 @@ Runner::~Runner() {
 void Runner::frame() {
     app_->step(kFrame);
     gameEvents_->afterFrame();
+    if (frameHook_ && !frameHook_()) quit_ = true;
 }
 
 void Runner::advance(double seconds) {
@@ -40,16 +41,15 @@ void Runner::advance(double seconds) {
         frame();
 }
 
-int Runner::run(std::istream& script) {
-    const int status = play(script);
+int Runner::finish(int runStatus) {
     // What the teardown raises is not the script's.
     gameEvents_.reset();
     // Lost progress outranks a bad line: both have printed their error by now.
     if (!app_->shutDown()) return kExitNotSaved;
-    return status;
+    return runStatus;
 }
 
-int Runner::play(std::istream& script) {
+int Runner::run(std::istream& script) {
     const auto& table = commandTable();
     int lineNumber = 0;
     ScriptLine line;
@@ -142,7 +142,7 @@ int runMain(int argc, char** argv) {
         in = &file;
     }
     Runner runner(options, std::cout);
-    return runner.run(*in);
+    return runner.finish(runner.run(*in));
 }
 
 }  // namespace app

@@ -45,14 +45,18 @@ class Runner {
     Runner(const RunOptions& options, std::ostream& out);
     ~Runner();
 
-    // Plays the script, then shuts the game down. Returns the process exit status: 0 at the end of the
-    // script or on quit, 2 on a bad command, 4 when stored settings were left unsaved (whatever the script
-    // did). Call it once.
+    // Plays the script: 0 at its end or on quit, 2 on a bad command.
     int run(std::istream& script);
+    // Shuts the game down once the run is over and gives the process exit status: the run's, or 4 when
+    // stored settings were left unsaved. Nothing else may be called afterwards.
+    int finish(int runStatus);
 
     GameApp& app() { return *app_; }
     EventOut& events() { return events_; }
     void requestQuit() { quit_ = true; }
+    bool quitRequested() const { return quit_; }
+    // Called after every frame (the window draws it); returning false ends the run as quit does.
+    void setFrameHook(std::function<bool()> hook) { frameHook_ = std::move(hook); }
     // Advances the game by seconds of real time in frames of 1/60 s.
     void advance(double seconds);
     void frame();
@@ -60,13 +64,12 @@ class Runner {
     static constexpr float kFrame = 1.0f / 60.0f;
 
   private:
-    int play(std::istream& script);
-
     std::unique_ptr<GameApp> app_;
     EventOut events_;
     std::unique_ptr<GameEvents> gameEvents_;
     bool quit_ = false;
     int logSink_ = 0;
+    std::function<bool()> frameHook_;
 };
 
 std::string runnerHelp();

@@ -21,7 +21,7 @@ int firstLevelOfType(int type) {
         GameConstants::SetLevelNumber(level);
         PopUpLevelDetailsSetter setter;
         setter.LevelDetailsSetter();
-        if (GameConstants::Mode == type) return level;
+        if (GameConstants::Mode() == type) return level;
     }
     return 1;
 }
@@ -39,7 +39,7 @@ void BM_BusiestLevelFrame(benchmark::State& state) {
     int swipeFrame = -1;
     glm::vec2 from{540.0f, 780.0f};
     for (auto _ : state) {
-        const Shoot* s = Shoot::share;
+        const Shoot* s = Shoot::share();
         if (swipeFrame < 0 && s && s->_enableTouch && s->_isShooting && !s->_isShoot) {
             input.fingerDown(0, from);
             swipeFrame = 0;

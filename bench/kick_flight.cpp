@@ -84,7 +84,7 @@ struct FlightScene {
         shoot->_isShoot = true;
         shoot->_canControlBall = true;
         body->setVelocity(glm::vec3(0.5f, 6.0f, shoot->_zVelocity));
-        Shoot::EventShoot.raise();
+        Shoot::EventShoot().raise();
     }
 };
 

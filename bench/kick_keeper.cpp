@@ -45,7 +45,7 @@ struct KeeperScene {
         const glm::vec2 aim((++shot & 1) ? 2.6f : -2.6f, 0.6f);
         const float t = -p.z / 24.0f;
         body.setVelocity({(aim.x - p.x) / t, (aim.y - p.y + 0.5f * 9.81f * t * t) / t, 24.0f});
-        Shoot::EventShoot.raise();
+        Shoot::EventShoot().raise();
     }
 };
 

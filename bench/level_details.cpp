@@ -20,7 +20,7 @@ void LevelDetailsSetter(benchmark::State& state) {
     setter.LevelDetailsSetter();  // first writes create the keys
     for (auto _ : state) {
         setter.LevelDetailsSetter();
-        benchmark::DoNotOptimize(GameConstants::Mode);
+        benchmark::DoNotOptimize(GameConstants::Mode());
     }
 }
 

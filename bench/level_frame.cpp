@@ -36,13 +36,13 @@ void ClassicLevelFrame(benchmark::State& state, int level) {
 
     for (auto _ : state) {
         // The clock of a timed level must not run out while measuring.
-        if (GameConstants::timer < 5.0f) GameConstants::timer = 60.0f;
+        if (GameConstants::timer() < 5.0f) GameConstants::timer() = 60.0f;
         engine.step(1.0f / 60.0f);
     }
     platform::Log::removeSink(quiet);
-    GameConstants::Mode = 0;
-    GameConstants::timer = 0.0f;
-    GameConstants::hitsRemaining = 0.0f;
+    GameConstants::Mode() = 0;
+    GameConstants::timer() = 0.0f;
+    GameConstants::hitsRemaining() = 0.0f;
 }
 
 // Level 2 counts kicks, level 15 runs a 60 s clock.

@@ -10,7 +10,9 @@
 
 #include <glm/glm.hpp>
 
+#include <fstream>
 #include "data/GameConstants.h"
+
 #include "game_app.h"
 #include "level_start.h"
 #include "platform/input.h"
@@ -24,6 +26,7 @@
 #include "platform/window/viewport.h"
 #include "platform/window/window.h"
 #include "platform/window/window_input.h"
+#include "runner.h"
 
 namespace app {
 
@@ -43,6 +46,7 @@ struct PlayOptions {
     std::optional<double> after;
     std::optional<glm::vec4> drag;  // x0, y0, x1, y1
     std::optional<double> at;
+    std::string script;  // runner commands played in the window
     bool fps = false;
 };
 
@@ -139,6 +143,9 @@ int parse(int argc, char** argv, PlayOptions& o) {
         } else if (arg == "--at") {
             if (!need(1) || !number(v) || v < 0) return 2;
             o.at = v;
+        } else if (arg == "--script") {
+            if (!need(1)) return 2;
+            o.script = argv[++i];
         } else if (arg == "--fps") {
             o.fps = true;
         } else {
@@ -162,7 +169,7 @@ int parse(int argc, char** argv, PlayOptions& o) {
 std::string playHelp() {
     std::ostringstream out;
     out << "usage: topbin play [--data DIR] [--seed N] [--level N] [--screenshot FILE --after SECONDS]\n"
-           "                   [--drag X0 Y0 X1 Y1 --at SECONDS] [--fps]\n\n"
+           "                   [--script FILE] [--drag X0 Y0 X1 Y1 --at SECONDS] [--fps]\n\n"
            "Opens the game in a window (540 x 960, resizable) straight into the stored level's gameplay.\n"
            "The mouse is the finger, a click presses a button, Escape is the back key. Without a display\n"
            "(no DISPLAY or WAYLAND_DISPLAY) the window is drawn offscreen.\n\n"
@@ -174,24 +181,35 @@ std::string playHelp() {
            "  --after SECONDS     frames then run as fast as they can be drawn\n"
            "  --drag X0 Y0 X1 Y1  at SECONDS of game time, a finger drawn from X0 Y0 to X1 Y1 over 0.15 s,\n"
            "  --at SECONDS        in screen pixels (1080 x 1920, origin bottom-left)\n"
+           "  --script FILE       plays the runner's commands (topbin run --help) in the window, printing\n"
+           "                      their events; the window stays open after the script unless a\n"
+           "                      screenshot or quit ends it\n"
            "  --fps               prints the frames per second measured over the run\n\n"
-           "Exit status: 0 when the window is closed or the screenshot written, 2 on bad options, 3 when\n"
-           "no window or OpenGL 3.3 context can be made.\n";
+           "Exit status: 0 when the window is closed or the screenshot written, 1 when the screenshot\n"
+           "cannot be written or the game's clock stops before it, 2 on bad options or a bad script line,\n"
+           "3 when no window or OpenGL 3.3 context can be made.\n";
     return out.str();
 }
 
 int playMain(int argc, char** argv) {
     PlayOptions options;
     if (int status = parse(argc, argv, options); status >= 0) return status;
+    std::ifstream script;
+    if (!options.script.empty()) {
+        script.open(options.script);
+        if (!script) {
+            std::cerr << "topbin play: cannot read script '" << options.script << "'\n";
+            return 2;
+        }
+    }
 
-    // As the runner does: errors reach standard error.
-    const int errors = platform::Log::addSink([](platform::LogLevel level, std::string_view text) {
-        if (level == platform::LogLevel::Error) std::cerr << "error: " << text << "\n";
-    });
-    struct SinkGuard {
-        int id;
-        ~SinkGuard() { platform::Log::removeSink(id); }
-    } sinkGuard{errors};
+    // The runner's game: a script's commands drive it, and its errors reach standard error once. Its events
+    // are printed only for a script.
+    std::ostringstream quiet;
+    RunOptions runOptions;
+    runOptions.app = options.app;
+    Runner runner(runOptions, options.script.empty() ? static_cast<std::ostream&>(quiet) : std::cout);
+    GameApp& game = runner.app();
 
     std::string error;
     std::unique_ptr<pw::Window> window = pw::Window::open(pw::WindowOptions{}, error);
@@ -207,7 +225,6 @@ int playMain(int argc, char** argv) {
     pw::SceneRenderer scene(window->gl(), shader);
     pw::UiPainter painter(window->gl(), shader, pw::fontPath());
 
-    GameApp game(options.app);
     if (options.level) GameConstants::SetLevelNumber(*options.level);
     startGameplay(game);
 
@@ -231,21 +248,26 @@ int playMain(int argc, char** argv) {
     const double start = pw::secondsNow();
     double nextFrame = start;
     double busy = 0.0;
+    double frameStart = start;
     long frames = 0;
     int status = 0;
-    while (true) {
-        const double frameStart = pw::secondsNow();
+    pw::Viewport viewport;
+    glm::ivec2 drawable{0};
+    // Before a frame's step: the window's events and the scripted drag.
+    auto prepare = [&] {
+        frameStart = pw::secondsNow();
         const platform::ScreenSize& screen = platform::Screen::current();
-        const glm::ivec2 drawable = window->drawableSize();
-        const pw::Viewport viewport = pw::Viewport::fit(drawable, screen);
+        drawable = window->drawableSize();
+        viewport = pw::Viewport::fit(drawable, screen);
         windowInput.setView(viewport, window->windowSize(), drawable, screen);
         for (const pw::WindowEvent& e : window->pollEvents())
             windowInput.handle(e);
-        if (windowInput.quitRequested()) break;
         if (drag) drag->feed(input, game.gameTime());
-
-        game.step(kFrame);
-        scene.draw(viewport, drawable, screen);
+        return !windowInput.quitRequested();
+    };
+    // After a frame's step: draws it, takes the screenshot, keeps the pace; false ends the run.
+    auto show = [&] {
+        scene.draw(viewport, drawable, platform::Screen::current());
         painter.draw(viewport);
         ++frames;
         if (options.fps) window->gl().Finish();
@@ -256,12 +278,12 @@ int playMain(int argc, char** argv) {
                 std::cerr << "topbin play: " << error << "\n";
                 status = 1;
             }
-            break;
+            return false;
         }
         if (scripted && frames > frameLimit) {
             std::cerr << "topbin play: the game's clock stopped before the screenshot\n";
             status = 1;
-            break;
+            return false;
         }
         window->present();
         if (!scripted && !window->synced()) {
@@ -271,6 +293,16 @@ int playMain(int argc, char** argv) {
             if (nextFrame < now - kFrame) nextFrame = now;
             pw::sleepSeconds(nextFrame - now);
         }
+        return prepare();
+    };
+    runner.setFrameHook(show);
+
+    if (prepare()) {
+        if (script.is_open()) {
+            if (runner.run(script) != 0) return 2;
+        }
+        while (!runner.quitRequested())
+            runner.frame();
     }
 
     if (options.fps && frames > 0) {

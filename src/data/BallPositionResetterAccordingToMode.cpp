@@ -94,36 +94,36 @@ void hideDartboards(Shoot& s, std::size_t count, bool logEach) {
 
 void dartboard(Shoot& s) {
     s.HurdleInstanceDestroyer();
-    Shoot::DartBoardHitBool = false;
+    Shoot::DartBoardHitBool() = false;
     hideDartboards(s, s.DartboardArray.size(), false);
     buildInto(s, 0, element(s.DartboardArray, 0));
 }
 
 glm::vec3 sharedBallPosition() {
-    if (Shoot::share && Shoot::share->_cachedTrans) return Shoot::share->_cachedTrans->position();
+    if (Shoot::share() && Shoot::share()->_cachedTrans) return Shoot::share()->_cachedTrans->position();
     return glm::vec3(0.0f);
 }
 
 void wall(Shoot& s) {
-    if (!Wall::share) return;
-    Wall::share->IsWall(true);
-    Wall::share->setWall(s._cachedTrans ? s._cachedTrans->position() : glm::vec3(0.0f));
+    if (!Wall::share()) return;
+    Wall::share()->IsWall(true);
+    Wall::share()->setWall(s._cachedTrans ? s._cachedTrans->position() : glm::vec3(0.0f));
 }
 
 void layout() {
-    if (!HurdlesSetter::instance) {
+    if (!HurdlesSetter::instance()) {
         platform::Log::error("BallPositionResetterAccordingToMode: HurdlesSetter.instance is null");
         return;
     }
-    HurdlesSetter::instance->SetHurdles(sharedBallPosition());
+    HurdlesSetter::instance()->SetHurdles(sharedBallPosition());
 }
 
 bool levelRestart() {
-    return GamePlayManager::sInstance && GamePlayManager::sInstance->LevelRestart;
+    return GamePlayManager::instance() && GamePlayManager::instance()->LevelRestart;
 }
 
 void clearLevelRestart() {
-    if (GamePlayManager::sInstance) GamePlayManager::sInstance->LevelRestart = false;
+    if (GamePlayManager::instance()) GamePlayManager::instance()->LevelRestart = false;
 }
 
 // Built on the first kick of a level and left standing between kicks, unless the level restarts or both
@@ -144,19 +144,19 @@ void rebuiltSet(Shoot& s, const ObjectRef& templ) {
 }
 
 ObjectRef hurdleSet(bool beach, std::size_t i) {
-    if (!HurdlesSetter::instance) {
+    if (!HurdlesSetter::instance()) {
         platform::Log::error("BallPositionResetterAccordingToMode: HurdlesSetter.instance is null");
         return {};
     }
     const auto& sets =
-        beach ? HurdlesSetter::instance->BeachHurdlesSet : HurdlesSetter::instance->GroundHurdlesSet;
+        beach ? HurdlesSetter::instance()->BeachHurdlesSet : HurdlesSetter::instance()->GroundHurdlesSet;
     return element(sets, i);
 }
 
 void movingDartboard(Shoot& s) {
     s.HurdleInstanceDestroyer();
     s.GoalKeeperTurnOff();
-    Shoot::DartBoardHitBool = false;
+    Shoot::DartBoardHitBool() = false;
     platform::GameObject* board = buildInto(s, 0, s.DartBoardMoving);
     const ObjectRef& from = element(s.DartBoardMovingPoint, 0);
     const ObjectRef& to = element(s.DartBoardMovingPoint, 1);
@@ -174,15 +174,15 @@ void movingDartboard(Shoot& s) {
 
 void Shoot::BallPositionResetterAccordingToMode() {
     platform::Log::debug("Call reset");
-    if (GamePlayManager::FireBallActive) {
-        if (GamePlayManager::sInstance)
-            GamePlayManager::sInstance->restoreGKDifficulty();
+    if (GamePlayManager::FireBallActive()) {
+        if (GamePlayManager::instance())
+            GamePlayManager::instance()->restoreGKDifficulty();
         else
             platform::Log::error("BallPositionResetterAccordingToMode: GamePlayManager.sInstance is null");
     }
 
     Shoot& s = *this;
-    switch (GameConstants::Mode) {
+    switch (GameConstants::Mode()) {
         case 1:
             ranges(s, 16, 18, -2, 2);
             draw(s);
@@ -201,7 +201,7 @@ void Shoot::BallPositionResetterAccordingToMode() {
             dartboard(s);
             break;
         case 4:
-            if (Wall::share) Wall::share->IsWall(true);
+            if (Wall::share()) Wall::share()->IsWall(true);
             ranges(s, 25, 30, -15, 15);
             draw(s);
             place(s);
@@ -273,7 +273,7 @@ void Shoot::BallPositionResetterAccordingToMode() {
             place(s);
             wall(s);
             HurdleInstanceDestroyer();
-            DartBoardHitBool = false;
+            DartBoardHitBool() = false;
             hideDartboards(s, DartboardArray.size(), true);
             for (std::size_t i = 0; i < 4; ++i)
                 buildInto(s, i, element(DartboardArray, i));
@@ -348,7 +348,7 @@ void Shoot::BallPositionResetterAccordingToMode() {
             place(s);
             GoalKeeperTurnOff();
             HurdleInstanceDestroyer();
-            DartBoardHitBool = false;
+            DartBoardHitBool() = false;
             hideDartboards(s, 10, false);
             for (std::size_t i = 0; i < HurdleInstance.size(); ++i)
                 buildInto(s, i, element(DartboardArray, i));
@@ -439,9 +439,9 @@ void Shoot::BallPositionResetterAccordingToMode() {
             draw(s);
             place(s);
             // The bonus obstacles go up on the first kick only; the level controller re-arms the flag.
-            if (GameConstants::bonusLevelHurdles) {
+            if (GameConstants::bonusLevelHurdles()) {
                 layout();
-                GameConstants::bonusLevelHurdles = false;
+                GameConstants::bonusLevelHurdles() = false;
             }
             break;
         case 45:
@@ -464,7 +464,7 @@ void Shoot::BallPositionResetterAccordingToMode() {
         case 49:
             ranges(s, 22, 24, -1, 1);
             speeds(s, 28, 33);
-            build(s, element(BlocksArray, GameConstants::Mode == 48 ? 0 : 1));
+            build(s, element(BlocksArray, GameConstants::Mode() == 48 ? 0 : 1));
             drawProgressive(s);
             place(s);
             break;
@@ -487,13 +487,13 @@ void Shoot::BallPositionResetterAccordingToMode() {
         case 55:
         case 56:
         case 57:
-            if (GameConstants::Mode == 54)
+            if (GameConstants::Mode() == 54)
                 ranges(s, 30, 35, -5, 5);
             else
                 ranges(s, 34, 35, -5, 5);
             GoalKeeperTurnOff();
             draw(s);
-            if (GameConstants::Mode == 55) platform::Log::debug("Call reset");
+            if (GameConstants::Mode() == 55) platform::Log::debug("Call reset");
             place(s);
             layout();
             // Each kick of these levels comes faster than the one before.
@@ -505,7 +505,7 @@ void Shoot::BallPositionResetterAccordingToMode() {
         case 61: {
             ranges(s, 1, 1, -20, -20);
             GoalKeeperTurnOff();
-            const int m = GameConstants::Mode;
+            const int m = GameConstants::Mode();
             build(s, m == 59 ? Player_HeaderCorner_hurdle
                              : (m == 60 ? Player_BicycleKickCorner_hurdle : Player_VolleyCorner_hurdle));
             draw(s);
@@ -524,7 +524,7 @@ void Shoot::BallPositionResetterAccordingToMode() {
         case 64:
             ranges(s, 22, 25, -1, 1);
             speeds(s, 28, 33);
-            keptSet(s, hurdleSet(true, GameConstants::Mode == 63 ? 1 : 2), nullptr);
+            keptSet(s, hurdleSet(true, GameConstants::Mode() == 63 ? 1 : 2), nullptr);
             draw(s);
             place(s);
             break;

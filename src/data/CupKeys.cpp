@@ -50,7 +50,7 @@ constexpr KeySet kStageCount{_WorldCupStageCount, _ChampionsLeagueStageCount, _W
 
 // No cup manager reads as no active cup.
 LeagueState activeLeague() {
-    const WorldCupManager* manager = WorldCupManager::instance.get();
+    const WorldCupManager* manager = WorldCupManager::instance();
     return manager != nullptr ? manager->_leagueState : LeagueState::None;
 }
 

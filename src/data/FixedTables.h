@@ -5,6 +5,8 @@
 #include <array>
 #include <cstddef>
 
+#include "data/GameSession.h"
+
 namespace GameConstants {
 
 inline constexpr std::size_t LevelSequenceLength = 309;
@@ -39,9 +41,20 @@ constexpr std::array<int, N> identityOrder() {
 
 // ---- Level tables ----
 
+// The level type of the bonus level.
+inline constexpr int kBonusLevelType = 44;
+
 // Entry n is the level design played at ladder level n.
 inline constexpr std::array<int, LevelSequenceLength> BuiltInLevelSequence = detail::builtInLevelSequence();
-inline std::array<int, LevelSequenceLength> LevelSequence = BuiltInLevelSequence;
+// The three remote-tunable tables of the running session.
+struct TunableTables {
+    std::array<int, LevelSequenceLength> LevelSequence = BuiltInLevelSequence;
+    std::array<int, SequenceOfKitsLength> SequenceOfKits = detail::identityOrder<SequenceOfKitsLength>();
+    std::array<int, MenuSequenceLength> MenuSequence = detail::identityOrder<MenuSequenceLength>();
+};
+inline std::array<int, LevelSequenceLength>& LevelSequence() {
+    return sessionPart<TunableTables>().LevelSequence;
+}
 
 inline constexpr std::array<int, 17> TrophiesLevelList{2,   12,  24,  48,  70,  94,  135, 159, 180,
                                                        192, 222, 246, 259, 268, 280, 291, 300};
@@ -58,9 +71,13 @@ inline constexpr std::array<int, 27> RewardLevelList{7,   10,  16,  20,  25,  33
 // ---- Kit order and offer order ----
 
 // Entry i is the catalogue kit shown in kit slot i.
-inline std::array<int, SequenceOfKitsLength> SequenceOfKits = detail::identityOrder<SequenceOfKitsLength>();
+inline std::array<int, SequenceOfKitsLength>& SequenceOfKits() {
+    return sessionPart<TunableTables>().SequenceOfKits;
+}
 // Entry i is the kind of the i-th offer between levels.
-inline std::array<int, MenuSequenceLength> MenuSequence = detail::identityOrder<MenuSequenceLength>();
+inline std::array<int, MenuSequenceLength>& MenuSequence() {
+    return sessionPart<TunableTables>().MenuSequence;
+}
 
 // ---- Reward item lists (catalogue item numbers, in hand-out order) ----
 

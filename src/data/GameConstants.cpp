@@ -1,5 +1,8 @@
 #include "data/GameConstants.h"
 
+#include <array>
+#include <utility>
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,6 +10,33 @@
 #include "platform/prefs.h"
 
 using platform::Prefs;
+
+namespace {
+constexpr std::array<std::pair<GameMode, std::string_view>, 10> kGameModeTexts{{
+    {GameMode::Classic, "Classic"},
+    {GameMode::Missions, "Missions"},
+    {GameMode::RewardShot, "RewardShot"},
+    {GameMode::RewardShot2, "RewardShot2"},
+    {GameMode::PracticeMode, "PracticeMode"},
+    {GameMode::WorldCup, "WorldCup"},
+    {GameMode::Futsal, "Futasl"},
+    {GameMode::Multiplayer1, "Multiplayer1"},
+    {GameMode::Multiplayer2, "Multiplayer2"},
+    {GameMode::QuickShootsMultiplayer, "QuickShootsMultiplayer"},
+}};
+}  // namespace
+
+GameMode parseGameMode(std::string_view text) {
+    for (const auto& [mode, word] : kGameModeTexts)
+        if (word == text) return mode;
+    return GameMode::Other;
+}
+
+std::string_view gameModeText(GameMode mode) {
+    for (const auto& [m, word] : kGameModeTexts)
+        if (m == mode) return word;
+    return {};
+}
 
 namespace GameConstants {
 
@@ -45,6 +75,9 @@ std::string GetGameMode() {
 }
 void SetGameMode(std::string_view mode) {
     Prefs::SetString("GameMode", mode);
+}
+GameMode CurrentGameMode() {
+    return parseGameMode(Prefs::GetString("GameMode", "Classic"));
 }
 int GetLevelNumber() {
     return Prefs::GetInt("LevelNumber", 0);
@@ -101,13 +134,13 @@ void SetTargetStars(std::span<const int> coins) {
 }
 
 bool IsLevelOneTutorial() {
-    return GetGameMode() == "Classic" && GetLevelNumber() == 1;
+    return CurrentGameMode() == GameMode::Classic && GetLevelNumber() == 1;
 }
 int GetMode() {
-    return Mode;
+    return Mode();
 }
 void SetMode(int i) {
-    Mode = i;
+    Mode() = i;
 }
 int GetdisplayMenuNumber() {
     return Prefs::GetInt("MenuNumber", 0);

@@ -1,12 +1,33 @@
 #pragma once
 // Typed accessors over stored settings and the shared run-time state that every screen reaches directly.
 // Each accessor owns one key, one type and one default; callers never spell the keys themselves.
-// The run-time fields are never saved: they start from their initial values each time the program starts.
+// The run-time fields are never saved: they live in the game session and start from their initial values
+// with every engine.
 #include <array>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "data/GameSession.h"
+
+// The game modes of the stored setting "GameMode", whose texts are kept as they are ("Futasl" for futsal;
+// "WorldCup" for all three cups). A text naming none of them is Other.
+enum class GameMode {
+    Classic,
+    Missions,
+    RewardShot,
+    RewardShot2,
+    PracticeMode,
+    WorldCup,
+    Futsal,
+    Multiplayer1,
+    Multiplayer2,
+    QuickShootsMultiplayer,
+    Other,
+};
+GameMode parseGameMode(std::string_view text);
+std::string_view gameModeText(GameMode mode);  // empty for Other
 
 namespace GameConstants {
 
@@ -24,78 +45,286 @@ enum class missionMode : int { none = 0, goalTarget = 1, scoreTarget = 2, tourna
 
 // ---- Shared run-time state ----
 
-inline int Mode = 0;  // level type of the current level (1 to 68)
-inline float hitsRemaining = 0.0f;
-inline float timer = 0.0f;
-inline float score = 0.0f;
-inline float goalScored = 0.0f;
-inline float opponentScore = 0.0f;
-inline int shootRacingCount = 1;
-inline int stars = 0;
-inline int CoinsEarned = 0;
-inline int BonusCoinsCount = 0;
-inline int NumberOfRestarts = 0;
-inline int MissionPassCoins = 0;
-inline int MissionTargetScore = 0;
-inline missionMode _MissionModeState = missionMode::none;
-inline int RewardShotPassCoins = 0;
-inline int LevelNumberPlayed = 0;
-inline bool CutsceneIsOn = false;
-inline bool showGameStartCutcam = false;
-inline bool UseInPlaceLevelAdvance = true;
-inline bool RandomizeShotPositionOnMiss = false;
-inline bool bonusLevelHurdles = true;
-inline DistanceMode _distanceMode = DistanceMode::none;
-inline PreviousLevelState previousLevelState = PreviousLevelState::incomplete;
-inline float defaultTimeScale = 1.0f;
-inline int TotalInGameGiftRewards = 20;
-inline int Giftbox_InGameplay_RW_LevelGap = 1;
-inline int TotalGameOverRewards = 35;
-inline int HalloweenFlow = 0;
-inline int TournamentModesOfferIndex = 2;
-inline int menuSkipCount = 2;
-inline int PreviousLevelPlayed = 0;
-inline float TotalNoOfAdsInWorldCup = 0.0f;
-inline float TotalNoOfAdsInMultiplayer = 0.0f;
-inline bool displayRewardon1st2ndLevelend = true;
-inline bool displayCoinReward = false;
-inline bool checkComeBackReward = false;
-inline bool displayNewUserReward = true;
-inline float InActivityAdsDelay = 10.0f;
-inline bool ShouldCheckInternet = true;
-inline bool isAppOpenShowing = false;
-inline bool isCutScene = false;
-inline bool IsRateUs = false;
-inline bool TimerLevelCheck = false;
-inline int activeInAppIndex = 0;
-inline int newUserKit = 0;
-inline int newUserFootball = 0;
-inline ItemToBuy _itemToBuy = ItemToBuy::none;
-inline rewardLevelState rewardlevelstate = rewardLevelState::none;
-inline sceneBeforePlayingLuckyShot luckyShotPlayedVia = sceneBeforePlayingLuckyShot::none;
-inline MissionPlayedVia missionPlayedVia = MissionPlayedVia::none;
-inline MultiplayerModePlayedVia multiplayerModePlayedViaState = MultiplayerModePlayedVia::menus;
-inline WorldCupModePlayedVia worldCupModePlayedViaState = WorldCupModePlayedVia::menus;
-inline FutsalModePlayedVia futsalModePlayedViaState = FutsalModePlayedVia::menus;
-inline std::string MultiplayerOpponentName;  // empty until matchmaking names an opponent
-inline int MultiplayerOpponentScore = 0;
-inline int MultiplayerPlayerScore = 0;
-inline int MultiplayerOpponentAvatarNumber = 8;
-inline int MultiplayerOpponentKitNumber = 0;
-inline int MultiplayerOpponentSkinNumber = 0;
-inline int MultiplayerOpponentGKBodyNumber = 0;
-inline int MultiplayerOpponentGKSkinNumber = 0;
-inline int MultiplayerOppenenGKHeadPropNumber = 0;
-inline int MultiplayerOppoennetHeadPropNumber = 0;
-inline int MultiplayerPlayerGKBodyNumber = 0;
-inline int MultiplayerPlayerGKSkinNumber = 0;
-inline int MultiplayerPlayerGKHeadPropsNumber = 0;
-inline int MultiplayerWonCoins = 500;
+struct RunState {
+    int Mode = 0;  // level type of the current level (1 to 68)
+    float hitsRemaining = 0.0f;
+    float timer = 0.0f;
+    float score = 0.0f;
+    float goalScored = 0.0f;
+    float opponentScore = 0.0f;
+    int shootRacingCount = 1;
+    int stars = 0;
+    int CoinsEarned = 0;
+    int BonusCoinsCount = 0;
+    int NumberOfRestarts = 0;
+    int MissionPassCoins = 0;
+    int MissionTargetScore = 0;
+    missionMode _MissionModeState = missionMode::none;
+    int RewardShotPassCoins = 0;
+    int LevelNumberPlayed = 0;
+    bool CutsceneIsOn = false;
+    bool showGameStartCutcam = false;
+    bool UseInPlaceLevelAdvance = true;
+    bool RandomizeShotPositionOnMiss = false;
+    bool bonusLevelHurdles = true;
+    DistanceMode _distanceMode = DistanceMode::none;
+    PreviousLevelState previousLevelState = PreviousLevelState::incomplete;
+    float defaultTimeScale = 1.0f;
+    int TotalInGameGiftRewards = 20;
+    int Giftbox_InGameplay_RW_LevelGap = 1;
+    int TotalGameOverRewards = 35;
+    int HalloweenFlow = 0;
+    int TournamentModesOfferIndex = 2;
+    int menuSkipCount = 2;
+    int PreviousLevelPlayed = 0;
+    float TotalNoOfAdsInWorldCup = 0.0f;
+    float TotalNoOfAdsInMultiplayer = 0.0f;
+    bool displayRewardon1st2ndLevelend = true;
+    bool displayCoinReward = false;
+    bool checkComeBackReward = false;
+    bool displayNewUserReward = true;
+    float InActivityAdsDelay = 10.0f;
+    bool ShouldCheckInternet = true;
+    bool isAppOpenShowing = false;
+    bool isCutScene = false;
+    bool IsRateUs = false;
+    bool TimerLevelCheck = false;
+    int activeInAppIndex = 0;
+    int newUserKit = 0;
+    int newUserFootball = 0;
+    ItemToBuy _itemToBuy = ItemToBuy::none;
+    rewardLevelState rewardlevelstate = rewardLevelState::none;
+    sceneBeforePlayingLuckyShot luckyShotPlayedVia = sceneBeforePlayingLuckyShot::none;
+    MissionPlayedVia missionPlayedVia = MissionPlayedVia::none;
+    MultiplayerModePlayedVia multiplayerModePlayedViaState = MultiplayerModePlayedVia::menus;
+    WorldCupModePlayedVia worldCupModePlayedViaState = WorldCupModePlayedVia::menus;
+    FutsalModePlayedVia futsalModePlayedViaState = FutsalModePlayedVia::menus;
+    std::string MultiplayerOpponentName;  // empty until matchmaking names an opponent
+    int MultiplayerOpponentScore = 0;
+    int MultiplayerPlayerScore = 0;
+    int MultiplayerOpponentAvatarNumber = 8;
+    int MultiplayerOpponentKitNumber = 0;
+    int MultiplayerOpponentSkinNumber = 0;
+    int MultiplayerOpponentGKBodyNumber = 0;
+    int MultiplayerOpponentGKSkinNumber = 0;
+    int MultiplayerOppenenGKHeadPropNumber = 0;
+    int MultiplayerOppoennetHeadPropNumber = 0;
+    int MultiplayerPlayerGKBodyNumber = 0;
+    int MultiplayerPlayerGKSkinNumber = 0;
+    int MultiplayerPlayerGKHeadPropsNumber = 0;
+    int MultiplayerWonCoins = 500;
+};
+inline RunState& runState() {
+    return sessionPart<RunState>();
+}
+inline int& Mode() {
+    return runState().Mode;
+}
+inline float& hitsRemaining() {
+    return runState().hitsRemaining;
+}
+inline float& timer() {
+    return runState().timer;
+}
+inline float& score() {
+    return runState().score;
+}
+inline float& goalScored() {
+    return runState().goalScored;
+}
+inline float& opponentScore() {
+    return runState().opponentScore;
+}
+inline int& shootRacingCount() {
+    return runState().shootRacingCount;
+}
+inline int& stars() {
+    return runState().stars;
+}
+inline int& CoinsEarned() {
+    return runState().CoinsEarned;
+}
+inline int& BonusCoinsCount() {
+    return runState().BonusCoinsCount;
+}
+inline int& NumberOfRestarts() {
+    return runState().NumberOfRestarts;
+}
+inline int& MissionPassCoins() {
+    return runState().MissionPassCoins;
+}
+inline int& MissionTargetScore() {
+    return runState().MissionTargetScore;
+}
+inline missionMode& _MissionModeState() {
+    return runState()._MissionModeState;
+}
+inline int& RewardShotPassCoins() {
+    return runState().RewardShotPassCoins;
+}
+inline int& LevelNumberPlayed() {
+    return runState().LevelNumberPlayed;
+}
+inline bool& CutsceneIsOn() {
+    return runState().CutsceneIsOn;
+}
+inline bool& showGameStartCutcam() {
+    return runState().showGameStartCutcam;
+}
+inline bool& UseInPlaceLevelAdvance() {
+    return runState().UseInPlaceLevelAdvance;
+}
+inline bool& RandomizeShotPositionOnMiss() {
+    return runState().RandomizeShotPositionOnMiss;
+}
+inline bool& bonusLevelHurdles() {
+    return runState().bonusLevelHurdles;
+}
+inline DistanceMode& _distanceMode() {
+    return runState()._distanceMode;
+}
+inline PreviousLevelState& previousLevelState() {
+    return runState().previousLevelState;
+}
+inline float& defaultTimeScale() {
+    return runState().defaultTimeScale;
+}
+inline int& TotalInGameGiftRewards() {
+    return runState().TotalInGameGiftRewards;
+}
+inline int& Giftbox_InGameplay_RW_LevelGap() {
+    return runState().Giftbox_InGameplay_RW_LevelGap;
+}
+inline int& TotalGameOverRewards() {
+    return runState().TotalGameOverRewards;
+}
+inline int& HalloweenFlow() {
+    return runState().HalloweenFlow;
+}
+inline int& TournamentModesOfferIndex() {
+    return runState().TournamentModesOfferIndex;
+}
+inline int& menuSkipCount() {
+    return runState().menuSkipCount;
+}
+inline int& PreviousLevelPlayed() {
+    return runState().PreviousLevelPlayed;
+}
+inline float& TotalNoOfAdsInWorldCup() {
+    return runState().TotalNoOfAdsInWorldCup;
+}
+inline float& TotalNoOfAdsInMultiplayer() {
+    return runState().TotalNoOfAdsInMultiplayer;
+}
+inline bool& displayRewardon1st2ndLevelend() {
+    return runState().displayRewardon1st2ndLevelend;
+}
+inline bool& displayCoinReward() {
+    return runState().displayCoinReward;
+}
+inline bool& checkComeBackReward() {
+    return runState().checkComeBackReward;
+}
+inline bool& displayNewUserReward() {
+    return runState().displayNewUserReward;
+}
+inline float& InActivityAdsDelay() {
+    return runState().InActivityAdsDelay;
+}
+inline bool& ShouldCheckInternet() {
+    return runState().ShouldCheckInternet;
+}
+inline bool& isAppOpenShowing() {
+    return runState().isAppOpenShowing;
+}
+inline bool& isCutScene() {
+    return runState().isCutScene;
+}
+inline bool& IsRateUs() {
+    return runState().IsRateUs;
+}
+inline bool& TimerLevelCheck() {
+    return runState().TimerLevelCheck;
+}
+inline int& activeInAppIndex() {
+    return runState().activeInAppIndex;
+}
+inline int& newUserKit() {
+    return runState().newUserKit;
+}
+inline int& newUserFootball() {
+    return runState().newUserFootball;
+}
+inline ItemToBuy& _itemToBuy() {
+    return runState()._itemToBuy;
+}
+inline rewardLevelState& rewardlevelstate() {
+    return runState().rewardlevelstate;
+}
+inline sceneBeforePlayingLuckyShot& luckyShotPlayedVia() {
+    return runState().luckyShotPlayedVia;
+}
+inline MissionPlayedVia& missionPlayedVia() {
+    return runState().missionPlayedVia;
+}
+inline MultiplayerModePlayedVia& multiplayerModePlayedViaState() {
+    return runState().multiplayerModePlayedViaState;
+}
+inline WorldCupModePlayedVia& worldCupModePlayedViaState() {
+    return runState().worldCupModePlayedViaState;
+}
+inline FutsalModePlayedVia& futsalModePlayedViaState() {
+    return runState().futsalModePlayedViaState;
+}
+inline std::string& MultiplayerOpponentName() {
+    return runState().MultiplayerOpponentName;
+}
+inline int& MultiplayerOpponentScore() {
+    return runState().MultiplayerOpponentScore;
+}
+inline int& MultiplayerPlayerScore() {
+    return runState().MultiplayerPlayerScore;
+}
+inline int& MultiplayerOpponentAvatarNumber() {
+    return runState().MultiplayerOpponentAvatarNumber;
+}
+inline int& MultiplayerOpponentKitNumber() {
+    return runState().MultiplayerOpponentKitNumber;
+}
+inline int& MultiplayerOpponentSkinNumber() {
+    return runState().MultiplayerOpponentSkinNumber;
+}
+inline int& MultiplayerOpponentGKBodyNumber() {
+    return runState().MultiplayerOpponentGKBodyNumber;
+}
+inline int& MultiplayerOpponentGKSkinNumber() {
+    return runState().MultiplayerOpponentGKSkinNumber;
+}
+inline int& MultiplayerOppenenGKHeadPropNumber() {
+    return runState().MultiplayerOppenenGKHeadPropNumber;
+}
+inline int& MultiplayerOppoennetHeadPropNumber() {
+    return runState().MultiplayerOppoennetHeadPropNumber;
+}
+inline int& MultiplayerPlayerGKBodyNumber() {
+    return runState().MultiplayerPlayerGKBodyNumber;
+}
+inline int& MultiplayerPlayerGKSkinNumber() {
+    return runState().MultiplayerPlayerGKSkinNumber;
+}
+inline int& MultiplayerPlayerGKHeadPropsNumber() {
+    return runState().MultiplayerPlayerGKHeadPropsNumber;
+}
+inline int& MultiplayerWonCoins() {
+    return runState().MultiplayerWonCoins;
+}
 
 // ---- Game flow and levels ----
 
 std::string GetGameMode();
 void SetGameMode(std::string_view mode);
+// The stored game mode, parsed in one place: every gameplay class branches on this.
+GameMode CurrentGameMode();
 int GetLevelNumber();
 void SetLevelNumber(int num);
 int getTotalLevels();

@@ -15,9 +15,6 @@ using platform::Log;
 
 namespace {
 
-// The cups the offers can propose: World Cup, Champions League, Womens League.
-constexpr int kCupOfferCount = 3;
-
 using Json = platform::json::Json;
 
 std::vector<std::optional<GameSequenceManager::GameLevelsDetails>> readLevels(
@@ -55,11 +52,11 @@ std::vector<std::optional<GameSequenceManager::GameLevelsDetails>> readLevels(
 }  // namespace
 
 GameSequenceManager::GameSequenceManager() {
-    FirebaseDataFetcher::onDataFetchedComplete.add(this, [this] { fetchOnlineValues(); });
+    FirebaseDataFetcher::onDataFetchedComplete().add(this, [this] { fetchOnlineValues(); });
 }
 
 GameSequenceManager::~GameSequenceManager() {
-    FirebaseDataFetcher::onDataFetchedComplete.remove(this);
+    FirebaseDataFetcher::onDataFetchedComplete().remove(this);
 }
 
 std::optional<GameSequenceManager::GameSequence> GameSequenceManager::parse(std::string_view text) {
@@ -115,7 +112,7 @@ std::string GameSequenceManager::toJson(const GameSequence& record) {
 }
 
 void GameSequenceManager::fetchOnlineValues() {
-    FirebaseDataFetcher* store = FirebaseDataFetcher::Instance;
+    FirebaseDataFetcher* store = FirebaseDataFetcher::Instance();
     if (store == nullptr) {
         Log::error("GameSequenceManager.fetchOnlineValues: FirebaseDataFetcher.Instance is null");
         return;
@@ -140,7 +137,7 @@ void GameSequenceManager::setDataInLocalVaraibles() {
 
 void GameSequenceManager::openingSteps() {
     Log::debug("Fetch data and run after it");
-    if (RewardedAdsSequenceManager* rewarded = RewardedAdsSequenceManager::instance) {
+    if (RewardedAdsSequenceManager* rewarded = RewardedAdsSequenceManager::instance()) {
         rewarded->fetchOnlineValues();
     } else {
         Log::error(
@@ -152,28 +149,26 @@ void GameSequenceManager::applyRecord() {
     const GameSequence& seq = fetchGameSequence;
 
     if (seq.Halloween_New_User >= 0) {
-        GameConstants::HalloweenFlow = seq.Halloween_New_User;
+        GameConstants::HalloweenFlow() = seq.Halloween_New_User;
         Log::debug("Winter New User selected mode: " + std::to_string(seq.Halloween_New_User));
     }
-    if (seq.TournamentModesOfferIndex >= kCupOfferCount) {
-        Log::warning("GameSequenceManager: TournamentModesOfferIndex names no cup: " +
-                     std::to_string(seq.TournamentModesOfferIndex));
-    } else if (seq.TournamentModesOfferIndex >= 0) {
-        GameConstants::TournamentModesOfferIndex = seq.TournamentModesOfferIndex;
+    // A value past the cups is kept: the offers read it as no cup offer.
+    if (seq.TournamentModesOfferIndex >= 0) {
+        GameConstants::TournamentModesOfferIndex() = seq.TournamentModesOfferIndex;
         Log::debug("Tornament selected mode: " + std::to_string(seq.TournamentModesOfferIndex));
     }
     if (seq.Total_Ads_To_Unlock_WorldCup >= 0) {
-        GameConstants::TotalNoOfAdsInWorldCup = static_cast<float>(seq.Total_Ads_To_Unlock_WorldCup);
+        GameConstants::TotalNoOfAdsInWorldCup() = static_cast<float>(seq.Total_Ads_To_Unlock_WorldCup);
     }
     if (seq.Total_Ads_To_Unlock_Multiplayer >= 0) {
-        GameConstants::TotalNoOfAdsInMultiplayer = static_cast<float>(seq.Total_Ads_To_Unlock_Multiplayer);
+        GameConstants::TotalNoOfAdsInMultiplayer() = static_cast<float>(seq.Total_Ads_To_Unlock_Multiplayer);
     }
 
     if (seq.LevelGaps_Between_OfferDialogues >= 1) {
-        GameConstants::menuSkipCount = seq.LevelGaps_Between_OfferDialogues;
+        GameConstants::menuSkipCount() = seq.LevelGaps_Between_OfferDialogues;
     }
     const auto& offers = seq.GamePlay_OfferDialogues_Sequence;
-    if (offers.size() != GameConstants::MenuSequence.size()) {
+    if (offers.size() != GameConstants::MenuSequence().size()) {
         Log::debug(
             "The length of Menu sequence array and remotely data array is not equal so we are useing local "
             "data.........");
@@ -184,24 +179,24 @@ void GameSequenceManager::applyRecord() {
             "GameSequenceManager: the remote offer order names an offer outside 0 to 7, so we keep the local "
             "one");
     } else {
-        std::copy(offers.begin(), offers.end(), GameConstants::MenuSequence.begin());
+        std::copy(offers.begin(), offers.end(), GameConstants::MenuSequence().begin());
     }
 
     const auto& levels = seq.Game_Levels_Sequence;
-    if (levels.size() == GameConstants::LevelSequence.size()) {
+    if (levels.size() == GameConstants::LevelSequence().size()) {
         for (std::size_t i = 0; i < levels.size(); ++i) {
             const auto& entry = levels[i];
             if (entry && entry->level_Number >= 0 &&
                 entry->level_Number < static_cast<int>(GameConstants::LevelSequenceLength)) {
-                GameConstants::LevelSequence[i] = entry->level_Number;
+                GameConstants::LevelSequence()[i] = entry->level_Number;
             }
         }
     } else {
         Log::debug("level sequence arrays are nnot equal... Use local level sequenne.....");
     }
 
-    GameConstants::showGameStartCutcam = seq.Show_GameStart_Cutscene;
-    GameConstants::ShouldCheckInternet = seq.ShouldCheckInternet;
+    GameConstants::showGameStartCutcam() = seq.Show_GameStart_Cutscene;
+    GameConstants::ShouldCheckInternet() = seq.ShouldCheckInternet;
 }
 
 bool GameSequenceManager::CreateJasonOfLocalSettings(const std::filesystem::path& dataPath) const {

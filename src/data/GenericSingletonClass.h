@@ -4,6 +4,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "data/SessionSingletons.h"
 #include "platform/component.h"
 #include "platform/gameobject.h"
 #include "platform/object.h"
@@ -17,30 +18,22 @@ class GenericSingletonClass : public platform::Component {
   public:
     // Finds or creates the one T; never empty.
     static T& Instance() {
-        if (T* existing = instance.get()) return *existing;
+        if (T* existing = sessionInstance<T>()) return *existing;
         // Adopting one whose creation callback has not run yet is fine: that callback then finds itself.
         if (T* found = platform::findObjectOfType<T>()) {
-            instance = found;
+            adoptSingleton(*found);
             return *found;
         }
         platform::GameObject& object = platform::createObject(singletonObjectName(typeid(T)));
         T& created = object.template addComponent<T>();
-        instance = &created;
+        adoptSingleton(created);
         return created;
     }
 
     // Deriving classes that override this call it first and stop when the object is being destroyed.
     void awake() override {
         platform::dontDestroyOnLoad(gameObject());
-        T* self = static_cast<T*>(this);
-        if (instance && instance.get() != self) {
-            platform::destroy(gameObject());
-            return;
-        }
-        instance = self;
+        // Once the instance's object is gone the registry reads empty and Instance makes a new one.
+        registerSingleton(static_cast<T&>(*this), SingletonRule::FirstWinsDestroyCopies);
     }
-
-  protected:
-    // A weak handle: once the instance's object is gone it reads empty and Instance makes a new one.
-    inline static platform::Ref<T> instance;
 };

@@ -42,14 +42,14 @@ int clampedSum(int balance, std::int64_t delta) {
 using LabelUpdate = void (MenuManager::*)(int);
 
 void showOnHub(LabelUpdate update, int balance) {
-    if (MenuManager* hub = MenuManager::Instance) (hub->*update)(balance);
+    if (MenuManager* hub = MenuManager::Instance()) (hub->*update)(balance);
 }
 
 void add(std::string_view key, int amount, LabelUpdate update) {
     int balance = clampedSum(Prefs::GetInt(key, 0), amount);
     Prefs::SetInt(key, balance);
     showOnHub(update, balance);
-    PaymentMade.raise(WalletPayment{key, amount, balance});
+    PaymentMade().raise(WalletPayment{key, amount, balance});
 }
 
 bool remove(std::string_view key, int amount, LabelUpdate update) {
@@ -59,7 +59,7 @@ bool remove(std::string_view key, int amount, LabelUpdate update) {
                                                               : static_cast<int>(remainder);
     Prefs::SetInt(key, balance);
     showOnHub(update, balance);
-    PaymentMade.raise(WalletPayment{key, -amount, balance});
+    PaymentMade().raise(WalletPayment{key, -amount, balance});
     return true;
 }
 
@@ -69,7 +69,7 @@ void increment(std::string_view key) {
 
 PlayerGender currentGender() {
     // Without a catalogue there is no gender to choose the keys by.
-    CustomizationScript* catalogue = CustomizationScript::instance;
+    CustomizationScript* catalogue = CustomizationScript::instance();
     return catalogue ? catalogue->_genderStatus : PlayerGender::none;
 }
 
@@ -163,8 +163,8 @@ void LoadConsumables() {
 // ---- Progress ----
 
 int getTotalLevelsPassed() {
-    levelsPassed = Prefs::GetInt(TotalLevelsPassed, 1);
-    return levelsPassed;
+    levelsPassed() = Prefs::GetInt(TotalLevelsPassed, 1);
+    return levelsPassed();
 }
 
 void setTotalLevelsPassed(int level) {
@@ -176,7 +176,7 @@ void incrementLevel() {
     // increment before any read would otherwise throw saved progress back to level 1.
     int next = clampedSum(Prefs::GetInt(TotalLevelsPassed, 1), 1);
     Prefs::SetInt(TotalLevelsPassed, next);
-    levelsPassed = next;
+    levelsPassed() = next;
 }
 
 int getRating(int level) {

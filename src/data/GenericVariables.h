@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/GameSession.h"
 #include "platform/event.h"
 
 namespace GenericVariables {
@@ -48,27 +49,57 @@ inline constexpr std::string_view freeNewUserGiftBox = "freeNewUserGiftBox";
 inline constexpr std::string_view PracticeMode = "PracticeMode";
 inline constexpr std::string_view quickShootsMultiplayer = "QuickShootsMultiplayer";
 
-// ---- Run-time state, never stored ----
-
-// Reward code of the rewarded advert being watched (0 to 32); -1 for none.
-inline int RewardAdIndex = -1;
-// "LevelsPassed" as last read by getTotalLevelsPassed.
-inline int levelsPassed = 0;
-inline int ShowRewardKickDialogCount = 0;
-inline bool IsFutsalModesPlaying = false;
-inline bool IsFutsalPassCutcamIsPlaying = false;
-inline bool IsFutsalModeCutCamsPlayring = false;
-inline int OppkitNumber = 0;
-
-// ---- Wallet ----
-
 struct WalletPayment {
     std::string_view currency;  // the balance's key: "Coins", "Diamonds", "Energy" or "Fire"
     int amount;                 // paid in when positive, out when negative
     int balance;                // after the payment
 };
+
+// ---- Run-time state, never stored ----
+
+struct RunState {
+    // Reward code of the rewarded advert being watched (0 to 32); -1 for none.
+    int RewardAdIndex = -1;
+    // "LevelsPassed" as last read by getTotalLevelsPassed.
+    int levelsPassed = 0;
+    int ShowRewardKickDialogCount = 0;
+    bool IsFutsalModesPlaying = false;
+    bool IsFutsalPassCutcamIsPlaying = false;
+    bool IsFutsalModeCutCamsPlayring = false;
+    int OppkitNumber = 0;
+    platform::Event<const WalletPayment&> PaymentMade;
+};
+inline RunState& runState() {
+    return sessionPart<RunState>();
+}
+inline int& RewardAdIndex() {
+    return runState().RewardAdIndex;
+}
+inline int& levelsPassed() {
+    return runState().levelsPassed;
+}
+inline int& ShowRewardKickDialogCount() {
+    return runState().ShowRewardKickDialogCount;
+}
+inline bool& IsFutsalModesPlaying() {
+    return runState().IsFutsalModesPlaying;
+}
+inline bool& IsFutsalPassCutcamIsPlaying() {
+    return runState().IsFutsalPassCutcamIsPlaying;
+}
+inline bool& IsFutsalModeCutCamsPlayring() {
+    return runState().IsFutsalModeCutCamsPlayring;
+}
+inline int& OppkitNumber() {
+    return runState().OppkitNumber;
+}
+
+// ---- Wallet ----
+
 // After each payment in or out of the wallet; a remove that did not pay raises nothing.
-inline platform::Event<const WalletPayment&> PaymentMade;
+inline platform::Event<const WalletPayment&>& PaymentMade() {
+    return runState().PaymentMade;
+}
 
 // An add always pays in; a remove pays only when the balance covers it and says whether it did.
 // Both show the new balance on the menu hub when there is one.

@@ -6,6 +6,7 @@
 
 #include "data/GameConstants.h"
 #include "data/GenericVariables.h"
+#include "data/TextForms.h"
 #include "kick/RunningDefenderMovement.h"
 #include "kick/Shoot.h"
 #include "kick/Wall.h"
@@ -41,27 +42,21 @@ const ObjectRef& element(const std::vector<ObjectRef>& list, std::size_t i) {
 }
 
 bool levelRestart() {
-    return GamePlayManager::sInstance && GamePlayManager::sInstance->LevelRestart;
+    return GamePlayManager::instance() && GamePlayManager::instance()->LevelRestart;
 }
 
 void clearLevelRestart() {
-    if (GamePlayManager::sInstance) GamePlayManager::sInstance->LevelRestart = false;
-}
-
-std::string number(float v) {
-    char buf[32];
-    auto res = std::to_chars(buf, buf + sizeof(buf), v);
-    return std::string(buf, res.ptr);
+    if (GamePlayManager::instance()) GamePlayManager::instance()->LevelRestart = false;
 }
 
 std::string vec(const glm::vec3& v) {
     // Appended piece by piece: g++ 12 warns falsely on a chain of + on temporaries here.
     std::string out = "(";
-    out += number(v.x);
+    out += shortestText(v.x);
     out += ", ";
-    out += number(v.y);
+    out += shortestText(v.y);
     out += ", ";
-    out += number(v.z);
+    out += shortestText(v.z);
     out += ")";
     return out;
 }
@@ -98,23 +93,14 @@ void reactionFlag(const ObjectRef& defender, const char* flag) {
 
 }  // namespace
 
-HurdlesSetter::~HurdlesSetter() {
-    if (instance == this) instance = nullptr;
-}
-
 void HurdlesSetter::awake() {
-    Shoot::EventShoot.add(this, &HurdlesSetter::StopTweens);
-    Shoot::EventShoot.add(this, &HurdlesSetter::DefenseAnimationAfterShoot);
-    if (instance && instance != this) {
-        platform::destroy(gameObject());
-        return;
-    }
-    instance = this;
+    Shoot::EventShoot().add(this, &HurdlesSetter::StopTweens);
+    Shoot::EventShoot().add(this, &HurdlesSetter::DefenseAnimationAfterShoot);
+    registerSingleton(*this, SingletonRule::FirstWinsDestroyCopies);
 }
 
 void HurdlesSetter::onDestroy() {
-    Shoot::EventShoot.remove(this);
-    if (instance == this) instance = nullptr;
+    Shoot::EventShoot().remove(this);
 }
 
 glm::vec3 HurdlesSetter::getPos() const {
@@ -132,7 +118,7 @@ glm::vec3 HurdlesSetter::crossing(const Frame& f, float h) {
 GameObject* HurdlesSetter::spawn(const ObjectRef& templ, const glm::vec3& position) {
     if (!templ) {
         Log::error("HurdlesSetter.SetHurdles: template missing for level type " +
-                   std::to_string(GameConstants::Mode));
+                   std::to_string(GameConstants::Mode()));
         return nullptr;
     }
     GameObject& copy = platform::instantiate(*templ);
@@ -214,7 +200,7 @@ void HurdlesSetter::DefenseAnimationAfterShoot() {
 void HurdlesSetter::SetHurdles(glm::vec3 b) {
     HurdleInstanceDestroyer();
 
-    const int type = GameConstants::Mode;
+    const int type = GameConstants::Mode();
     Frame f;
     f.ball = b;
     f.facing = -getPos();
@@ -239,7 +225,7 @@ void HurdlesSetter::SetHurdles(glm::vec3 b) {
 
     // Kept sets (box sets, corner players) stand between kicks in practice; everything else is laid
     // out afresh, practice included, so no turn leaves its obstacles behind.
-    const bool practice = GameConstants::GetGameMode() == GenericVariables::PracticeMode;
+    const bool practice = GameConstants::CurrentGameMode() == GameMode::PracticeMode;
     const bool keptSet = type >= 54 && type <= 61;
     if (!practice || !keptSet) HurdleInstanceDestroyer2();
 
@@ -567,7 +553,7 @@ void HurdlesSetter::runningDefenders(int type, const Frame& f) {
         GameObject* ta = target({tx, 0.0f, Z + 16.0f});
         const float offset = zOf(a) + 0.2f;
         setKeeperSideOffset(a, offset, ta);
-        Log::debug("Keeper offset of defender: " + number(offset));
+        Log::debug("Keeper offset of defender: " + shortestText(offset));
         store(HurdleInstance, a);
         store(MoveTowardsObjForDummy2, ta);
         finish(a);
@@ -583,7 +569,7 @@ void HurdlesSetter::runningDefenders(int type, const Frame& f) {
     GameObject* a = defender({X + (left ? -1.5f : 1.5f), 0.0f, aZ});
     GameObject* b = defender({X + (left ? 1.5f : -1.5f), 0.0f, bZ});
     if (b) moveMarker(b->transform().position());
-    Log::debug("Angle:" + number(f.bearing));
+    Log::debug("Angle:" + shortestText(f.bearing));
 
     float tbx, tax;
     if (type == 53) {
@@ -686,13 +672,13 @@ std::vector<GameObject*> HurdlesSetter::PlacedObjects() {
     auto add = [&out](const ObjectRef& o) {
         if (isLive(o) && o->activeInHierarchy()) out.push_back(o.get());
     };
-    if (Wall::share)
-        for (const auto& member : Wall::share->_bodies)
+    if (Wall::share())
+        for (const auto& member : Wall::share()->_bodies)
             add(member);
-    if (Shoot::share)
-        for (const auto& o : Shoot::share->HurdleInstance)
+    if (Shoot::share())
+        for (const auto& o : Shoot::share()->HurdleInstance)
             add(o);
-    if (HurdlesSetter* h = instance) {
+    if (HurdlesSetter* h = instance()) {
         for (const ObjectRef* o :
              {&h->HurdleInstance, &h->HurdleInstance2, &h->HurdleInstance3, &h->HurdleInstance4})
             add(*o);

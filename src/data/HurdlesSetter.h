@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 
+#include "data/SessionSingletons.h"
 #include "platform/component.h"
 #include "platform/object.h"
 
@@ -22,10 +23,9 @@ class HurdlesSetter : public platform::Component {
 
     HurdlesSetter() = default;
     HurdlesSetter(const HurdlesSetter&) = default;
-    ~HurdlesSetter() override;
 
     // The first instance; a later copy destroys its own object.
-    static inline HurdlesSetter* instance = nullptr;
+    static HurdlesSetter* instance() { return sessionInstance<HurdlesSetter>(); }
 
     static constexpr int kCoinLineLength = 30;
 

@@ -18,11 +18,11 @@ std::vector<int> KitsSequenceManager::initialKits() {
 }
 
 KitsSequenceManager::KitsSequenceManager() {
-    FirebaseDataFetcher::onDataFetchedComplete.add(this, [this] { fetchOnlineValues(); });
+    FirebaseDataFetcher::onDataFetchedComplete().add(this, [this] { fetchOnlineValues(); });
 }
 
 KitsSequenceManager::~KitsSequenceManager() {
-    FirebaseDataFetcher::onDataFetchedComplete.remove(this);
+    FirebaseDataFetcher::onDataFetchedComplete().remove(this);
 }
 
 std::optional<KitsSequenceManager::KitSequence> KitsSequenceManager::parse(std::string_view text) {
@@ -43,7 +43,7 @@ std::string KitsSequenceManager::toJson(const KitSequence& record) {
 }
 
 void KitsSequenceManager::fetchOnlineValues() {
-    FirebaseDataFetcher* store = FirebaseDataFetcher::Instance;
+    FirebaseDataFetcher* store = FirebaseDataFetcher::Instance();
     if (store == nullptr) {
         Log::error("KitsSequenceManager.fetchOnlineValues: FirebaseDataFetcher.Instance is null");
         return;
@@ -61,7 +61,7 @@ void KitsSequenceManager::fetchOnlineValues() {
 void KitsSequenceManager::setDataInLocalVaraibles() {
     Log::debug("Fetch data and run after it");
     const auto& kits = fetchKitsSequence.kits_Sequence;
-    if (kits.size() != GameConstants::SequenceOfKits.size()) return;
+    if (kits.size() != GameConstants::SequenceOfKits().size()) return;
     if (std::any_of(kits.begin(), kits.end(), [](int kit) {
             return kit < 0 || kit >= static_cast<int>(GameConstants::SequenceOfKitsLength);
         })) {
@@ -70,7 +70,7 @@ void KitsSequenceManager::setDataInLocalVaraibles() {
             "one");
         return;
     }
-    std::copy(kits.begin(), kits.end(), GameConstants::SequenceOfKits.begin());
+    std::copy(kits.begin(), kits.end(), GameConstants::SequenceOfKits().begin());
 }
 
 bool KitsSequenceManager::CreateJasonOfLocalSettings(const std::filesystem::path& dataPath) const {

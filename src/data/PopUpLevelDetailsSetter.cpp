@@ -9,8 +9,6 @@
 #include "data/GenericVariables.h"
 #include "platform/log.h"
 
-PopUpLevelDetailsSetter* PopUpLevelDetailsSetter::sInstance = nullptr;
-
 namespace {
 
 struct LevelDesign {
@@ -395,38 +393,36 @@ void writeDesignLabel(int design, int levelNumber) {
 }  // namespace
 
 PopUpLevelDetailsSetter::~PopUpLevelDetailsSetter() {
-    if (sInstance == this) sInstance = nullptr;
+    releaseSingleton(*this);
 }
 
 bool PopUpLevelDetailsSetter::Awake() {
-    if (sInstance != nullptr && sInstance != this) return false;
-    sInstance = this;
-    return true;
+    return registerSingleton(*this, SingletonRule::FirstWins);
 }
 
 void PopUpLevelDetailsSetter::LevelDetailsSetter() {
     const int levelNumber = GameConstants::GetLevelNumber();
     // A damaged stored level number must not read past the sequence: apply nothing at all.
-    if (levelNumber < 0 || levelNumber >= static_cast<int>(GameConstants::LevelSequence.size())) {
+    if (levelNumber < 0 || levelNumber >= static_cast<int>(GameConstants::LevelSequence().size())) {
         platform::Log::error(NumberedLine(
             "PopUpLevelDetailsSetter.LevelDetailsSetter: level number out of range: ", levelNumber));
         return;
     }
-    const int design = GameConstants::LevelSequence[static_cast<std::size_t>(levelNumber)];
+    const int design = GameConstants::LevelSequence()[static_cast<std::size_t>(levelNumber)];
     platform::Log::debug(NumberedLine("For Setting Sequence... Level Index = ", levelNumber));
     platform::Log::debug(NumberedLine("For Setting Sequence... Level = ", design));
 
     if (static_cast<unsigned>(design) < static_cast<unsigned>(kDesignCount)) {
         const LevelDesign& d = kDesigns[static_cast<std::size_t>(design)];
         writeDesignLabel(design, levelNumber);
-        GameConstants::Mode = designType(design, levelNumber);
+        GameConstants::Mode() = designType(design, levelNumber);
         if (!d.tournament) {
             TargetsArray = d.targets;
             GameConstants::SetTargetScores(TargetsArray);
         }
         if (d.time > 0) {
             timerbool = true;
-            GameConstants::timer = static_cast<float>(d.time);
+            GameConstants::timer() = static_cast<float>(d.time);
         }
         if (d.tournament) {
             // The prize only: the other two entries keep whatever this setter held.
@@ -438,7 +434,7 @@ void PopUpLevelDetailsSetter::LevelDetailsSetter() {
     }
 
     // Replaying below the frontier pays the small rewards; the bonus level keeps its own.
-    if (levelNumber != GenericVariables::getTotalLevelsPassed() && GameConstants::Mode != kBonusType) {
+    if (levelNumber != GenericVariables::getTotalLevelsPassed() && GameConstants::Mode() != kBonusType) {
         CoinsArray = {10, 15, 20};
         GameConstants::SetTargetStars(CoinsArray);
     }
@@ -446,7 +442,7 @@ void PopUpLevelDetailsSetter::LevelDetailsSetter() {
 
 std::string PopUpLevelDetailsSetter::LevelTypeName() {
     std::string_view caption;
-    switch (GameConstants::Mode) {
+    switch (GameConstants::Mode()) {
         case 1:
             caption = "PENALTY";
             break;

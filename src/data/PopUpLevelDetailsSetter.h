@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "data/SessionSingletons.h"
+
 class PopUpLevelDetailsSetter {
   public:
     PopUpLevelDetailsSetter() = default;
@@ -12,7 +14,7 @@ class PopUpLevelDetailsSetter {
     PopUpLevelDetailsSetter& operator=(const PopUpLevelDetailsSetter&) = delete;
 
     // The one placed in a scene, if any; setters made for a single call are not registered.
-    static PopUpLevelDetailsSetter* instance() { return sInstance; }
+    static PopUpLevelDetailsSetter* instance() { return sessionInstance<PopUpLevelDetailsSetter>(); }
     // Creation callback of a scene-placed setter: false when another one is registered already, and the
     // caller then destroys this one.
     bool Awake();
@@ -26,7 +28,4 @@ class PopUpLevelDetailsSetter {
     std::array<int, 3> CoinsArray{};
     bool timerbool = false;
     std::string LevelName;
-
-  private:
-    static PopUpLevelDetailsSetter* sInstance;
 };

@@ -9,23 +9,15 @@
 #include "platform/log.h"
 #include "platform/objects.h"
 
-AutoResetAfterShootFinish::~AutoResetAfterShootFinish() {
-    if (instance == this) instance = nullptr;
-}
-
 void AutoResetAfterShootFinish::awake() {
-    if (instance && instance != this) {
-        platform::destroy(gameObject());
-        return;
-    }
-    instance = this;
+    registerSingleton(*this, SingletonRule::FirstWinsDestroyCopies);
 }
 
 void AutoResetAfterShootFinish::onEnable() {
     _randomNewPos = true;
     // Showing the object again must not subscribe a second handler: that would reset twice per result.
-    GoalDetermine::EventFinishShoot.remove(this, &AutoResetAfterShootFinish::OnShootFinished);
-    GoalDetermine::EventFinishShoot.add(this, &AutoResetAfterShootFinish::OnShootFinished);
+    GoalDetermine::EventFinishShoot().remove(this, &AutoResetAfterShootFinish::OnShootFinished);
+    GoalDetermine::EventFinishShoot().add(this, &AutoResetAfterShootFinish::OnShootFinished);
 }
 
 void AutoResetAfterShootFinish::start() {
@@ -33,18 +25,18 @@ void AutoResetAfterShootFinish::start() {
 }
 
 void AutoResetAfterShootFinish::onDestroy() {
-    GoalDetermine::EventFinishShoot.remove(this, &AutoResetAfterShootFinish::OnShootFinished);
+    GoalDetermine::EventFinishShoot().remove(this, &AutoResetAfterShootFinish::OnShootFinished);
 }
 
 void AutoResetAfterShootFinish::delaySetResetTimes() {
-    const std::string mode = GameConstants::GetGameMode();
+    const GameMode mode = GameConstants::CurrentGameMode();
     float delay = 0.5f;
-    if (mode == "Multiplayer1" || mode == "Multiplayer2")
+    if (mode == GameMode::Multiplayer1 || mode == GameMode::Multiplayer2)
         delay = 1.2f;
-    else if (mode == "WorldCup" || mode == "Futasl")
+    else if (mode == GameMode::WorldCup || mode == GameMode::Futsal)
         delay = 1.0f;
-    else if (mode == "Missions" &&
-             GameConstants::_MissionModeState == GameConstants::missionMode::tournamentGoals)
+    else if (mode == GameMode::Missions &&
+             GameConstants::_MissionModeState() == GameConstants::missionMode::tournamentGoals)
         delay = 1.0f;
     resetAfter = delay;
     resetAfterGoalMiss = delay;
@@ -56,7 +48,7 @@ void AutoResetAfterShootFinish::OnShootFinished(bool, Area) {
     RunAfter::runAfter(
         gameObject(),
         [this] {
-            DemoShoot* demo = DemoShoot::share;
+            DemoShoot* demo = DemoShoot::share();
             if (!demo) {
                 platform::Log::error("AutoResetAfterShootFinish: DemoShoot.share is null");
                 return;

@@ -1,6 +1,7 @@
 #pragma once
 // Prepares the next turn by itself a fixed delay after every shot result. The same delays bound how long
 // goal detection waits before it calls a miss.
+#include "data/SessionSingletons.h"
 #include "kick/Area.h"
 #include "platform/component.h"
 
@@ -8,10 +9,9 @@ class AutoResetAfterShootFinish : public platform::Component {
   public:
     AutoResetAfterShootFinish() = default;
     AutoResetAfterShootFinish(const AutoResetAfterShootFinish&) = default;
-    ~AutoResetAfterShootFinish() override;
 
     // The first instance; a later copy destroys its own object.
-    static inline AutoResetAfterShootFinish* instance = nullptr;
+    static AutoResetAfterShootFinish* instance() { return sessionInstance<AutoResetAfterShootFinish>(); }
 
     float resetAfter = 0.5f;                 // seconds from the result to the reset
     float resetAfterGoalMiss = 0.5f;         // past the goal line outside the goal before a miss

@@ -12,28 +12,23 @@
 #include "platform/physics.h"
 #include "platform/transform.h"
 
-BallTarget::~BallTarget() {
-    if (share == this) share = nullptr;
-}
-
 void BallTarget::awake() {
-    share = this;
+    registerSingleton(*this, SingletonRule::LatestWins);
     if (!_ballTarget) _ballTarget = &transform();
 }
 
 void BallTarget::start() {
-    if (!_ball && Shoot::share && Shoot::share->_ball) _ball = &Shoot::share->_ball->transform();
+    if (!_ball && Shoot::share() && Shoot::share()->_ball) _ball = &Shoot::share()->_ball->transform();
     if (platform::Transform* ball = _ball.get())
         _ballRigidBody = ball->gameObject().getComponent<platform::Rigidbody>();
     if (!_ballRigidBody) platform::Log::error("BallTarget.start: the ball has no body");
-    Shoot::EventShoot.add(this, &BallTarget::eventShoot);
-    GoalDetermine::EventFinishShoot.add(this, &BallTarget::shootFinish);
+    Shoot::EventShoot().add(this, &BallTarget::eventShoot);
+    GoalDetermine::EventFinishShoot().add(this, &BallTarget::shootFinish);
 }
 
 void BallTarget::onDestroy() {
-    Shoot::EventShoot.remove(this, &BallTarget::eventShoot);
-    GoalDetermine::EventFinishShoot.remove(this, &BallTarget::shootFinish);
-    if (share == this) share = nullptr;
+    Shoot::EventShoot().remove(this, &BallTarget::eventShoot);
+    GoalDetermine::EventFinishShoot().remove(this, &BallTarget::shootFinish);
 }
 
 void BallTarget::remapReferences(const platform::CloneMap& map) {
@@ -44,7 +39,7 @@ void BallTarget::remapReferences(const platform::CloneMap& map) {
 
 void BallTarget::eventShoot() {
     _isShoot = true;
-    if (SoundManagerNew* sound = SoundManagerNew::instance) sound->playSound("Shoot", false);
+    if (SoundManagerNew* sound = SoundManagerNew::instance()) sound->playSound("Shoot", false);
 }
 
 void BallTarget::shootFinish(bool, Area) {

@@ -3,6 +3,7 @@
 // plane (the plane through _endPoint with its up axis as normal): the point the keeper defends.
 #include <glm/glm.hpp>
 
+#include "data/SessionSingletons.h"
 #include "kick/Area.h"
 #include "platform/component.h"
 #include "platform/object.h"
@@ -16,9 +17,8 @@ class BallTarget : public platform::Component {
   public:
     BallTarget() = default;
     BallTarget(const BallTarget&) = default;
-    ~BallTarget() override;
 
-    static inline BallTarget* share = nullptr;  // the latest created
+    static BallTarget* share() { return sessionInstance<BallTarget>(); }  // the latest created
 
     platform::Ref<platform::Transform> _ball;
     platform::Ref<platform::Transform> _ballTarget;  // the marker it moves

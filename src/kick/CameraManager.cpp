@@ -39,18 +39,17 @@ void setShown(const platform::Ref<platform::GameObject>& object, bool shown) {
 }  // namespace
 
 void CameraManager::awake() {
-    share = this;
+    registerSingleton(*this, SingletonRule::LatestWins);
     if (_cameraMain) _cameraMainComponent = _cameraMain->getComponent<platform::Camera>();
 }
 
 void CameraManager::start() {
     updateCameraFOV();
-    Shoot::EventShoot.add(this, &CameraManager::onShoot);
+    Shoot::EventShoot().add(this, &CameraManager::onShoot);
 }
 
 void CameraManager::onDestroy() {
-    Shoot::EventShoot.remove(this, &CameraManager::onShoot);
-    if (share == this) share = nullptr;
+    Shoot::EventShoot().remove(this, &CameraManager::onShoot);
 }
 
 void CameraManager::remapReferences(const platform::CloneMap& map) {
@@ -69,7 +68,7 @@ void CameraManager::reset() {
     // A framing still running from an earlier reset would step the camera twice as fast.
     stopRoutine(IEobject);
     IEobject = startRoutine(frameNewTurn());
-    EventReset.raise();
+    EventReset().raise();
 }
 
 platform::Routine CameraManager::frameNewTurn() {
@@ -83,7 +82,7 @@ platform::Routine CameraManager::frameNewTurn() {
 }
 
 bool CameraManager::framingStep() {
-    const Shoot* shoot = Shoot::share;
+    const Shoot* shoot = Shoot::share();
     const bool ballShot = shoot && shoot->BallShot;
     if (cameraMainDistanceToBall < kSettledDistance && !ballShot) {
         platform::Transform* framed = ball.get();
@@ -93,7 +92,7 @@ bool CameraManager::framingStep() {
         const glm::vec3 b = framed->position();
         diff = platform::normalizeOrZero(-b);
         const bool offsetAim =
-            GameConstants::Mode == 59 || GameConstants::Mode == 60 || GameConstants::Mode == 61;
+            GameConstants::Mode() == 59 || GameConstants::Mode() == 60 || GameConstants::Mode() == 61;
         angleRadian = std::atan2(diff.x, offsetAim ? diff.z - 0.1f : diff.z);
         angle = angleRadian * platform::kRadToDeg;
         pos = glm::vec3(b.x + cameraMainDistanceToBall * std::sin(angleRadian), cameraMainY,
@@ -104,10 +103,10 @@ bool CameraManager::framingStep() {
         return true;
     }
 
-    GamePlayManager* gpm = GamePlayManager::sInstance;
-    const TutorialManager* tutorial = TutorialManager::instance;
+    GamePlayManager* gpm = GamePlayManager::instance();
+    const TutorialManager* tutorial = TutorialManager::instance();
     const bool fireTutorial = tutorial && tutorial->FireTutorialBool && GameConstants::GetLevelNumber() == 2;
-    if (fireTutorial || GenericVariables::IsFutsalModeCutCamsPlayring) {
+    if (fireTutorial || GenericVariables::IsFutsalModeCutCamsPlayring()) {
         Log::debug("........................Area Shoot False........................");
         if (gpm)
             setShown(gpm->AreaShoot, false);
@@ -125,11 +124,11 @@ bool CameraManager::framingStep() {
 
 platform::Routine CameraManager::showKickAreaLater() {
     co_await platform::WaitForSecondsRealtime{kKickAreaDelay};
-    if (GamePlayManager* gpm = GamePlayManager::sInstance) setShown(gpm->AreaShoot, true);
+    if (GamePlayManager* gpm = GamePlayManager::instance()) setShown(gpm->AreaShoot, true);
 }
 
 void CameraManager::onShoot() {
-    if (GameConstants::GetGameMode() == "PracticeMode") testXZ = 1.0f;
+    if (GameConstants::CurrentGameMode() == GameMode::PracticeMode) testXZ = 1.0f;
     if (_isCameraMoving) return;
     platform::Transform* framed = ball.get();
     if (!framed || !_cameraMain) {
@@ -163,7 +162,7 @@ void CameraManager::turnOff() {
 }
 
 void CameraManager::introMovement(std::function<void()> callback, platform::Transform* target) {
-    EventBeginIntroMovement.raise();
+    EventBeginIntroMovement().raise();
     if (!_cameraMain || !target) {
         Log::error("CameraManager: main camera or intro target is not set");
         return;
@@ -177,7 +176,7 @@ void CameraManager::introMovement(std::function<void()> callback, platform::Tran
         .ease(platform::Ease::InOutQuad)
         .onComplete([callback = std::move(callback)] {
             if (callback) callback();
-            EventEndIntroMovement.raise();
+            EventEndIntroMovement().raise();
         });
     platform::Tweens::rotate(camera, target->rotation(), kIntroSeconds).ease(platform::Ease::InOutQuad);
 }

@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 
+#include "data/SessionSingletons.h"
 #include "platform/component.h"
 #include "platform/event.h"
 #include "platform/gameobject.h"
@@ -25,11 +26,21 @@ class CameraManager : public platform::Component {
     CameraManager() = default;
     CameraManager(const CameraManager&) = default;
 
-    static inline CameraManager* share = nullptr;  // the latest created
+    static CameraManager* share() { return sessionInstance<CameraManager>(); }  // the latest created
 
-    static inline platform::Event<> EventReset;
-    static inline platform::Event<> EventBeginIntroMovement;
-    static inline platform::Event<> EventEndIntroMovement;
+    // Fresh with every game session.
+    struct SessionState {
+        platform::Event<> EventReset;
+        platform::Event<> EventBeginIntroMovement;
+        platform::Event<> EventEndIntroMovement;
+    };
+    static platform::Event<>& EventReset() { return sessionPart<SessionState>().EventReset; }
+    static platform::Event<>& EventBeginIntroMovement() {
+        return sessionPart<SessionState>().EventBeginIntroMovement;
+    }
+    static platform::Event<>& EventEndIntroMovement() {
+        return sessionPart<SessionState>().EventEndIntroMovement;
+    }
 
     platform::Ref<platform::GameObject> _cameraMain;
     platform::Ref<platform::GameObject> _cameraBack;

@@ -4,15 +4,7 @@
 #include "platform/objects.h"
 
 void CameraRef::awake() {
-    if (instance && instance != this) {
-        platform::destroy(gameObject());
-        return;
-    }
-    instance = this;
-}
-
-void CameraRef::onDestroy() {
-    if (instance == this) instance = nullptr;
+    registerSingleton(*this, SingletonRule::FirstWinsDestroyCopies);
 }
 
 void CameraRef::remapReferences(const platform::CloneMap& map) {

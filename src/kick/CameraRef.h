@@ -1,5 +1,6 @@
 #pragma once
 // Keeps the gameplay camera for the menu hub, which points its canvas at it. The first one wins.
+#include "data/SessionSingletons.h"
 #include "platform/component.h"
 #include "platform/gameobject.h"
 #include "platform/object.h"
@@ -9,11 +10,10 @@ class CameraRef : public platform::Component {
     CameraRef() = default;
     CameraRef(const CameraRef&) = default;
 
-    static inline CameraRef* instance = nullptr;
+    static CameraRef* instance() { return sessionInstance<CameraRef>(); }
 
     platform::Ref<platform::GameObject> MainCamera;
 
     void awake() override;
-    void onDestroy() override;
     void remapReferences(const platform::CloneMap& map) override;
 };

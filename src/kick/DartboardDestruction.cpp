@@ -36,9 +36,9 @@ std::optional<Breakage> breakageFor(const std::string& name, bool prizePicked) {
 
 // A prize picked by this very pass does not count as picked before it: its own target still breaks.
 bool prizePickedBefore(const platform::GameObject& target) {
-    const GamePlayManager* gpm = GamePlayManager::sInstance;
+    const GamePlayManager* gpm = GamePlayManager::instance();
     if (!gpm || !gpm->RewardKickItemPicked) return false;
-    const Shoot* shoot = Shoot::share;
+    const Shoot* shoot = Shoot::share();
     return !(shoot && shoot->_pickedPrize.get() == &target);
 }
 
@@ -64,7 +64,7 @@ void DartboardDestruction::onTriggerEnter(platform::Collider& other) {
                 c.transform().setPosition(t.position() + glm::vec3(0.0f, 0.0f, 0.5f));
                 return c;
             }
-            const Shoot* shoot = Shoot::share;
+            const Shoot* shoot = Shoot::share();
             platform::Transform* parent =
                 shoot && shoot->ParentLevelHurdles ? &shoot->ParentLevelHurdles->transform() : nullptr;
             platform::GameObject& c = platform::instantiate(*Circles[b->copy], parent);

@@ -5,16 +5,15 @@
 #include "platform/clone.h"
 
 void DefenderScript::awake() {
-    if (!instance) instance = this;
+    registerSingleton(*this, SingletonRule::FirstWins);
 }
 
 void DefenderScript::start() {
-    Shoot::EventShoot.add(this, &DefenderScript::PlayJumpAnimation);
+    Shoot::EventShoot().add(this, &DefenderScript::PlayJumpAnimation);
 }
 
 void DefenderScript::onDestroy() {
-    Shoot::EventShoot.remove(this, &DefenderScript::PlayJumpAnimation);
-    if (instance == this) instance = nullptr;
+    Shoot::EventShoot().remove(this, &DefenderScript::PlayJumpAnimation);
 }
 
 void DefenderScript::PlayJumpAnimation() {

@@ -2,6 +2,7 @@
 // A group of defenders that jumps when the player shoots.
 #include <vector>
 
+#include "data/SessionSingletons.h"
 #include "platform/component.h"
 #include "platform/object.h"
 
@@ -11,7 +12,7 @@ class Animator;
 
 class DefenderScript : public platform::Component {
   public:
-    static inline DefenderScript* instance = nullptr;  // the first created
+    static DefenderScript* instance() { return sessionInstance<DefenderScript>(); }  // the first created
 
     std::vector<platform::Ref<platform::Animator>> anim;
 

@@ -17,30 +17,26 @@
 using platform::Log;
 
 void DemoShoot::awake() {
-    share = this;
-}
-
-void DemoShoot::onDestroy() {
-    if (share == this) share = nullptr;
+    registerSingleton(*this, SingletonRule::LatestWins);
 }
 
 void DemoShoot::SetIsWallKick(bool value) {
     _isWallKick = value;
-    Wall* wall = Wall::share;
+    Wall* wall = Wall::share();
     if (!wall) {
         Log::error("DemoShoot.IsWallKick: Wall.share is null");
         return;
     }
     wall->_isWall = value;
     wall->SetActiveWall(value);
-    if (value && Shoot::share) wall->setWall(Shoot::share->transform().position());
+    if (value && Shoot::share()) wall->setWall(Shoot::share()->transform().position());
 }
 
 void DemoShoot::Reset(bool randomPosition) {
-    const std::string mode = GameConstants::GetGameMode();
-    Log::debug("Game Mode " + mode);
+    const GameMode mode = GameConstants::CurrentGameMode();
+    Log::debug("Game Mode " + GameConstants::GetGameMode());
     Log::debug("Reset point 1");
-    ShootAI* shooter = ShootAI::shareAI;
+    ShootAI* shooter = ShootAI::shareAI();
     if (!shooter) {
         Log::error("DemoShoot.Reset: ShootAI.shareAI is null");
     } else if (randomPosition) {
@@ -53,14 +49,16 @@ void DemoShoot::Reset(bool randomPosition) {
     }
     Log::debug("Reset point 4");
 
-    if (mode != "QuickShootsMultiplayer" && mode != "PracticeMode") {
-        if (SlowMotion::share) SlowMotion::share->reset();
-        if (GoalKeeperHorizontalFly::share) GoalKeeperHorizontalFly::share->reset();
+    if (mode != GameMode::QuickShootsMultiplayer && mode != GameMode::PracticeMode) {
+        if (SlowMotion::share()) SlowMotion::share()->reset();
+        if (GoalKeeperHorizontalFly::share()) GoalKeeperHorizontalFly::share()->reset();
     }
 
-    const GamePlayManager* gpm = GamePlayManager::sInstance;
+    const GamePlayManager* gpm = GamePlayManager::instance();
     const bool ended = gpm && (gpm->LevelEndBool || gpm->MissionEndBool || gpm->RewardShotEndBool);
-    if (!ended && mode != "QuickShootsMultiplayer" && GoalKeeper::share) GoalKeeper::share->reset();
-    if (GoalDetermine::share) GoalDetermine::share->reset();
-    if (!ended && !(gpm && gpm->freeStyleCompleted) && CameraManager::share) CameraManager::share->reset();
+    if (!ended && mode != GameMode::QuickShootsMultiplayer && GoalKeeper::share())
+        GoalKeeper::share()->reset();
+    if (GoalDetermine::share()) GoalDetermine::share()->reset();
+    if (!ended && !(gpm && gpm->freeStyleCompleted) && CameraManager::share())
+        CameraManager::share()->reset();
 }

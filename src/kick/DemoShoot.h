@@ -1,12 +1,13 @@
 #pragma once
 // Puts the kick core back to the start of a turn in a fixed order: ball, slow motion, keeper, goal
 // detection, camera.
+#include "data/SessionSingletons.h"
 #include "platform/component.h"
 
 class DemoShoot : public platform::Component {
   public:
-    static inline DemoShoot* share = nullptr;     // the latest instance
-    static inline DemoShoot* instance = nullptr;  // never set
+    static DemoShoot* share() { return sessionInstance<DemoShoot>(); }  // the latest instance
+    static DemoShoot* instance() { return nullptr; }                    // never set
 
     bool _isWallKick = false;
     int initialGKLevel = 0;
@@ -15,7 +16,6 @@ class DemoShoot : public platform::Component {
     void SetIsWallKick(bool value);
 
     void awake() override;
-    void onDestroy() override;
 
     // A new spot by game mode when randomPosition, else the ball back on its current spot.
     void Reset(bool randomPosition);

@@ -7,28 +7,20 @@
 #include "platform/tween.h"
 
 void ExtraBallScoreMultiScript::awake() {
-    if (instance && instance != this) {
-        platform::destroy(gameObject());
-        return;
-    }
-    instance = this;
+    registerSingleton(*this, SingletonRule::FirstWinsDestroyCopies);
 }
 
 void ExtraBallScoreMultiScript::start() {
     rand = 0;
 }
 
-void ExtraBallScoreMultiScript::onDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
 void ExtraBallScoreMultiScript::EnableExtraBall() {
-    const int type = GameConstants::Mode;
+    const int type = GameConstants::Mode();
     const int level = GameConstants::GetLevelNumber();
-    if (type == 8 || type == 44 || level <= 2 || GameConstants::GetGameMode() == "PracticeMode" ||
+    if (type == 8 || type == 44 || level <= 2 || GameConstants::CurrentGameMode() == GameMode::PracticeMode ||
         ExtraBallBool)
         return;
-    const float kicks = GameConstants::hitsRemaining;
+    const float kicks = GameConstants::hitsRemaining();
     if (kicks != 2.0f && kicks != 5.0f && kicks != 7.0f) return;
     ExtraBallBool = true;
     const int r = rand++;

@@ -1,6 +1,7 @@
 #pragma once
 // The extra-ball pickup: offered at fixed kick counts, one at a time; it slides between two points until the
 // ball takes it.
+#include "data/SessionSingletons.h"
 #include "platform/component.h"
 #include "platform/gameobject.h"
 #include "platform/object.h"
@@ -10,7 +11,7 @@ class ExtraBallScoreMultiScript : public platform::Component {
     using ObjectRef = platform::Ref<platform::GameObject>;
 
     // The first created; a later copy destroys its own object.
-    static inline ExtraBallScoreMultiScript* instance = nullptr;
+    static ExtraBallScoreMultiScript* instance() { return sessionInstance<ExtraBallScoreMultiScript>(); }
 
     ObjectRef ExtraBallObject;  // template of the pickup
     ObjectRef PointMove1;
@@ -21,7 +22,6 @@ class ExtraBallScoreMultiScript : public platform::Component {
 
     void awake() override;
     void start() override;
-    void onDestroy() override;
     void remapReferences(const platform::CloneMap& map) override;
 
     // After every spent kick: offers the pickup when the kicks left call for one.

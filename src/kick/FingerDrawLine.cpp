@@ -35,7 +35,7 @@ void FingerDrawLine::update() {
 }
 
 void FingerDrawLine::StartDrawing(const glm::vec2& screenPoint) {
-    if (Shoot::share && Shoot::share->_isShoot) return;
+    if (Shoot::share() && Shoot::share()->_isShoot) return;
     isDrawing = true;
     ClearLine();
     if (platform::LineRenderer* line = lineRenderer.get()) line->setEnabled(true);

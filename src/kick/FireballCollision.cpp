@@ -31,15 +31,7 @@ void setShown(const platform::Ref<platform::GameObject>& object, bool shown) {
 }  // namespace
 
 void FireballCollision::awake() {
-    if (instance && instance != this) {
-        platform::destroy(gameObject());
-        return;
-    }
-    instance = this;
-}
-
-void FireballCollision::onDestroy() {
-    if (instance == this) instance = nullptr;
+    registerSingleton(*this, SingletonRule::FirstWinsDestroyCopies);
 }
 
 bool FireballCollision::switchOff(platform::GameObject& object) {
@@ -65,7 +57,7 @@ void FireballCollision::onEnable() {
     setShown(HitPartical, false);
     objectsForOfCollider.clear();
     switchOffTagged("OfColliderOnForFirball");
-    const int type = GameConstants::Mode;
+    const int type = GameConstants::Mode();
     if (isOneOf(type, {65, 68, 28, 64, 46, 36, 34, 16, 31}))
         switchOffTagged("Wall");
     else if (isOneOf(type, {33, 20, 21, 66, 25, 40}))
@@ -108,7 +100,7 @@ void FireballCollision::onTriggerEnter(platform::Collider& other) {
     if (isOneOf(o.tag(), {"ground", "Player", "Net", "NoFireballEffect", "GoalCircle", "DartBoard",
                           "Trampoline", "RewardKey"}))
         return;
-    if (isOneOf(GameConstants::Mode, {8, 6, 18, 301, 44, 45, 59, 3, 61})) return;
+    if (isOneOf(GameConstants::Mode(), {8, 6, 18, 301, 44, 45, 59, 3, 61})) return;
     setShown(HitPartical, true);
     Log::debug("Colliding with ball..." + o.name());
     Log::debug("Colliding with ball..." + o.tag());
@@ -134,7 +126,7 @@ platform::Routine FireballCollision::enableColliderAfter(float seconds) {
         for (platform::Collider* c : ball->getComponents<platform::Collider>())
             c->setEnabled(true);
     setShown(HitPartical, false);
-    if (isOneOf(GameConstants::Mode, {65, 68, 28, 64, 46}))
+    if (isOneOf(GameConstants::Mode(), {65, 68, 28, 64, 46}))
         restore([](const platform::GameObject& o) { return o.compareTag("Wall"); });
 }
 

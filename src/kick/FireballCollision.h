@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/SessionSingletons.h"
 #include "platform/component.h"
 #include "platform/gameobject.h"
 #include "platform/object.h"
@@ -20,7 +21,7 @@ class FireballCollision : public platform::Component {
     using ObjectRef = platform::Ref<platform::GameObject>;
 
     // The first created; a later copy destroys its own object.
-    static inline FireballCollision* instance = nullptr;
+    static FireballCollision* instance() { return sessionInstance<FireballCollision>(); }
 
     ObjectRef Ball;
     ObjectRef HitPartical;
@@ -32,7 +33,6 @@ class FireballCollision : public platform::Component {
     void awake() override;
     void onEnable() override;
     void onDisable() override;
-    void onDestroy() override;
     void onTriggerEnter(platform::Collider& other) override;
     void remapReferences(const platform::CloneMap& map) override;
 

@@ -12,7 +12,7 @@
 void FloatingScore::onCollisionEnter(const platform::Collision& collision) {
     if (hithappenned || !collision.gameObject().compareTag("ground")) return;
     hithappenned = true;
-    GameConstants::score += static_cast<float>(scoreValue);
+    GameConstants::score() += static_cast<float>(scoreValue);
     startRoutine(showScore());
 }
 

@@ -12,8 +12,8 @@ void GKDefenderChanging::remapReferences(const platform::CloneMap& map) {
 }
 
 void GKDefenderChanging::start() {
-    platform::Log::debug("CheckHalloweenStatus" + std::to_string(GameConstants::HalloweenFlow));
-    if (GameConstants::HalloweenFlow != 1 || propObject.empty()) return;
+    platform::Log::debug("CheckHalloweenStatus" + std::to_string(GameConstants::HalloweenFlow()));
+    if (GameConstants::HalloweenFlow() != 1 || propObject.empty()) return;
     for (auto& prop : propObject)
         if (prop) prop->setActive(false);
     const int i = platform::Random::Range(0, static_cast<int>(propObject.size()));

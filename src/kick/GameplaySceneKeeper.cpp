@@ -1,5 +1,6 @@
 #include "kick/GameplaySceneKeeper.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "platform/math.h"
 #include "platform/physics.h"
 #include "platform/renderer.h"
+#include "platform/scene_builder.h"
 #include "platform/world.h"
 
 namespace kickscene {
@@ -36,23 +38,28 @@ const platform::PhysicsMaterial kKeeperMaterial{0.8f, 0.0f};
 constexpr platform::Color kKeeperKitColor{0.98f, 0.82f, 0.1f, 1.0f};
 constexpr float kIdleLength = 2.0f;
 constexpr float kStepLength = 0.6f;
-constexpr int kKeeperLevels = 14;
-constexpr float kCatchAhead = 0.35f;  // rows of the difficulty table
+// The marker the keeper defends lies this far in front of its body.
+constexpr float kCatchAhead = 0.35f;
 // The keeper lies after a save this long (in save lengths) before getting up.
 constexpr float kGetUpAt = 1.5f;
 
-GameObject& child(World& world, const std::string& name, GameObject& parent, const glm::vec3& localPosition) {
-    GameObject& o = world.create(name, &parent.transform());
-    o.transform().setLocalPosition(localPosition);
-    return o;
+// The save plays at the pace of the row: the top level of the ladder (row 6) and above at the clip's own
+// pace, the rows below it slower, so their keepers arrive late at the ball. The twin keeps the clip's pace:
+// it times the dive as for the best keeper.
+float saveSpeed(int level) {
+    const auto& rows = GoalKeeperLevel::defaultRows();
+    if (level < 0 || level >= static_cast<int>(rows.size())) return 1.0f;
+    const float pace = rows[static_cast<std::size_t>(level)]._responsive / rows[6]._responsive;
+    return std::min(pace * pace, 1.0f);
 }
 
-void addStates(platform::AnimatorController& c, bool twin) {
+void addStates(platform::AnimatorController& c, int level, bool twin) {
     c.addState("idle", kIdleLength, true);
     c.addState("move left", kStepLength, true);
     c.addState("move right", kStepLength, true);
-    c.addState("save", kSaveLength, twin);
-    c.addState("save center", kSaveLength, false);
+    const float speed = twin ? 1.0f : saveSpeed(level);
+    c.addState("save", kSaveLength, twin).speed = speed;
+    c.addState("save center", kSaveLength, false).speed = speed;
     c.addState("Lose", kIdleLength, true);  // the level-end staging's
     c.addFloat("direction", 0.5f);
     c.addFloat("distance", 0.0f);
@@ -72,7 +79,7 @@ GameObject& addGlove(World& world, GameObject& keeper, const std::string& name, 
 
 std::shared_ptr<platform::AnimatorController> makeKeeperController(int level) {
     auto c = std::make_shared<platform::AnimatorController>("GoalKeeper_Level" + std::to_string(level));
-    addStates(*c, false);
+    addStates(*c, level, false);
     using Mode = AnimatorCondition::Mode;
     for (const char* from : {"idle", "move right"})
         c->addTransition(from, "move left").when("move", Mode::Less, -0.5f);
@@ -87,7 +94,7 @@ std::shared_ptr<platform::AnimatorController> makeKeeperController(int level) {
 
 std::shared_ptr<platform::AnimatorController> makeKeeperTwinController(int level) {
     auto c = std::make_shared<platform::AnimatorController>("GoalKeeperClone_Level" + std::to_string(level));
-    addStates(*c, true);
+    addStates(*c, level, true);
     c->layer(0).defaultState = "save";
     return c;
 }
@@ -107,7 +114,7 @@ KeeperPieces buildGoalKeeper(World& world, const KickScene& kick) {
     if (kick.ball.ball) k.ballTarget->_ball = &kick.ball.ball->transform();
 
     std::vector<std::shared_ptr<platform::AnimatorControllerBase>> controllers, twinControllers;
-    for (int i = 0; i < kKeeperLevels; ++i) {
+    for (int i = 0; i < static_cast<int>(GoalKeeperLevel::defaultRows().size()); ++i) {
         controllers.push_back(makeKeeperController(i));
         twinControllers.push_back(makeKeeperTwinController(i));
     }

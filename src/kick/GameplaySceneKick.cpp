@@ -20,6 +20,7 @@
 #include "platform/math.h"
 #include "platform/physics.h"
 #include "platform/renderer.h"
+#include "platform/scene_builder.h"
 #include "platform/world.h"
 
 namespace kickscene {
@@ -43,12 +44,6 @@ const platform::PhysicsMaterial kBallMaterial{0.5f, 0.5f};
 constexpr platform::Color kWoodwork{0.97f, 0.97f, 0.97f, 1.0f};
 constexpr platform::Color kNetColor{0.78f, 0.78f, 0.78f, 0.7f};  // greyer than the woodwork
 constexpr platform::Color kHighlightColor{1.0f, 0.85f, 0.2f, 0.45f};
-
-GameObject& child(World& world, const std::string& name, GameObject& parent, const glm::vec3& localPosition) {
-    GameObject& o = world.create(name, &parent.transform());
-    o.transform().setLocalPosition(localPosition);
-    return o;
-}
 
 void addBox(GameObject& o, const glm::vec3& size, const platform::PhysicsMaterial& material) {
     auto& box = o.addComponent<platform::BoxCollider>();

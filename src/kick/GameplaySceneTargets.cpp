@@ -30,6 +30,7 @@
 #include "platform/particles.h"
 #include "platform/physics.h"
 #include "platform/renderer.h"
+#include "platform/scene_builder.h"
 #include "platform/text_mesh.h"
 #include "platform/world.h"
 
@@ -50,12 +51,6 @@ constexpr platform::Color kWood{0.6f, 0.4f, 0.2f, 1.0f};
 // Under the parent when there is one, else a new template.
 GameObject& node(World& world, const std::string& name, platform::Transform* parent = nullptr) {
     return parent ? world.create(name, parent) : world.createTemplate(name);
-}
-
-GameObject& child(World& world, const std::string& name, GameObject& parent, const glm::vec3& at) {
-    GameObject& o = world.create(name, &parent.transform());
-    o.transform().setLocalPosition(at);
-    return o;
 }
 
 void look(GameObject& o, MeshKind kind, const glm::vec3& size, const platform::Color& color) {

@@ -10,7 +10,7 @@ namespace {
 
 // Only while a shoot-out is running.
 bool matchLive() {
-    const MultiplayerMatchLogic* match = MultiplayerMatchLogic::instance;
+    const MultiplayerMatchLogic* match = MultiplayerMatchLogic::instance();
     return match && !match->MultiplayerLevelEndBool;
 }
 
@@ -22,7 +22,7 @@ void GkSwipeInputManager::start() {
 
 void GkSwipeInputManager::stepKeeper() {
     if (std::fabs(endPos.x - startPos.x) <= threshold) return;
-    GoalKeeperHorizontalFly* fly = GoalKeeperHorizontalFly::share;
+    GoalKeeperHorizontalFly* fly = GoalKeeperHorizontalFly::share();
     if (!fly) return;
     if (endPos.x > startPos.x)
         fly->MoveGKToRight();

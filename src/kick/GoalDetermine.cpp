@@ -27,26 +27,21 @@ void show(const platform::Ref<platform::GameObject>& o, bool state) {
 
 }  // namespace
 
-GoalDetermine::~GoalDetermine() {
-    if (share == this) share = nullptr;
-}
-
 void GoalDetermine::awake() {
-    share = this;
+    registerSingleton(*this, SingletonRule::LatestWins);
     show(_goalSuccessIcon, false);
 }
 
 void GoalDetermine::start() {
-    if (Shoot::share && Shoot::share->_ball)
-        _ball = &Shoot::share->_ball->transform();
+    if (Shoot::share() && Shoot::share()->_ball)
+        _ball = &Shoot::share()->_ball->transform();
     else
         platform::Log::debug("GoalDetermine.Start: Shoot.share is null");
-    Shoot::EventShoot.add(this, &GoalDetermine::eventShoot);
+    Shoot::EventShoot().add(this, &GoalDetermine::eventShoot);
 }
 
 void GoalDetermine::onDestroy() {
-    Shoot::EventShoot.remove(this, &GoalDetermine::eventShoot);
-    if (share == this) share = nullptr;
+    Shoot::EventShoot().remove(this, &GoalDetermine::eventShoot);
 }
 
 void GoalDetermine::remapReferences(const platform::CloneMap& map) {
@@ -90,7 +85,7 @@ Area GoalDetermine::zoneOf(const glm::vec3& p) const {
 
 void GoalDetermine::endAsMiss() {
     _goalCheck = false;
-    if (EventFinishShoot.hasSubscribers()) FinishShoot(false, Area::None);
+    if (EventFinishShoot().hasSubscribers()) FinishShoot(false, Area::None);
 }
 
 void GoalDetermine::update() {
@@ -99,7 +94,7 @@ void GoalDetermine::update() {
         platform::Log::debug("GoalDetermine.Update: ball or goal points missing");
         return;
     }
-    const auto* reset = AutoResetAfterShootFinish::instance;
+    const auto* reset = AutoResetAfterShootFinish::instance();
     const float goalMiss = reset ? reset->resetAfterGoalMiss : kDefaultGoalMiss;
     const float dt = platform::Time::deltaTime();
 
@@ -115,9 +110,9 @@ void GoalDetermine::update() {
             _count1 = 0.0f;
             _goalCheck = false;
             const Area zone = zoneOf(_posCur);
-            if (GameConstants::GetGameMode() != "PracticeMode")
+            if (GameConstants::CurrentGameMode() != GameMode::PracticeMode)
                 setGoalSuccesIcon(zone, _poleArea != Area::None ? _contactPointWithPole : _posCur);
-            if (EventFinishShoot.hasSubscribers()) FinishShoot(true, zone);
+            if (EventFinishShoot().hasSubscribers()) FinishShoot(true, zone);
         } else {
             _count1 += dt;
             if (_count1 > goalMiss) endAsMiss();
@@ -127,11 +122,11 @@ void GoalDetermine::update() {
 
     if (_posCur.z > _posPrev.z) {
         _count2 = 0.0f;
-        if (!Shoot::share || !Shoot::share->_ball) {
+        if (!Shoot::share() || !Shoot::share()->_ball) {
             platform::Log::debug("GoalDetermine.Update: Shoot.share is null");
             return;
         }
-        const glm::vec3 v = Shoot::share->_ball->velocity();
+        const glm::vec3 v = Shoot::share()->_ball->velocity();
         const float v2 = glm::dot(v, v);
         _distance = v2 < 0.3f ? 0.0f : (v2 < 2.0f ? 4.0f : 10.0f);
         const float x = std::fabs(_posCur.x);
@@ -149,7 +144,7 @@ void GoalDetermine::update() {
 
     // Stopped, rebounded or caught in front of the goal.
     _count2 += dt;
-    const int mode = GameConstants::Mode;
+    const int mode = GameConstants::Mode();
     const bool cornerTypes = mode == 59 || mode == 60 || mode == 61;
     float limit = cornerTypes ? kDefaultKeeperSave2 : kDefaultKeeperSave;
     if (reset) limit = cornerTypes ? reset->resetAfterGoalKeeperSave2 : reset->resetAfterGoalKeeperSave;
@@ -159,12 +154,12 @@ void GoalDetermine::update() {
 void GoalDetermine::FinishShoot(bool isGoal, Area area) {
     if (GameConstants::IsLevelOneTutorial() && !isGoal) {
         // The first level never lets a tutorial shot miss.
-        if (GameConstants::GetGameMode() != "PracticeMode")
+        if (GameConstants::CurrentGameMode() != GameMode::PracticeMode)
             setGoalSuccesIcon(Area::Normal, GetGoalCenterPosition());
         isGoal = true;
         area = Area::Normal;
     }
-    if (EventFinishShoot.hasSubscribers()) EventFinishShoot.raise(isGoal, area);
+    if (EventFinishShoot().hasSubscribers()) EventFinishShoot().raise(isGoal, area);
 }
 
 glm::vec3 GoalDetermine::GetGoalCenterPosition() const {
@@ -205,7 +200,7 @@ void GoalDetermine::setGoalSuccesIcon(Area area, glm::vec3 position) {
     } else {
         platform::Log::debug("GoalDetermine.setGoalSuccesIcon: _goalSuccessIcon is null");
     }
-    if (GameConstants::GetGameMode() != "RewardShot2") flashingHighScoreAreas(area);
+    if (GameConstants::CurrentGameMode() != GameMode::RewardShot2) flashingHighScoreAreas(area);
 }
 
 void GoalDetermine::animationFinished() {
@@ -229,7 +224,7 @@ void GoalDetermine::complete1() {
 }
 
 void GoalDetermine::flashingHighScoreAreas(Area area) {
-    if (VibrationsManager::Instance) VibrationsManager::Instance->HeavyImpact();
+    if (VibrationsManager::Instance()) VibrationsManager::Instance()->HeavyImpact();
     switch (area) {
         case Area::Top:
             show(effectTop, true);

@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "data/SessionSingletons.h"
 #include "kick/Area.h"
 #include "platform/component.h"
 #include "platform/material.h"
@@ -21,12 +22,15 @@ class GoalDetermine : public platform::Component {
   public:
     GoalDetermine() = default;
     GoalDetermine(const GoalDetermine&) = default;
-    ~GoalDetermine() override;
 
     // The latest created instance.
-    static inline GoalDetermine* share = nullptr;
+    static GoalDetermine* share() { return sessionInstance<GoalDetermine>(); }
     // Raised once per watched shot with (isGoal, area); the ball may still be rolling.
-    static inline GoalEvent EventFinishShoot;
+    // Fresh with every game session.
+    struct SessionState {
+        GoalEvent EventFinishShoot;
+    };
+    static GoalEvent& EventFinishShoot() { return sessionPart<SessionState>().EventFinishShoot; }
 
     platform::Ref<platform::GameObject> _goalSuccessIcon;
     bool _isGoal = false;

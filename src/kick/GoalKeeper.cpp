@@ -32,12 +32,8 @@ bool isStandingState(const platform::AnimatorStateInfo& s) {
 
 }  // namespace
 
-GoalKeeper::~GoalKeeper() {
-    if (share == this) share = nullptr;
-}
-
 void GoalKeeper::awake() {
-    share = this;
+    registerSingleton(*this, SingletonRule::LatestWins);
     _cachedTrans = &transform();
     if (!_animator) _animator = getComponent<platform::Animator>();
     if (platform::Animator* animator = _animator.get()) {
@@ -47,23 +43,23 @@ void GoalKeeper::awake() {
 }
 
 void GoalKeeper::onEnable() {
-    Shoot::EventShoot.add(this, &GoalKeeper::eventShoot);
-    GoalDetermine::EventFinishShoot.add(this, &GoalKeeper::eventFinishShoot);
+    Shoot::EventShoot().add(this, &GoalKeeper::eventShoot);
+    GoalDetermine::EventFinishShoot().add(this, &GoalKeeper::eventFinishShoot);
 }
 
 void GoalKeeper::onDisable() {
-    Shoot::EventShoot.remove(this, &GoalKeeper::eventShoot);
-    GoalDetermine::EventFinishShoot.remove(this, &GoalKeeper::eventFinishShoot);
+    Shoot::EventShoot().remove(this, &GoalKeeper::eventShoot);
+    GoalDetermine::EventFinishShoot().remove(this, &GoalKeeper::eventFinishShoot);
 }
 
 void GoalKeeper::start() {
-    if (Shoot* shoot = Shoot::share; shoot && shoot->_ball) {
+    if (Shoot* shoot = Shoot::share(); shoot && shoot->_ball) {
         _ballBody = shoot->_ball;
         _ball = &shoot->_ball->transform();
     } else {
         Log::error("GoalKeeper.start: Shoot.share has no ball");
     }
-    if (!_ballTarget && Shoot::share) _ballTarget = Shoot::share->_ballTarget;
+    if (!_ballTarget && Shoot::share()) _ballTarget = Shoot::share()->_ballTarget;
     if (platform::Transform* ball = _ball.get()) _previousPos = ball->position();
     _isShootEnd = true;
 }
@@ -74,7 +70,6 @@ void GoalKeeper::onDestroy() {
         animator->removeIKHandlers(this);
         animator->removeEventHandlers(this);
     }
-    if (share == this) share = nullptr;
 }
 
 void GoalKeeper::remapReferences(const platform::CloneMap& map) {
@@ -100,7 +95,7 @@ void GoalKeeper::reset() {
 }
 
 void GoalKeeper::placeGK() {
-    const GoalDetermine* goal = GoalDetermine::share;
+    const GoalDetermine* goal = GoalDetermine::share();
     const platform::Transform* ball = _ball.get();
     platform::Transform* self = _cachedTrans.get();
     if (!goal || !ball || !self) {
@@ -260,5 +255,5 @@ void GoalKeeper::onCollisionEnter(const platform::Collision& collision) {
     _isTouchedTheBall = 0;
     if (_isShootEnd || _hitRaised) return;
     _hitRaised = true;
-    EventBallHitGK.raise();
+    EventBallHitGK().raise();
 }

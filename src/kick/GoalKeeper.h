@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 
+#include "data/SessionSingletons.h"
 #include "kick/Area.h"
 #include "kick/ArmSystem.h"
 #include "kick/Country.h"
@@ -26,12 +27,15 @@ class GoalKeeper : public platform::Component {
   public:
     GoalKeeper() = default;
     GoalKeeper(const GoalKeeper&) = default;
-    ~GoalKeeper() override;
 
     // The latest created instance.
-    static inline GoalKeeper* share = nullptr;
+    static GoalKeeper* share() { return sessionInstance<GoalKeeper>(); }
     // The ball first touched the keeper during a live shot.
-    static inline platform::Event<> EventBallHitGK;
+    // Fresh with every game session.
+    struct SessionState {
+        platform::Event<> EventBallHitGK;
+    };
+    static platform::Event<>& EventBallHitGK() { return sessionPart<SessionState>().EventBallHitGK; }
 
     platform::Ref<platform::Transform> _ball;
     platform::Ref<platform::Transform> _ballTarget;

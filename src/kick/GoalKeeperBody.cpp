@@ -7,6 +7,7 @@
 #include "platform/clone.h"
 #include "platform/gameobject.h"
 #include "platform/math.h"
+#include "platform/renderer.h"
 #include "platform/transform.h"
 
 namespace keeperbody {
@@ -132,6 +133,7 @@ void GoalKeeperBody::remapReferences(const platform::CloneMap& map) {
     map.remap(_body);
     map.remap(_leftHand);
     map.remap(_rightHand);
+    map.remap(_look);
 }
 
 void GoalKeeperBody::onAnimatorIK(int layer) {
@@ -169,12 +171,24 @@ KeeperPoseInput GoalKeeperBody::currentInput() const {
     return in;
 }
 
+void GoalKeeperBody::wearLook(platform::Transform& look) {
+    _look = &look;
+    if (platform::Transform* body = _body.get())
+        if (auto* shape = body->gameObject().getComponent<platform::Renderer>()) shape->setEnabled(false);
+    apply();
+}
+
 void GoalKeeperBody::apply() {
     const KeeperPose pose = keeperPose(currentInput());
     const platform::Transform& self = transform();
     if (platform::Transform* body = _body.get())
         body->setPositionAndRotation(self.transformPoint(pose.bodyCenter),
                                      self.rotation() * pose.bodyRotation);
+    // The look stands on the trunk's feet: the trunk's centre less half its height along its own axis.
+    if (platform::Transform* look = _look.get(); look && look->parent() == &self) {
+        look->setLocalPosition(pose.bodyCenter - pose.bodyRotation * glm::vec3(0.0f, kHeight * 0.5f, 0.0f));
+        look->setLocalRotation(pose.bodyRotation);
+    }
     if (platform::Transform* hand = _leftHand.get()) hand->setPosition(self.transformPoint(pose.leftHand));
     if (platform::Transform* hand = _rightHand.get()) hand->setPosition(self.transformPoint(pose.rightHand));
 }

@@ -67,6 +67,12 @@ class GoalKeeperBody : public platform::Component {
     void onDestroy() override;
     void remapReferences(const platform::CloneMap& map) override;
 
+    // The keeper's look model, mounted on the keeper: from now on it takes the trunk's pose (lean and dive
+    // included) and the trunk's own stand-in shape is no longer drawn. A look moved off the keeper (the
+    // level-end staging) is left where it was put.
+    void wearLook(platform::Transform& look);
+    platform::Ref<platform::Transform> _look;
+
     // Places the parts for the animator's current state; the animation pass calls it.
     void apply();
     KeeperPoseInput currentInput() const;

@@ -7,17 +7,9 @@
 #include "platform/gameobject.h"
 #include "platform/transform.h"
 
-GoalKeeperClone::~GoalKeeperClone() {
-    if (share == this) share = nullptr;
-}
-
 void GoalKeeperClone::awake() {
-    share = this;
+    registerSingleton(*this, SingletonRule::LatestWins);
     cacheTrans = &transform();
-}
-
-void GoalKeeperClone::onDestroy() {
-    if (share == this) share = nullptr;
 }
 
 void GoalKeeperClone::remapReferences(const platform::CloneMap& map) {

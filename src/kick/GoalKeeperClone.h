@@ -1,6 +1,7 @@
 #pragma once
 // The keeper's hidden timing twin: it runs the keeper's save blend in a second animator (whose state length
 // times the jump) and measures how far the save itself carries each glove sideways.
+#include "data/SessionSingletons.h"
 #include "platform/component.h"
 #include "platform/object.h"
 
@@ -12,9 +13,8 @@ class GoalKeeperClone : public platform::Component {
   public:
     GoalKeeperClone() = default;
     GoalKeeperClone(const GoalKeeperClone&) = default;
-    ~GoalKeeperClone() override;
 
-    static inline GoalKeeperClone* share = nullptr;  // the latest created
+    static GoalKeeperClone* share() { return sessionInstance<GoalKeeperClone>(); }  // the latest created
 
     // Reach markers at the save's gloves.
     platform::Ref<platform::Transform> _pointLeft, _pointRight;
@@ -24,7 +24,6 @@ class GoalKeeperClone : public platform::Component {
 
     void awake() override;
     void fixedUpdate() override;
-    void onDestroy() override;
     void remapReferences(const platform::CloneMap& map) override;
 
     void refresh();

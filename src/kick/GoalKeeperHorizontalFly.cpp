@@ -27,12 +27,8 @@ bool isStandingState(const platform::AnimatorStateInfo& s) {
 
 }  // namespace
 
-GoalKeeperHorizontalFly::~GoalKeeperHorizontalFly() {
-    if (share == this) share = nullptr;
-}
-
 void GoalKeeperHorizontalFly::awake() {
-    share = this;
+    registerSingleton(*this, SingletonRule::LatestWins);
     _cachedTrans = &transform();
 }
 
@@ -41,27 +37,26 @@ void GoalKeeperHorizontalFly::start() {
 }
 
 platform::Routine GoalKeeperHorizontalFly::startUp() {
-    const std::string mode = GameConstants::GetGameMode();
-    if (mode == "Multiplayer1") {
+    const GameMode mode = GameConstants::CurrentGameMode();
+    if (mode == GameMode::Multiplayer1) {
         movementSpeed = 0.065f;
         Log::debug("GK movement speed : 0.065");
-    } else if (mode == "Multiplayer2") {
+    } else if (mode == GameMode::Multiplayer2) {
         movementSpeed = 0.07f;
         Log::debug("GK movement speed : 0.07");
     }
     _goalKeeper = getComponent<GoalKeeper>();
     _animator = getComponent<platform::Animator>();
     setFlyDistance(0.5f);
-    Shoot::EventShoot.add(this, &GoalKeeperHorizontalFly::onShoot);
-    GoalDetermine::EventFinishShoot.add(this, &GoalKeeperHorizontalFly::onFinishShoot);
+    Shoot::EventShoot().add(this, &GoalKeeperHorizontalFly::onShoot);
+    GoalDetermine::EventFinishShoot().add(this, &GoalKeeperHorizontalFly::onFinishShoot);
     co_await platform::WaitForEndOfFrame{};
     IsAIControl(true);
 }
 
 void GoalKeeperHorizontalFly::onDestroy() {
-    Shoot::EventShoot.remove(this, &GoalKeeperHorizontalFly::onShoot);
-    GoalDetermine::EventFinishShoot.remove(this, &GoalKeeperHorizontalFly::onFinishShoot);
-    if (share == this) share = nullptr;
+    Shoot::EventShoot().remove(this, &GoalKeeperHorizontalFly::onShoot);
+    GoalDetermine::EventFinishShoot().remove(this, &GoalKeeperHorizontalFly::onFinishShoot);
 }
 
 void GoalKeeperHorizontalFly::remapReferences(const platform::CloneMap& map) {
@@ -82,18 +77,18 @@ void GoalKeeperHorizontalFly::onFinishShoot(bool, Area) {
 
 void GoalKeeperHorizontalFly::IsAIControl(bool value) {
     _isAIControl = value;
-    if (GoalKeeperLevel* level = GoalKeeperLevel::share) {
+    if (GoalKeeperLevel* level = GoalKeeperLevel::share()) {
         if (value)
             level->setGKPreviousLevel();
         else
             level->setGKControlByHuman();
     }
-    EventChangeIsAIControl.raise(value);
+    EventChangeIsAIControl().raise(value);
 }
 
 void GoalKeeperHorizontalFly::setFlyDistance(float distance) {
     _deltaDistance = distance;
-    EventChangeFlyDistance.raise(distance * 0.25f);
+    EventChangeFlyDistance().raise(distance * 0.25f);
 }
 
 void GoalKeeperHorizontalFly::setMove(int value) {
@@ -132,7 +127,7 @@ void GoalKeeperHorizontalFly::calculateFlyingDistance() {
     const glm::vec3 own = self->position();
     _sign = target.x < own.x ? -1.0f : 1.0f;
     float nearDistance = 0.0f;
-    if (const GoalKeeperClone* twin = GoalKeeperClone::share)
+    if (const GoalKeeperClone* twin = GoalKeeperClone::share())
         nearDistance = keeper->_direction == 0.0f ? twin->nearDistanceRight : twin->nearDistanceLeft;
     const float d = std::fabs(target.x - own.x);
     const float reach = nearDistance + _deltaDistance;

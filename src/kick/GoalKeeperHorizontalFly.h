@@ -4,6 +4,7 @@
 // keeper sideways instead.
 #include <glm/glm.hpp>
 
+#include "data/SessionSingletons.h"
 #include "kick/Area.h"
 #include "platform/animation_curve.h"
 #include "platform/component.h"
@@ -23,11 +24,20 @@ class GoalKeeperHorizontalFly : public platform::Component {
   public:
     GoalKeeperHorizontalFly() = default;
     GoalKeeperHorizontalFly(const GoalKeeperHorizontalFly&) = default;
-    ~GoalKeeperHorizontalFly() override;
 
-    static inline GoalKeeperHorizontalFly* share = nullptr;  // the latest created
-    static inline platform::Event<float> EventChangeFlyDistance;
-    static inline platform::Event<bool> EventChangeIsAIControl;
+    // The latest created
+    static GoalKeeperHorizontalFly* share() { return sessionInstance<GoalKeeperHorizontalFly>(); }
+    // Fresh with every game session.
+    struct SessionState {
+        platform::Event<float> EventChangeFlyDistance;
+        platform::Event<bool> EventChangeIsAIControl;
+    };
+    static platform::Event<float>& EventChangeFlyDistance() {
+        return sessionPart<SessionState>().EventChangeFlyDistance;
+    }
+    static platform::Event<bool>& EventChangeIsAIControl() {
+        return sessionPart<SessionState>().EventChangeIsAIControl;
+    }
 
     platform::Ref<GoalKeeper> _goalKeeper;
     platform::Ref<platform::Animator> _animator;

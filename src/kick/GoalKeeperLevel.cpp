@@ -15,27 +15,24 @@
 
 using platform::Log;
 
-GoalKeeperLevel::GoalKeeperLevel()
-    : _levels{{1.2f, 0.5f, 0.2f}, {1.5f, 0.9f, 0.5f}, {1.8f, 1.1f, 0.8f}, {2.1f, 1.2f, 1.1f},
-              {2.4f, 1.3f, 1.4f}, {2.7f, 1.4f, 1.7f}, {3.0f, 1.5f, 2.0f}, {3.0f, 1.6f, 2.3f},
-              {3.2f, 1.7f, 2.6f}, {3.4f, 1.8f, 2.9f}, {3.6f, 1.9f, 3.0f}, {3.8f, 2.0f, 3.0f},
-              {4.0f, 2.1f, 3.0f}, {3.0f, 1.1f, 2.6f}} {}
-
-GoalKeeperLevel::~GoalKeeperLevel() {
-    if (share == this) share = nullptr;
+const std::vector<LevelGK>& GoalKeeperLevel::defaultRows() {
+    // responsive, fly distance, move speed
+    static const std::vector<LevelGK> rows{
+        {1.2f, 0.5f, 0.2f}, {1.5f, 0.9f, 0.5f}, {1.8f, 1.1f, 0.8f}, {2.1f, 1.2f, 1.1f}, {2.4f, 1.3f, 1.4f},
+        {2.7f, 1.4f, 1.7f}, {3.0f, 1.5f, 2.0f}, {3.0f, 1.6f, 2.3f}, {3.2f, 1.7f, 2.6f}, {3.4f, 1.8f, 2.9f},
+        {3.6f, 1.9f, 3.0f}, {3.8f, 2.0f, 3.0f}, {4.0f, 2.1f, 3.0f}, {3.0f, 1.1f, 2.6f}};
+    return rows;
 }
 
+GoalKeeperLevel::GoalKeeperLevel() : _levels(defaultRows()) {}
+
 void GoalKeeperLevel::awake() {
-    share = this;
+    registerSingleton(*this, SingletonRule::LatestWins);
 }
 
 void GoalKeeperLevel::start() {
-    if (GoalKeeperClone* twin = GoalKeeperClone::share)
+    if (GoalKeeperClone* twin = GoalKeeperClone::share())
         _animatorClone = twin->getComponent<platform::Animator>();
-}
-
-void GoalKeeperLevel::onDestroy() {
-    if (share == this) share = nullptr;
 }
 
 void GoalKeeperLevel::remapReferences(const platform::CloneMap& map) {
@@ -43,18 +40,17 @@ void GoalKeeperLevel::remapReferences(const platform::CloneMap& map) {
     map.remap(_animatorClone);
 }
 
-int GoalKeeperLevel::clampedLevel(int level) const {
-    return std::clamp(level, 0, std::max(getMaxLevel(), 0));
-}
-
 const LevelGK* GoalKeeperLevel::getLevelGK(int level) const {
-    if (_levels.empty()) return nullptr;
     const int rows = static_cast<int>(_levels.size());
-    if (level >= rows)
+    if (level >= rows) {
         Log::warning("Level " + std::to_string(level) + " excceed tha max level : " + std::to_string(rows));
-    else if (level < 0)
+        return nullptr;
+    }
+    if (level < 0) {
         Log::warning("Level " + std::to_string(level) + " is below the lowest level : 0");
-    return &_levels[static_cast<std::size_t>(clampedLevel(level))];
+        level = 0;
+    }
+    return &_levels[static_cast<std::size_t>(level)];
 }
 
 void GoalKeeperLevel::setLevel(int level) {
@@ -63,13 +59,14 @@ void GoalKeeperLevel::setLevel(int level) {
     if (!found) return;
     // Copied: raising the event must not hand out a reference into a table a handler could change.
     const LevelGK row = *found;
-    level = clampedLevel(level);
+    level = std::max(level, 0);
     if (_level != getMaxLevel()) _previousLevel = _level;
     _level = level;
 
-    if (GoalKeeper* keeper = GoalKeeper::share)
+    if (GoalKeeper* keeper = GoalKeeper::share())
         keeper->_delayFactor = level == 0 ? 0.3f : level == 1 ? 0.7f : 1.0f;
-    if (GoalKeeperHorizontalFly* fly = GoalKeeperHorizontalFly::share) fly->setFlyDistance(row._flyDistance);
+    if (GoalKeeperHorizontalFly* fly = GoalKeeperHorizontalFly::share())
+        fly->setFlyDistance(row._flyDistance);
 
     const auto index = static_cast<std::size_t>(level);
     if (platform::Animator* animator = _animator.get()) {
@@ -84,17 +81,17 @@ void GoalKeeperLevel::setLevel(int level) {
         else
             Log::warning("GoalKeeperLevel.setLevel: no twin controller for level " + std::to_string(level));
     }
-    EventChangeLevel.raise(row, level);
+    EventChangeLevel().raise(row, level);
 }
 
 void GoalKeeperLevel::setGKControlByHuman() {
-    const std::string mode = GameConstants::GetGameMode();
-    if (mode == "Multiplayer1" || mode == "Multiplayer2") setLevel(2);
+    const GameMode mode = GameConstants::CurrentGameMode();
+    if (mode == GameMode::Multiplayer1 || mode == GameMode::Multiplayer2) setLevel(2);
 }
 
 void GoalKeeperLevel::setGKPreviousLevel() {
-    const std::string mode = GameConstants::GetGameMode();
-    if (mode == "Multiplayer1" || mode == "Multiplayer2") {
+    const GameMode mode = GameConstants::CurrentGameMode();
+    if (mode == GameMode::Multiplayer1 || mode == GameMode::Multiplayer2) {
         rand = platform::Random::Range(1, 4);
         setLevel(rand);
     }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "data/SessionSingletons.h"
 #include "kick/LevelGK.h"
 #include "platform/component.h"
 #include "platform/event.h"
@@ -18,14 +19,22 @@ class GoalKeeperLevel : public platform::Component {
   public:
     using Controller = std::shared_ptr<platform::AnimatorControllerBase>;
 
+    // The fourteen difficulty rows a keeper is created with.
+    static const std::vector<LevelGK>& defaultRows();
+
     GoalKeeperLevel();
     GoalKeeperLevel(const GoalKeeperLevel&) = default;
-    ~GoalKeeperLevel() override;
 
     // The latest created instance.
-    static inline GoalKeeperLevel* share = nullptr;
+    static GoalKeeperLevel* share() { return sessionInstance<GoalKeeperLevel>(); }
     // Raised by every applied setLevel with (row, level).
-    static inline platform::Event<const LevelGK&, int> EventChangeLevel;
+    // Fresh with every game session.
+    struct SessionState {
+        platform::Event<const LevelGK&, int> EventChangeLevel;
+    };
+    static platform::Event<const LevelGK&, int>& EventChangeLevel() {
+        return sessionPart<SessionState>().EventChangeLevel;
+    }
 
     std::vector<LevelGK> _levels;
     std::vector<Controller> _animatorControllers;       // one per level, for the keeper
@@ -46,18 +55,13 @@ class GoalKeeperLevel : public platform::Component {
 
     void awake() override;
     void start() override;
-    void onDestroy() override;
     void remapReferences(const platform::CloneMap& map) override;
 
-    // Levels outside the table are held to its first or last row.
+    // A negative level is held to the first row; a level past the table changes nothing.
     void setLevel(int level);
-    // The row for level, held to the table (a level outside it logs a warning); null only for an empty
-    // table.
+    // The row for level (a negative level reads the first), or null past the table; both log a warning.
     const LevelGK* getLevelGK(int level) const;
     int getMaxLevel() const { return static_cast<int>(_levels.size()) - 1; }
     void setGKControlByHuman();
     void setGKPreviousLevel();
-
-  private:
-    int clampedLevel(int level) const;
 };

@@ -17,14 +17,14 @@ void GoalKeeperLookAtBall::remapReferences(const platform::CloneMap& map) {
 
 void GoalKeeperLookAtBall::update() {
     if (platform::SceneLoader::activeSceneName() != "Gameplay") return;
-    if (const GamePlayManager* gpm = GamePlayManager::sInstance;
+    if (const GamePlayManager* gpm = GamePlayManager::instance();
         gpm && (gpm->LevelEndBool || gpm->MissionEndBool || gpm->RewardShotEndBool))
         return;
-    if (const MultiplayerMatchLogic* match = MultiplayerMatchLogic::instance;
+    if (const MultiplayerMatchLogic* match = MultiplayerMatchLogic::instance();
         match && match->MultiplayerLevelEndBool)
         return;
     platform::GameObject* head = KeeperHead.get();
-    const Shoot* shoot = Shoot::share;
+    const Shoot* shoot = Shoot::share();
     if (!head || !shoot || !shoot->_ball) return;
     platform::Transform& h = head->transform();
     const glm::vec3 to = shoot->_ball->transform().position() - h.position();

@@ -8,13 +8,9 @@
 #include "platform/time.h"
 #include "platform/transform.h"
 
-GoalKeeperRootMotion::~GoalKeeperRootMotion() {
-    if (share == this) share = nullptr;
-}
-
 void GoalKeeperRootMotion::awake() {
-    share = this;
-    GoalKeeperLevel::EventChangeLevel.add(this, &GoalKeeperRootMotion::onChangeLevel);
+    registerSingleton(*this, SingletonRule::LatestWins);
+    GoalKeeperLevel::EventChangeLevel().add(this, &GoalKeeperRootMotion::onChangeLevel);
 }
 
 void GoalKeeperRootMotion::start() {
@@ -22,8 +18,7 @@ void GoalKeeperRootMotion::start() {
 }
 
 void GoalKeeperRootMotion::onDestroy() {
-    GoalKeeperLevel::EventChangeLevel.remove(this, &GoalKeeperRootMotion::onChangeLevel);
-    if (share == this) share = nullptr;
+    GoalKeeperLevel::EventChangeLevel().remove(this, &GoalKeeperRootMotion::onChangeLevel);
 }
 
 void GoalKeeperRootMotion::remapReferences(const platform::CloneMap& map) {
@@ -36,7 +31,7 @@ void GoalKeeperRootMotion::onChangeLevel(const LevelGK& row, int) {
 
 void GoalKeeperRootMotion::lateUpdate() {
     const platform::Animator* animator = _animator.get();
-    const MultiplayerMatchLogic* match = MultiplayerMatchLogic::instance;
+    const MultiplayerMatchLogic* match = MultiplayerMatchLogic::instance();
     if (!animator || !_levelGK || !_shouldMove || !match || match->MultiplayerLevelEndBool) return;
     const float move = static_cast<float>(animator->getInteger("move"));
     glm::vec3 p = transform().position();

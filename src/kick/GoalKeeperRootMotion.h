@@ -2,6 +2,7 @@
 // In the shoot-outs the keeper drifts towards the side its animation moves to, faster at higher levels.
 #include <optional>
 
+#include "data/SessionSingletons.h"
 #include "kick/LevelGK.h"
 #include "platform/component.h"
 #include "platform/object.h"
@@ -14,9 +15,9 @@ class GoalKeeperRootMotion : public platform::Component {
   public:
     GoalKeeperRootMotion() = default;
     GoalKeeperRootMotion(const GoalKeeperRootMotion&) = default;
-    ~GoalKeeperRootMotion() override;
 
-    static inline GoalKeeperRootMotion* share = nullptr;  // the latest created
+    // The latest created
+    static GoalKeeperRootMotion* share() { return sessionInstance<GoalKeeperRootMotion>(); }
 
     platform::Ref<platform::Animator> _animator;
     std::optional<LevelGK> _levelGK;  // the current row, from GoalKeeperLevel.EventChangeLevel

@@ -6,17 +6,16 @@
 #include "platform/physics.h"
 
 void KickAreaController::awake() {
-    if (!instance) instance = this;
+    registerSingleton(*this, SingletonRule::FirstWins);
 }
 
 void KickAreaController::start() {
-    Shoot::EventShoot.add(this, &KickAreaController::DisableKickArea);
+    Shoot::EventShoot().add(this, &KickAreaController::DisableKickArea);
     listening_ = true;
 }
 
 void KickAreaController::onDestroy() {
-    Shoot::EventShoot.remove(this, &KickAreaController::DisableKickArea);
-    if (instance == this) instance = nullptr;
+    Shoot::EventShoot().remove(this, &KickAreaController::DisableKickArea);
 }
 
 void KickAreaController::DisableKickArea() {
@@ -30,9 +29,9 @@ void KickAreaController::EnableKickArea() {
     collider->setEnabled(true);
     platform::Log::debug("Enable Kick Area");
     if (listening_) {
-        Shoot::EventShoot.remove(this, &KickAreaController::DisableKickArea);
+        Shoot::EventShoot().remove(this, &KickAreaController::DisableKickArea);
         listening_ = false;
     }
     // The scene binds the touch gate to the area: a turn takes input once its kick area is open.
-    if (Shoot::share) Shoot::share->enableTouch();
+    if (Shoot::share()) Shoot::share()->enableTouch();
 }

@@ -8,7 +8,7 @@
 
 void MovingDefendersHeadAim::update() {
     platform::GameObject* head = DefenderHead.get();
-    const Shoot* shoot = Shoot::share;
+    const Shoot* shoot = Shoot::share();
     if (!head || !shoot) return;
     platform::Transform& t = head->transform();
     const glm::vec3 e =

@@ -15,15 +15,11 @@ void hideAll(const std::vector<PlayerAttributeController::ObjectRef>& objects) {
 }  // namespace
 
 void PlayerAttributeController::awake() {
-    if (!Instance) Instance = this;
+    registerSingleton(*this, SingletonRule::FirstWins);
 }
 
 void PlayerAttributeController::onEnable() {
     Log::debug("LevelEndCutscene");
-}
-
-void PlayerAttributeController::onDestroy() {
-    if (Instance == this) Instance = nullptr;
 }
 
 void PlayerAttributeController::remapReferences(const platform::CloneMap& map) {

@@ -3,6 +3,7 @@
 // animation rig, for the customisation code.
 #include <vector>
 
+#include "data/SessionSingletons.h"
 #include "platform/component.h"
 #include "platform/gameobject.h"
 #include "platform/object.h"
@@ -15,7 +16,8 @@ class PlayerAttributeController : public platform::Component {
     PlayerAttributeController() = default;
     PlayerAttributeController(const PlayerAttributeController&) = default;
 
-    static inline PlayerAttributeController* Instance = nullptr;  // the first created
+    // The first created
+    static PlayerAttributeController* Instance() { return sessionInstance<PlayerAttributeController>(); }
 
     ObjectRef UIPlayerSkin;  // its renderer's material carries the skin texture
     ObjectRef UIPlayerBody;  // its renderer's material carries the kit texture
@@ -28,7 +30,6 @@ class PlayerAttributeController : public platform::Component {
 
     void awake() override;
     void onEnable() override;
-    void onDestroy() override;
     void remapReferences(const platform::CloneMap& map) override;
 
     // Hide every one; the customisation code then shows the chosen one.

@@ -12,11 +12,7 @@
 using platform::Log;
 
 void PlayerScript::awake() {
-    if (!instance) instance = this;
-}
-
-void PlayerScript::onDestroy() {
-    if (instance == this) instance = nullptr;
+    registerSingleton(*this, SingletonRule::FirstWins);
 }
 
 void PlayerScript::remapReferences(const platform::CloneMap& map) {
@@ -38,7 +34,7 @@ void PlayerScript::updatePlayerPosition() {
 
 void PlayerScript::moveToKickSpot() {
     // The menus dress a kicker too, and that scene has no level controller.
-    const GamePlayManager* gpm = GamePlayManager::sInstance;
+    const GamePlayManager* gpm = GamePlayManager::instance();
     if (!gpm) {
         Log::debug("PlayerScript: no level controller, the kicker keeps its place");
         return;

@@ -2,6 +2,7 @@
 // Drives a kicker model's kick cycle through its animator: armed for the turn ("NextTurn"), kicking once
 // per turn ("Shoot"), stopped at level end. Each placement stands the kicker on the kick spot and gives it
 // one of three animation sets at random.
+#include "data/SessionSingletons.h"
 #include "platform/animator.h"
 #include "platform/component.h"
 #include "platform/gameobject.h"
@@ -13,7 +14,7 @@ class PlayerScript : public platform::Component {
     PlayerScript(const PlayerScript&) = default;
 
     // The kicker that level-end code addresses: the first created.
-    static inline PlayerScript* instance = nullptr;
+    static PlayerScript* instance() { return sessionInstance<PlayerScript>(); }
 
     platform::Ref<platform::GameObject> TargetBall;
     platform::Ref<platform::GameObject> Target;
@@ -23,7 +24,6 @@ class PlayerScript : public platform::Component {
 
     void awake() override;
     void start() override;
-    void onDestroy() override;
     void remapReferences(const platform::CloneMap& map) override;
 
     // Plays the kick, once per turn.

@@ -10,9 +10,9 @@
 
 void Pole::onCollisionEnter(const platform::Collision& collision) {
     if (!collision.gameObject().compareTag("Ball")) return;
-    if (VibrationsManager::Instance) VibrationsManager::Instance->HeavyImpact();
-    if (GoalDetermine::share) GoalDetermine::share->hitPole(collision.point, _myPole);
-    if (SoundManager::share) SoundManager::share->playSoundSFX(SOUND_NAME::Ball_Hit_Bar);
-    if (GameConstants::GetGameMode() != "QuickShootsMultiplayer" && GoalKeeper::share)
-        GoalKeeper::share->_isTouchedTheBall = 0;
+    if (VibrationsManager::Instance()) VibrationsManager::Instance()->HeavyImpact();
+    if (GoalDetermine::share()) GoalDetermine::share()->hitPole(collision.point, _myPole);
+    if (SoundManager::share()) SoundManager::share()->playSoundSFX(SOUND_NAME::Ball_Hit_Bar);
+    if (GameConstants::CurrentGameMode() != GameMode::QuickShootsMultiplayer && GoalKeeper::share())
+        GoalKeeper::share()->_isTouchedTheBall = 0;
 }

@@ -15,12 +15,12 @@ constexpr float kFindDelay = 0.2f;
 void RotateTowards::awake() {
     startRoutine(findEndingPosition());
     startRoutine(findFootball());
-    Shoot::EventShoot.add(this, &RotateTowards::DisableDefendersLookat);
+    Shoot::EventShoot().add(this, &RotateTowards::DisableDefendersLookat);
     platform::Log::debug("Subscribed disabledefenderlookat function");
 }
 
 void RotateTowards::onDestroy() {
-    Shoot::EventShoot.remove(this, &RotateTowards::DisableDefendersLookat);
+    Shoot::EventShoot().remove(this, &RotateTowards::DisableDefendersLookat);
 }
 
 platform::Routine RotateTowards::findEndingPosition() {

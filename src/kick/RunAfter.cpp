@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "data/GameSession.h"
 #include "platform/objects.h"
 
 std::unordered_map<const platform::Object*, std::vector<platform::Ref<RunAfter>>>& RunAfter::_hash() {
-    static std::unordered_map<const platform::Object*, std::vector<platform::Ref<RunAfter>>> hash;
-    return hash;
+    return sessionPart<Tasks>().hash;
 }
 
 void RunAfter::runAfter(const platform::Object& owner, Task task, float delay) {

@@ -32,6 +32,10 @@ class RunAfter : public platform::Component {
     static void forget(const platform::Object* owner, const RunAfter* task);
 
     // Owner to its pending task objects, made on first use.
+    // The pending tasks of the session by owner.
+    struct Tasks {
+        std::unordered_map<const platform::Object*, std::vector<platform::Ref<RunAfter>>> hash;
+    };
     static std::unordered_map<const platform::Object*, std::vector<platform::Ref<RunAfter>>>& _hash();
 
     platform::Ref<const platform::Object> _ownerAlive;

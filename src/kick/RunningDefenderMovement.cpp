@@ -32,7 +32,7 @@ void RunningDefenderMovement::awake() {
     anim = getComponent<platform::Animator>();
     setBool(anim.get(), "nearkeeper", false);
     setBool(anim.get(), "nearplayer", true);
-    if (HurdlesSetter* hurdles = HurdlesSetter::instance) football = hurdles->football;
+    if (HurdlesSetter* hurdles = HurdlesSetter::instance()) football = hurdles->football;
     startRoutine(takeStartPosition());
 }
 

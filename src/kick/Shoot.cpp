@@ -30,8 +30,8 @@
 #include "platform/objects.h"
 #include "platform/physics.h"
 #include "platform/random.h"
-#include "platform/routine.h"
 #include "platform/renderer.h"
+#include "platform/routine.h"
 
 using platform::Log;
 
@@ -50,7 +50,7 @@ bool isKickArea(const Shoot::FingerHit& hit) {
 }
 
 bool kickAreaShown() {
-    const GamePlayManager* gpm = GamePlayManager::sInstance;
+    const GamePlayManager* gpm = GamePlayManager::instance();
     return gpm && gpm->AreaShoot && gpm->AreaShoot->activeInHierarchy();
 }
 
@@ -81,7 +81,7 @@ glm::quat yawRotation(float degrees) {
 // ---- Lifecycle ------------------------------------------------------------------------------------------
 
 void Shoot::awake() {
-    share = this;
+    registerSingleton(*this, SingletonRule::LatestWins);
     _cachedTrans = &transform();
     _isShooting = true;
     if (!_ball) _ball = getComponent<platform::Rigidbody>();
@@ -92,7 +92,7 @@ void Shoot::awake() {
 }
 
 void Shoot::start() {
-    if (CameraManager* cameras = CameraManager::share)
+    if (CameraManager* cameras = CameraManager::share())
         _mainCam = cameras->_cameraMainComponent;
     else
         Log::error("Shoot.start: CameraManager.share is null");
@@ -101,17 +101,16 @@ void Shoot::start() {
     time.fixedDeltaTime = 0.008;
     orientation = platform::Screen::orientation();
     calculateFactors();
-    EventChangeBallLimit.raise(_ballControlLimit);
+    EventChangeBallLimit().raise(_ballControlLimit);
     reset();
-    if (CameraManager::share) CameraManager::share->reset();
-    if (GameConstants::GetGameMode() != "QuickShootsMultiplayer" && GoalKeeper::share)
-        GoalKeeper::share->reset();
-    GoalDetermine::EventFinishShoot.add(this, &Shoot::goalEvent);
+    if (CameraManager::share()) CameraManager::share()->reset();
+    if (GameConstants::CurrentGameMode() != GameMode::QuickShootsMultiplayer && GoalKeeper::share())
+        GoalKeeper::share()->reset();
+    GoalDetermine::EventFinishShoot().add(this, &Shoot::goalEvent);
 }
 
 void Shoot::onDestroy() {
-    GoalDetermine::EventFinishShoot.remove(this, &Shoot::goalEvent);
-    if (share == this) share = nullptr;
+    GoalDetermine::EventFinishShoot().remove(this, &Shoot::goalEvent);
 }
 
 void Shoot::remapReferences(const platform::CloneMap& map) {
@@ -147,10 +146,10 @@ void Shoot::update() {
     }
 
     if (_isShoot) {
-        GamePlayManager* gpm = GamePlayManager::sInstance;
+        GamePlayManager* gpm = GamePlayManager::instance();
         if (gpm && gpm->Player)
             if (auto* kicker = gpm->Player->getComponent<PlayerScript>()) kicker->ApplyShootAnim();
-        if (GamePlayManager::FireBallActive && gpm) {
+        if (GamePlayManager::FireBallActive() && gpm) {
             setShown(gpm->FireParticle, true);
             setShown(gpm->FireParticle2, false);
         }
@@ -159,7 +158,7 @@ void Shoot::update() {
             BallRenderObject->transform().rotate(glm::vec3(0.0f, 1.0f, 0.0f),
                                                  kBallSpinDegreesPerSecond * platform::Time::deltaTime());
         // The tutorial is absent outside its levels.
-        if (TutorialManager* tutorial = TutorialManager::instance; tutorial && tutorial->TutorialScreen)
+        if (TutorialManager* tutorial = TutorialManager::instance(); tutorial && tutorial->TutorialScreen)
             tutorial->TurnOffGameplayTutorial();
     }
 }
@@ -173,6 +172,7 @@ void Shoot::fixedUpdate() {
         _pendingBend = glm::vec3(0.0f);
         _pendingSpin = 0.0f;
     }
+    if (_isShooting && !_isShoot) holdOnSpot(*body);
     ballVelocity = body->velocity();
     if (_ballShadow) {
         const glm::vec3 p = body->transform().position();
@@ -180,11 +180,26 @@ void Shoot::fixedUpdate() {
     }
 }
 
+void Shoot::holdOnSpot(platform::Rigidbody& body) {
+    // The contacts with the ground nudge a resting ball; over a long wait it would roll off its spot and the
+    // swipe would meet another ball. Only that creep is held: a ball that is knocked or thrown moves on.
+    constexpr float kCreepSpeed = 0.05f;  // units a second
+    constexpr float kCreepReach = 0.05f;  // units from the spot
+    platform::Transform& ball = body.transform();
+    const glm::vec3 p = ball.position();
+    const glm::vec3 v = body.velocity();
+    const glm::vec2 off(p.x - _ballPostitionX, p.z - _ballPostitionZ);
+    if (glm::length(glm::vec2(v.x, v.z)) > kCreepSpeed || glm::length(off) > kCreepReach) return;
+    if (off != glm::vec2(0.0f)) ball.setPosition(glm::vec3(_ballPostitionX, p.y, _ballPostitionZ));
+    if (v.x != 0.0f || v.z != 0.0f) body.setVelocity(glm::vec3(0.0f, v.y, 0.0f));
+    if (body.angularVelocity() != glm::vec3(0.0f)) body.setAngularVelocity(glm::vec3(0.0f));
+}
+
 void Shoot::lateUpdate() {
     if (static_cast<float>(platform::Screen::height()) != screenHeight) {
         orientation = platform::Screen::orientation();
         calculateFactors();
-        if (CameraManager::share) CameraManager::share->reset();
+        if (CameraManager::share()) CameraManager::share()->reset();
     }
 }
 
@@ -216,8 +231,8 @@ void Shoot::mouseBegin(glm::vec3 pos) {
     }
     _curPos = _prePos = beginPos = pos;
 
-    if (GameConstants::GetLevelNumber() >= 3 && GameConstants::GetGameMode() == "Classic") {
-        HudManager* hud = HudManager::instance;
+    if (GameConstants::GetLevelNumber() >= 3 && GameConstants::CurrentGameMode() == GameMode::Classic) {
+        HudManager* hud = HudManager::instance();
         if (!hud) {
             Log::error("Shoot.mouseBegin: HudManager.instance is null");
             return;
@@ -288,7 +303,7 @@ void Shoot::launch(const glm::vec3& d) {
             Log::error("Shoot.launch: launch velocity is not finite");
         }
     }
-    EventShoot.raise();
+    EventShoot().raise();
 }
 
 glm::vec3 Shoot::normalShotVelocity(const glm::vec3& aimPoint, const glm::vec3& d) const {
@@ -336,7 +351,7 @@ void Shoot::enableEffect() {
 
 void Shoot::PrepareLevelOneTutorialTarget(float swipeX, float, float) {
     _levelOneTutorialTargetPosition = glm::vec3(0.0f);
-    GoalDetermine* goal = GoalDetermine::share;
+    GoalDetermine* goal = GoalDetermine::share();
     if (!goal) return;
     const glm::vec3 centre = goal->GetGoalCenterPosition();
     const glm::vec3 right = goal->transform().right();
@@ -360,7 +375,7 @@ glm::vec3 Shoot::GetLevelOneTutorialShotVelocity() {
     const glm::vec3 ballPos = ball->position();
     const glm::quat rot = pivotRotation();
     glm::vec3 aim = _ballTarget ? _ballTarget->position() : ballPos + rot * glm::vec3(0.0f, 1.0f, _zVelocity);
-    if (GoalDetermine* goal = GoalDetermine::share)
+    if (GoalDetermine* goal = GoalDetermine::share())
         aim = _levelOneTutorialTargetPosition == glm::vec3(0.0f) ? goal->GetGoalCenterPosition()
                                                                  : _levelOneTutorialTargetPosition;
     const float h = std::max(aim.y, ballPos.y + 1.0f);
@@ -376,14 +391,14 @@ glm::vec3 Shoot::GetLevelOneTutorialShotVelocity() {
 // ---- Turn reset and placement ---------------------------------------------------------------------------
 
 void Shoot::reset() {
-    if (KickAreaController* area = KickAreaController::instance)
+    if (KickAreaController* area = KickAreaController::instance())
         area->EnableKickArea();
     else
         Log::error("Shoot.reset: KickAreaController.instance is null");
     BallShot = false;
     TouchonFootball = false;
 
-    GamePlayManager* gpm = GamePlayManager::sInstance;
+    GamePlayManager* gpm = GamePlayManager::instance();
     if (!gpm) {
         Log::error("Shoot.reset: GamePlayManager.instance is null");
         return;
@@ -402,24 +417,24 @@ void Shoot::reset() {
     if (platform::SceneLoader::activeSceneName() != GameplaySceneName) return;
     if (endFlagSet(*gpm)) return;
 
-    const std::string mode = GameConstants::GetGameMode();
-    if (mode == "Classic" || mode == "PracticeMode") {
+    const GameMode mode = GameConstants::CurrentGameMode();
+    if (mode == GameMode::Classic || mode == GameMode::PracticeMode) {
         BallPositionResetterAccordingToMode();
-    } else if (mode == "RewardShot") {
+    } else if (mode == GameMode::RewardShot) {
         BallPositionSetterRewardShot();
-    } else if (mode == "RewardShot2") {
+    } else if (mode == GameMode::RewardShot2) {
         BallPositionSetterRewardShot2();
-    } else if (mode == "Multiplayer2") {
+    } else if (mode == GameMode::Multiplayer2) {
         BallPositionSetterMultiplayer2();
-    } else if (GameConstants::_distanceMode == GameConstants::DistanceMode::Penalty) {
-        GameConstants::_distanceMode = GameConstants::DistanceMode::none;
+    } else if (GameConstants::_distanceMode() == GameConstants::DistanceMode::Penalty) {
+        GameConstants::_distanceMode() = GameConstants::DistanceMode::none;
         _distanceMinZ = 16.0f;
         _distanceMaxZ = 18.0f;
         _distanceMinX = -2.0f;
         _distanceMaxX = 2.0f;
         drawAndPlace();
-    } else if (mode == "Futasl") {
-        FutsalPasCutsceneHandler* futsal = FutsalPasCutsceneHandler::instance;
+    } else if (mode == GameMode::Futsal) {
+        FutsalPasCutsceneHandler* futsal = FutsalPasCutsceneHandler::instance();
         if (!futsal) {
             Log::error("Shoot.reset: FutsalPasCutsceneHandler.instance is null");
             return;
@@ -444,7 +459,7 @@ void Shoot::reset() {
     else
         Log::error("Shoot.reset: CelebrationParticles is null");
 
-    const MenuManager* menus = MenuManager::Instance;
+    const MenuManager* menus = MenuManager::Instance();
     if (menus && menus->LoadingScreen && !menus->LoadingScreen->activeInHierarchy() && !endFlagSet(*gpm)) {
         if (!gpm->Player)
             Log::error("Shoot.reset: GamePlayManager.instance.Player is null");
@@ -454,7 +469,7 @@ void Shoot::reset() {
             Log::error("Shoot.reset: PlayerScript missing on Player");
     }
 
-    if (HudManager* hud = HudManager::instance)
+    if (HudManager* hud = HudManager::instance())
         hud->UpdateDistance();
     else
         Log::error("Shoot.reset: HudManager.instance is null");
@@ -465,9 +480,9 @@ void Shoot::reset(float x, float z) {
     invoke("enableEffect", 0.1f, &Shoot::enableEffect);
 
     _ballPostitionX = x;
-    EventChangeBallX.raise(x);
+    EventChangeBallX().raise(x);
     _ballPostitionZ = z;
-    EventChangeBallZ.raise(z);
+    EventChangeBallZ().raise(z);
 
     _isShoot = false;
     _isShooting = true;
@@ -496,17 +511,19 @@ void Shoot::reset(float x, float z) {
     }
 
     const float s = ball ? std::abs(ball->localPosition().z) : 0.0f;
-    // An empty distance range (some modes fix the distance) has no inside: nearer is slow, farther fast.
+    // A range written high to low (the brick-wall type) runs the interpolation backwards, as written. A
+    // single distance (some modes fix it) has no span: nearer is slow, farther fast.
     const float span = _distanceMaxZ - _distanceMinZ;
     const float t =
-        span > 0.0f ? std::clamp((s - _distanceMinZ) / span, 0.0f, 1.0f) : (s > _distanceMaxZ ? 1.0f : 0.0f);
+        span != 0.0f ? std::clamp((s - _distanceMinZ) / span, 0.0f, 1.0f) : (s > _distanceMaxZ ? 1.0f : 0.0f);
     _zVelocity = _speedMin + (_speedMax - _speedMin) * t;
-    EventChangeSpeedZ.raise(_zVelocity);
+    EventChangeSpeedZ().raise(_zVelocity);
 
-    if (RewardkeyController* keys = RewardkeyController::instance) keys->KeyPositionSetter();
-    if (GamePlayManager* gpm = GamePlayManager::sInstance; gpm && gpm->Player)
+    if (RewardkeyController* keys = RewardkeyController::instance()) keys->KeyPositionSetter();
+    if (GamePlayManager* gpm = GamePlayManager::instance(); gpm && gpm->Player)
         if (auto* kicker = gpm->Player->getComponent<PlayerScript>()) kicker->updatePlayerPosition();
-    if (MultiplayerMatchLogic* match = MultiplayerMatchLogic::instance; match && match->OpponentPlayerObject)
+    if (MultiplayerMatchLogic* match = MultiplayerMatchLogic::instance();
+        match && match->OpponentPlayerObject)
         if (auto* opponent = match->OpponentPlayerObject->getComponent<PlayerScript>())
             opponent->updatePlayerPosition();
 }
@@ -527,7 +544,7 @@ void Shoot::BallPositionSetterRewardShot() {
     GoalKeeperTurnOff();
     drawAndPlace();
     HurdleInstanceDestroyer();
-    DartBoardHitBool = false;
+    DartBoardHitBool() = false;
     for (ObjectRef& board : DartboardArray)
         setShown(board, false);
     const int i = platform::Random::Range(0, 6);
@@ -602,7 +619,7 @@ void Shoot::BallPositionSetterMissionandMultiplayer1() {
 }
 
 float Shoot::ShotDistanceOrFixed(float min, float max) const {
-    if (GameConstants::RandomizeShotPositionOnMiss) return platform::Random::Range(min, max);
+    if (GameConstants::RandomizeShotPositionOnMiss()) return platform::Random::Range(min, max);
     return (min + max) * 0.5f;
 }
 

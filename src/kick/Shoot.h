@@ -11,6 +11,7 @@
 
 #include <glm/glm.hpp>
 
+#include "data/SessionSingletons.h"
 #include "kick/Area.h"
 #include "platform/component.h"
 #include "platform/event.h"
@@ -34,24 +35,49 @@ class Shoot : public platform::Component {
     using TransformRef = platform::Ref<platform::Transform>;
 
     // ---- Statics --------------------------------------------------------------------------------------
-    static inline Shoot* share = nullptr;  // the latest created instance; cleared when it is destroyed
+    // The latest created instance; absent once it is destroyed.
+    static Shoot* share() { return sessionInstance<Shoot>(); }
 
-    static inline platform::Event<> EventShoot;  // every launch of the player's ball
-    static inline platform::Event<float> EventChangeSpeedZ;
-    static inline platform::Event<float> EventChangeBallZ;
-    static inline platform::Event<float> EventChangeBallX;
-    static inline platform::Event<float> EventChangeBallLimit;
-    static inline platform::Event<const platform::Collision&> EventBallCollision;
+    // Fresh with every game session.
+    struct SessionState {
+        platform::Event<> EventShoot;  // every launch of the player's ball
+        platform::Event<float> EventChangeSpeedZ;
+        platform::Event<float> EventChangeBallZ;
+        platform::Event<float> EventChangeBallX;
+        platform::Event<float> EventChangeBallLimit;
+        platform::Event<const platform::Collision&> EventBallCollision;
+        platform::Event<const std::string&, const std::string&> EventBallContact;
+        bool DartBoardHitBool = false;
+        bool Circle2xHit = false;
+        float CircleMultiplier = 1.0f;
+        float GoalCircleNum = 0.0f;
+        bool GoalCircle = false;
+        bool TrampolineHitBool = false;
+    };
+    static platform::Event<>& EventShoot() { return sessionPart<SessionState>().EventShoot; }
+    static platform::Event<float>& EventChangeSpeedZ() {
+        return sessionPart<SessionState>().EventChangeSpeedZ;
+    }
+    static platform::Event<float>& EventChangeBallZ() { return sessionPart<SessionState>().EventChangeBallZ; }
+    static platform::Event<float>& EventChangeBallX() { return sessionPart<SessionState>().EventChangeBallX; }
+    static platform::Event<float>& EventChangeBallLimit() {
+        return sessionPart<SessionState>().EventChangeBallLimit;
+    }
+    static platform::Event<const platform::Collision&>& EventBallCollision() {
+        return sessionPart<SessionState>().EventBallCollision;
+    }
     // Every contact of the ball with an obstacle, target, pickup, key or box: (object name, tag).
-    static inline platform::Event<const std::string&, const std::string&> EventBallContact;
+    static platform::Event<const std::string&, const std::string&>& EventBallContact() {
+        return sessionPart<SessionState>().EventBallContact;
+    }
 
     // Hit flags of the current shot, read by scoring.
-    static inline bool DartBoardHitBool = false;
-    static inline bool Circle2xHit = false;
-    static inline float CircleMultiplier = 1.0f;
-    static inline float GoalCircleNum = 0.0f;
-    static inline bool GoalCircle = false;
-    static inline bool TrampolineHitBool = false;
+    static bool& DartBoardHitBool() { return sessionPart<SessionState>().DartBoardHitBool; }
+    static bool& Circle2xHit() { return sessionPart<SessionState>().Circle2xHit; }
+    static float& CircleMultiplier() { return sessionPart<SessionState>().CircleMultiplier; }
+    static float& GoalCircleNum() { return sessionPart<SessionState>().GoalCircleNum; }
+    static bool& GoalCircle() { return sessionPart<SessionState>().GoalCircle; }
+    static bool& TrampolineHitBool() { return sessionPart<SessionState>().TrampolineHitBool; }
 
     // ---- Fields (scene values are set by the scene builder) ---------------------------------------------
     float _ballControlLimit = 0.0f;  // the ball bends only while its z is below -_ballControlLimit
@@ -155,6 +181,7 @@ class Shoot : public platform::Component {
     virtual void goalEvent(bool isGoal, Area area);
     void update() override;
     void fixedUpdate() override;
+    void holdOnSpot(platform::Rigidbody& body);
     void lateUpdate() override;
     void onDestroy() override;
     void remapReferences(const platform::CloneMap& map) override;

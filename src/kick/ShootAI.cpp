@@ -6,7 +6,7 @@
 
 void ShootAI::awake() {
     Shoot::awake();
-    shareAI = this;
+    registerSingleton(*this, SingletonRule::LatestWins);
 }
 
 void ShootAI::start() {
@@ -20,9 +20,9 @@ void ShootAI::goalEvent(bool isGoal, Area area) {
 
 bool ShootAI::playerShoots() const {
     if (!willBeShootByUser) return false;
-    if (GameConstants::GetGameMode() == "QuickShootsMultiplayer") return true;
+    if (GameConstants::CurrentGameMode() == GameMode::QuickShootsMultiplayer) return true;
     // Without a keeper dive the player cannot be keeping goal.
-    const GoalKeeperHorizontalFly* fly = GoalKeeperHorizontalFly::share;
+    const GoalKeeperHorizontalFly* fly = GoalKeeperHorizontalFly::share();
     return !fly || fly->_isAIControl;
 }
 
@@ -43,5 +43,4 @@ void ShootAI::reset(float x, float z) {
 
 void ShootAI::onDestroy() {
     Shoot::onDestroy();
-    if (shareAI == this) shareAI = nullptr;
 }

@@ -1,12 +1,13 @@
 #pragma once
 // The component the gameplay ball actually carries: the player's shot controller, which a computer shooter
 // can take over. While the player is the shooter every frame goes to Shoot's own step.
+#include "data/SessionSingletons.h"
 #include "kick/Area.h"
 #include "kick/Shoot.h"
 
 class ShootAI : public Shoot {
   public:
-    static inline ShootAI* shareAI = nullptr;  // the latest created instance
+    static ShootAI* shareAI() { return sessionInstance<ShootAI>(); }  // the latest created instance
 
     bool _isShootByAI = false;      // the computer is steering the current shot
     bool willBeShootByUser = true;  // while set (and the mode allows it) the player shoots

@@ -36,15 +36,15 @@ bool isBlocking(std::string_view tag) {
 }
 
 void playSound(const char* name) {
-    if (SoundManagerNew* sound = SoundManagerNew::instance) sound->playSound(name, false);
+    if (SoundManagerNew* sound = SoundManagerNew::instance()) sound->playSound(name, false);
 }
 
 void mediumImpact() {
-    if (VibrationsManager* haptics = VibrationsManager::Instance) haptics->MediumImpact();
+    if (VibrationsManager* haptics = VibrationsManager::Instance()) haptics->MediumImpact();
 }
 
 void heavyImpact() {
-    if (VibrationsManager* haptics = VibrationsManager::Instance) haptics->HeavyImpact();
+    if (VibrationsManager* haptics = VibrationsManager::Instance()) haptics->HeavyImpact();
 }
 
 struct Prize {
@@ -92,7 +92,7 @@ void Shoot::onCollisionEnter(const platform::Collision& collision) {
             playSound("PlasticHit");
         } else if (tag == "Trampoline") {
             playSound("MetalHit");
-            TrampolineHitBool = true;
+            TrampolineHitBool() = true;
         } else if (tag == "Boxes") {
             playSound("Woodbox");
         } else if (tag == "WoodBarrel") {
@@ -100,13 +100,13 @@ void Shoot::onCollisionEnter(const platform::Collision& collision) {
             playSound("WoodBarrel");
         } else if (tag == "Obstacle") {
             playSound("BallHitBar");
-            if (GameConstants::Mode == 8 && GameConstants::GetGameMode() == "Classic")
+            if (GameConstants::Mode() == 8 && GameConstants::CurrentGameMode() == GameMode::Classic)
                 showFloatingText(FloatingText, transform().position(), "100", 0.5f);
         }
         if (tag == "Net" || tag == "Bricks" || tag == "Hurdles" || tag == "BoxesBase") slowDown();
-        EventBallContact.raise(other.name(), tag);
+        EventBallContact().raise(other.name(), tag);
     }
-    EventBallCollision.raise(collision);
+    EventBallCollision().raise(collision);
 }
 
 void Shoot::onTriggerEnter(platform::Collider& other) {
@@ -115,23 +115,23 @@ void Shoot::onTriggerEnter(platform::Collider& other) {
     if (object.markedForDestroy() || !object.activeInHierarchy()) return;
     const std::string& tag = object.tag();
     const std::string& name = object.name();
-    GamePlayManager* gpm = GamePlayManager::sInstance;
+    GamePlayManager* gpm = GamePlayManager::instance();
 
     auto dartBoard = [&] {
         playSound("Woodbox");
         _isShooting = false;
-        DartBoardHitBool = true;
+        DartBoardHitBool() = true;
     };
 
-    if (GameConstants::GetGameMode() == "RewardShot2" && gpm && !gpm->RewardKickItemPicked) {
+    if (GameConstants::CurrentGameMode() == GameMode::RewardShot2 && gpm && !gpm->RewardKickItemPicked) {
         heavyImpact();
         if (const std::optional<Prize> prize = prizeNamed(name)) {
             gpm->RewardKickItemPicked = true;
             _pickedPrize = &object;
-            RewardShotEndMenu::reward = prize->kind;
-            GameConstants::RewardShotPassCoins = prize->amount;
+            RewardShotEndMenu::reward() = prize->kind;
+            GameConstants::RewardShotPassCoins() = prize->amount;
             dartBoard();
-            EventBallContact.raise(name, tag);
+            EventBallContact().raise(name, tag);
         }
         return;
     }
@@ -140,45 +140,45 @@ void Shoot::onTriggerEnter(platform::Collider& other) {
         dartBoard();
     } else if (tag == "RewardKey") {
         playSound("ExtraBall");
-        if (RewardkeyController* keys = RewardkeyController::instance) keys->KeyCollected();
+        if (RewardkeyController* keys = RewardkeyController::instance()) keys->KeyCollected();
     } else if (tag == "Gift") {
         playSound("ExtraBall");
         AnalyticsManagerSkorvo& analytics = AnalyticsManagerSkorvo::Instance();
         analytics.GiftBoxReward(GiftBox::UnlockGiftBox_InGameplay_RW_Hit);
         analytics.GiftBoxReward(GiftBox::UnlockGiftBox_InGameplay_RW_Claim);
-        if (MenuManager* hub = MenuManager::Instance; hub && hub->_InGameGiftRewardPanel)
+        if (MenuManager* hub = MenuManager::Instance(); hub && hub->_InGameGiftRewardPanel)
             hub->_InGameGiftRewardPanel->setActive(true);
         platform::destroy(object);
     } else if (tag == "FreeGiftBox") {
         playSound("ExtraBall");
         AnalyticsManagerSkorvo::Instance().GiftBoxReward(GiftBox::UnlockGiftBox_InGameplay_Free_Hit);
-        if (GiftHandlerGameplay* gifts = GiftHandlerGameplay::Instance) gifts->FreeGiftBoxCollected();
+        if (GiftHandlerGameplay* gifts = GiftHandlerGameplay::Instance()) gifts->FreeGiftBoxCollected();
         platform::destroy(object);
     } else if (tag == "Circles") {
         object.setActive(false);
-        CircleMultiplier += 1.0f;
+        CircleMultiplier() += 1.0f;
         showFloatingText(FloatingText, object.transform().position(),
-                         std::to_string(static_cast<int>(CircleMultiplier)) + "x", 1.2f);
+                         std::to_string(static_cast<int>(CircleMultiplier())) + "x", 1.2f);
     } else if (tag == "GoalCircle") {
         playSound("CirclePass");
         object.setActive(false);
-        const int type = GameConstants::Mode;
+        const int type = GameConstants::Mode();
         if (type >= 32 && type <= 34) {
-            GoalCircleNum += 1.0f;
-            GoalCircle = GoalCircleNum == 2.0f;
+            GoalCircleNum() += 1.0f;
+            GoalCircle() = GoalCircleNum() == 2.0f;
         } else {
-            GoalCircle = true;
+            GoalCircle() = true;
         }
     } else if (tag == "ExtraBall") {
         playSound("ExtraBall");
-        GameConstants::hitsRemaining += 1.0f;
-        if (HudManager* hud = HudManager::instance) hud->UpdateKickRemaining("Increment");
+        GameConstants::hitsRemaining() += 1.0f;
+        if (HudManager* hud = HudManager::instance()) hud->UpdateKickRemaining("Increment");
         const platform::Color green{0.0f, 1.0f, 0.0f, 1.0f};
         showFloatingText(FloatingText, glm::vec3(0.0f, 3.5f, 0.0f), "EXTRA BALL", 0.0f, green);
         if (platform::GameObject* plus =
                 showFloatingText(FloatingText, transform().position(), "+1", 1.2f, green))
             platform::Tweens::move(plus->transform(), glm::vec3(15.0f, 10.0f, 0.0f), 3.0f);
-        if (ExtraBallScoreMultiScript* extra = ExtraBallScoreMultiScript::instance) {
+        if (ExtraBallScoreMultiScript* extra = ExtraBallScoreMultiScript::instance()) {
             extra->ExtraBallBool = false;
             extra->ExtraBallBoolHit = true;
         }
@@ -186,5 +186,5 @@ void Shoot::onTriggerEnter(platform::Collider& other) {
     } else if (tag != "Coin") {
         return;  // coins pay themselves; their contact is still reported
     }
-    EventBallContact.raise(name, tag);
+    EventBallContact().raise(name, tag);
 }

@@ -8,7 +8,7 @@
 
 namespace {
 void play(SOUND_NAME name) {
-    if (SoundManager* sounds = SoundManager::share)
+    if (SoundManager* sounds = SoundManager::share())
         sounds->playSoundSFX(name);
     else
         platform::Log::error("SimpleSoundLogic: SoundManager.share is null");
@@ -16,15 +16,15 @@ void play(SOUND_NAME name) {
 }  // namespace
 
 void SimpleSoundLogic::start() {
-    Shoot::EventShoot.add(this, &SimpleSoundLogic::onShoot);
-    GoalKeeper::EventBallHitGK.add(this, &SimpleSoundLogic::onBallHitGK);
-    GoalDetermine::EventFinishShoot.add(this, &SimpleSoundLogic::onFinishShoot);
+    Shoot::EventShoot().add(this, &SimpleSoundLogic::onShoot);
+    GoalKeeper::EventBallHitGK().add(this, &SimpleSoundLogic::onBallHitGK);
+    GoalDetermine::EventFinishShoot().add(this, &SimpleSoundLogic::onFinishShoot);
 }
 
 void SimpleSoundLogic::onDestroy() {
-    Shoot::EventShoot.remove(this, &SimpleSoundLogic::onShoot);
-    GoalKeeper::EventBallHitGK.remove(this, &SimpleSoundLogic::onBallHitGK);
-    GoalDetermine::EventFinishShoot.remove(this, &SimpleSoundLogic::onFinishShoot);
+    Shoot::EventShoot().remove(this, &SimpleSoundLogic::onShoot);
+    GoalKeeper::EventBallHitGK().remove(this, &SimpleSoundLogic::onBallHitGK);
+    GoalDetermine::EventFinishShoot().remove(this, &SimpleSoundLogic::onFinishShoot);
 }
 
 void SimpleSoundLogic::onShoot() {

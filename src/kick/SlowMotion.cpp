@@ -10,19 +10,18 @@
 #include "platform/time.h"
 
 void SlowMotion::awake() {
-    share = this;
+    registerSingleton(*this, SingletonRule::LatestWins);
     _cachedTrans = &transform();
     // The goal centre is the world origin.
     transform().setPosition(glm::vec3(0.0f));
 }
 
 void SlowMotion::start() {
-    Shoot::EventShoot.add(this, &SlowMotion::onShoot);
+    Shoot::EventShoot().add(this, &SlowMotion::onShoot);
 }
 
 void SlowMotion::onDestroy() {
-    Shoot::EventShoot.remove(this, &SlowMotion::onShoot);
-    if (share == this) share = nullptr;
+    Shoot::EventShoot().remove(this, &SlowMotion::onShoot);
 }
 
 void SlowMotion::remapReferences(const platform::CloneMap& map) {
@@ -30,14 +29,14 @@ void SlowMotion::remapReferences(const platform::CloneMap& map) {
 }
 
 const platform::Transform* SlowMotion::watchedBall() {
-    if (const GoalKeeper* keeper = GoalKeeper::share; keeper && keeper->_ball) return keeper->_ball.get();
+    if (const GoalKeeper* keeper = GoalKeeper::share(); keeper && keeper->_ball) return keeper->_ball.get();
     // Without a keeper in the scene the kicked ball is still the player's.
-    return Shoot::share ? &Shoot::share->transform() : nullptr;
+    return Shoot::share() ? &Shoot::share()->transform() : nullptr;
 }
 
 bool SlowMotion::slowsInThisMode() {
-    const std::string mode = GameConstants::GetGameMode();
-    return mode != "QuickShootsMultiplayer" && mode != "PracticeMode";
+    const GameMode mode = GameConstants::CurrentGameMode();
+    return mode != GameMode::QuickShootsMultiplayer && mode != GameMode::PracticeMode;
 }
 
 bool SlowMotion::paused() {

@@ -5,6 +5,7 @@
 // left alone.
 #include <string>
 
+#include "data/SessionSingletons.h"
 #include "platform/component.h"
 #include "platform/object.h"
 #include "platform/routine.h"
@@ -15,7 +16,7 @@ class SlowMotion : public platform::Component {
     SlowMotion() = default;
     SlowMotion(const SlowMotion&) = default;
 
-    static inline SlowMotion* share = nullptr;  // the latest created
+    static SlowMotion* share() { return sessionInstance<SlowMotion>(); }  // the latest created
 
     bool _slowMotion = false;  // this shot may slow down
     float _slowMotionRange = 3.0f;

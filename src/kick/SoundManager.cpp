@@ -57,12 +57,8 @@ std::string_view soundPath(SOUND_NAME name) {
     return entryOf(name).path;
 }
 
-SoundManager::~SoundManager() {
-    if (share == this) share = nullptr;
-}
-
 void SoundManager::awake() {
-    share = this;
+    registerSingleton(*this, SingletonRule::LatestWins);
 }
 
 void SoundManager::start() {
@@ -132,7 +128,7 @@ platform::GameObject* SoundManager::playSoundBackGround(SOUND_NAME name) {
 }
 
 void SoundManager::recheckAllSound() {
-    EventRecheckAllSound.raise(isBGMusicOn, isSFXOn);
+    EventRecheckAllSound().raise(isBGMusicOn, isSFXOn);
     muteAll(soundBG, !isBGMusicOn);
     muteAll(soundSFX, !isSFXOn);
 }

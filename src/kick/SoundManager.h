@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 
+#include "data/SessionSingletons.h"
 #include "platform/component.h"
 #include "platform/event.h"
 #include "platform/gameobject.h"
@@ -44,12 +45,17 @@ class SoundManager : public platform::Component {
 
     SoundManager() = default;
     SoundManager(const SoundManager&) = default;
-    ~SoundManager() override;
 
     // The latest created instance; may be absent.
-    static inline SoundManager* share = nullptr;
+    static SoundManager* share() { return sessionInstance<SoundManager>(); }
     // (background on, effects on), at every recheck.
-    static inline platform::Event<bool, bool> EventRecheckAllSound;
+    // Fresh with every game session.
+    struct SessionState {
+        platform::Event<bool, bool> EventRecheckAllSound;
+    };
+    static platform::Event<bool, bool>& EventRecheckAllSound() {
+        return sessionPart<SessionState>().EventRecheckAllSound;
+    }
 
     std::map<SOUND_NAME, ObjectRef> soundBG;
     std::map<SOUND_NAME, ObjectRef> soundSFX;

@@ -12,11 +12,7 @@ void setAlpha(const std::shared_ptr<platform::Material>& material, float alpha) 
 }  // namespace
 
 void SwitchCamera::awake() {
-    share = this;
-}
-
-void SwitchCamera::onDestroy() {
-    if (share == this) share = nullptr;
+    registerSingleton(*this, SingletonRule::LatestWins);
 }
 
 void SwitchCamera::remapReferences(const platform::CloneMap& map) {

@@ -3,6 +3,7 @@
 // keeper and the net fade.
 #include <memory>
 
+#include "data/SessionSingletons.h"
 #include "platform/component.h"
 #include "platform/gameobject.h"
 #include "platform/material.h"
@@ -13,7 +14,7 @@ class SwitchCamera : public platform::Component {
     SwitchCamera() = default;
     SwitchCamera(const SwitchCamera&) = default;
 
-    static inline SwitchCamera* share = nullptr;  // the latest created
+    static SwitchCamera* share() { return sessionInstance<SwitchCamera>(); }  // the latest created
 
     platform::Ref<platform::GameObject> _cameraFront;
     platform::Ref<platform::GameObject> _cameraBack;
@@ -27,6 +28,5 @@ class SwitchCamera : public platform::Component {
     void onValueChange_FrontCamera(bool front) { SetIsFront(front); }
 
     void awake() override;
-    void onDestroy() override;
     void remapReferences(const platform::CloneMap& map) override;
 };

@@ -17,19 +17,15 @@
 
 using platform::Log;
 
-Wall::~Wall() {
-    if (share == this) share = nullptr;
-}
-
 void Wall::awake() {
-    share = this;
+    registerSingleton(*this, SingletonRule::LatestWins);
     _bodies.clear();
     _isWall = false;
     SetActiveWall(false);
 }
 
 void Wall::start() {
-    if (GameConstants::Mode != 12 && GameConstants::Mode != 13) return;
+    if (GameConstants::Mode() != 12 && GameConstants::Mode() != 13) return;
     Log::debug("dummy defenders count " + std::to_string(humanDefenders.size()));
     for (std::size_t i = 0; i < humanDefenders.size(); ++i) {
         if (i < dummyDefenders.size() && dummyDefenders[i]) dummyDefenders[i]->setActive(true);
@@ -70,7 +66,7 @@ int Wall::MemberCount(float angle) {
 }
 
 glm::vec3 Wall::getPos() const {
-    if (BallTarget::share && BallTarget::share->_ball) return BallTarget::share->_ball->position();
+    if (BallTarget::share() && BallTarget::share()->_ball) return BallTarget::share()->_ball->position();
     return glm::vec3(0.0f);
 }
 

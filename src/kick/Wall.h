@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "data/SessionSingletons.h"
 #include "kick/Country.h"
 #include "platform/component.h"
 #include "platform/object.h"
@@ -22,10 +23,9 @@ class Wall : public platform::Component {
 
     Wall() = default;
     Wall(const Wall&) = default;
-    ~Wall() override;
 
     // The latest created instance.
-    static inline Wall* share = nullptr;
+    static Wall* share() { return sessionInstance<Wall>(); }
 
     // Members stand this far in front of the ball, along the line to the near post.
     static constexpr float kDistanceFromBall = 11.0f;

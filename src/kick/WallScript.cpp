@@ -28,7 +28,7 @@ void WallScript::start() {
 
 void WallScript::update() {
     platform::GameObject* head = DefenderHeads.get();
-    const Shoot* shoot = Shoot::share;
+    const Shoot* shoot = Shoot::share();
     if (!head || !shoot) return;
     platform::Transform& t = head->transform();
     const glm::vec3 e =

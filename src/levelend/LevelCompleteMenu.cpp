@@ -9,6 +9,7 @@
 #include "data/GameConstants.h"
 #include "data/GenericVariables.h"
 #include "data/PopUpLevelDetailsSetter.h"
+#include "data/TextForms.h"
 #include "levelplay/GamePlayManager.h"
 #include "menus/CustomizationScript.h"
 #include "menus/MenuManager.h"
@@ -29,21 +30,7 @@ using platform::Log;
 
 namespace {
 
-constexpr int kBonusLevelType = 44;
 constexpr int kAllRewardsDone = 36;
-constexpr std::size_t kRemoteFastLevelEnd = 6;
-constexpr std::size_t kRemoteFastLevelEndLimit = 9;
-
-// Shortest text that reads back as the same float.
-std::string floatText(float v) {
-    char buf[32];
-    auto res = std::to_chars(buf, buf + sizeof(buf), v);
-    return std::string(buf, res.ptr);
-}
-
-const char* boolText(bool b) {
-    return b ? "True" : "False";
-}
 
 void setShown(const platform::Ref<platform::GameObject>& object, bool shown) {
     if (object) object->setActive(shown);
@@ -92,15 +79,7 @@ bool rewardItemDone(int n) {
 }  // namespace
 
 void LevelCompleteMenu::awake() {
-    if (Instance && Instance != this) {
-        platform::destroy(gameObject());
-        return;
-    }
-    Instance = this;
-}
-
-void LevelCompleteMenu::onDestroy() {
-    if (Instance == this) Instance = nullptr;
+    registerSingleton(*this, SingletonRule::FirstWinsDestroyCopies);
 }
 
 // ---- Shown and hidden -----------------------------------------------------------------------------------
@@ -113,16 +92,16 @@ void LevelCompleteMenu::onEnable() {
     Log::debug("LevelCompletePanelEnable");
 
     const int level = GameConstants::GetLevelNumber();
-    const int type = GameConstants::Mode;
+    const int type = GameConstants::Mode();
     // The hub unlocks the next level right after showing the summary; what follows asks about the level
     // as it was won.
     wonAtFrontier_ = level == GenericVariables::getTotalLevelsPassed();
-    isNewLevelCompletion = wonAtFrontier_ && type != kBonusLevelType;
+    isNewLevelCompletion = wonAtFrontier_ && type != GameConstants::kBonusLevelType;
 
     ResetStarImages();
     startRoutine(StarsFiller());
 
-    MenuManager* hub = MenuManager::Instance;
+    MenuManager* hub = MenuManager::Instance();
     if (hub) setShown(hub->_InGameGiftRewardPanel, false);
 
     if (_levelPassedCanvas) _levelPassedCanvas->setEnabled(true);
@@ -133,13 +112,13 @@ void LevelCompleteMenu::onEnable() {
 
     platform::Animator* wheelAnimator =
         levelEndSpinWheelImage ? levelEndSpinWheelImage->getComponent<platform::Animator>() : nullptr;
-    if (type != kBonusLevelType) {
+    if (type != GameConstants::kBonusLevelType) {
         if (level > 5 && wonAtFrontier_)
-            if (AdController* ads = AdController::instance) ads->HideBannerAd(BannerAdTypes::MREC_ADMOB);
+            if (AdController* ads = AdController::instance()) ads->HideBannerAd(BannerAdTypes::MREC_ADMOB);
         if (wheelAnimator) wheelAnimator->setEnabled(false);
     }
 
-    const bool bonus = type == kBonusLevelType;
+    const bool bonus = type == GameConstants::kBonusLevelType;
     setShown(LevelNumberTexts[0], !bonus);
     setShown(LevelNumberTexts[1], !bonus);
     setShown(LevelNumberTexts[2], bonus);
@@ -150,18 +129,18 @@ void LevelCompleteMenu::onEnable() {
     setInteractable(ClaimButtonForTutorialLevels, true);
     setShown(upperTabLevelSuccess, true);
 
-    PluginCallBackManager::Score2xRewardAdComplete_.add(this, &LevelCompleteMenu::giveRewardScore2x);
+    PluginCallBackManager::Score2xRewardAdComplete_().add(this, &LevelCompleteMenu::giveRewardScore2x);
 
     auto showFully = [this] {
         if (Panelanim) Panelanim->setEnabled(true);
         if (PanelCanvas) PanelCanvas->setAlpha(1.0f);
         setShown(allbuttons, true);
     };
-    const RemoteConfigVariable* limit = FirebaseDataFetcher::variableAt(kRemoteFastLevelEndLimit);
-    const RemoteConfigVariable* fast = FirebaseDataFetcher::variableAt(kRemoteFastLevelEnd);
+    const RemoteConfigVariable* limit = FirebaseDataFetcher::variableAt(remoteIndex::kFastLevelEndLimit);
+    const RemoteConfigVariable* fast = FirebaseDataFetcher::variableAt(remoteIndex::kFastLevelEnd);
     if (!limit || !fast) {
         Log::warning("[LevelCompleteMenu] Error reading remote config: no remote value at position " +
-                     std::to_string(!limit ? kRemoteFastLevelEndLimit : kRemoteFastLevelEnd));
+                     std::to_string(!limit ? remoteIndex::kFastLevelEndLimit : remoteIndex::kFastLevelEnd));
         showFully();
     } else {
         currentnumber = limit->fetchVariableInt;
@@ -175,7 +154,7 @@ void LevelCompleteMenu::onEnable() {
 }
 
 void LevelCompleteMenu::onDisable() {
-    PluginCallBackManager::Score2xRewardAdComplete_.remove(this, &LevelCompleteMenu::giveRewardScore2x);
+    PluginCallBackManager::Score2xRewardAdComplete_().remove(this, &LevelCompleteMenu::giveRewardScore2x);
     Log::debug("WhyDisableThis");
     stopRoutine(progressFillRoutine);
     progressFillRoutine = {};
@@ -200,12 +179,12 @@ platform::Routine LevelCompleteMenu::StarsFiller() {
     co_await WaitForSeconds{0.1f};
 
     const int level = GameConstants::GetLevelNumber();
-    const int type = GameConstants::Mode;
+    const int type = GameConstants::Mode();
     stars = GenericVariables::getRating(GamePlayManager::PlayedLevelNumber());
     Log::debug("Stars Earned in this level :" + std::to_string(stars));
 
     if (stars >= 1 && stars <= 3) {
-        if (type != kBonusLevelType) {
+        if (type != GameConstants::kBonusLevelType) {
             RewardProgress();
             SelectRewardToOffer();
         }
@@ -227,9 +206,9 @@ platform::Routine LevelCompleteMenu::StarsFiller() {
             co_await WaitForSeconds{0.1f};
             co_await WaitForSeconds{0.1f};
 
-            MenuManager* hub = MenuManager::Instance;
+            MenuManager* hub = MenuManager::Instance();
             const bool chestRoomShown = hub && hub->ChestBoxMenu && hub->ChestBoxMenu->activeInHierarchy();
-            if (level > 10 && wonAtFrontier_ && type != kBonusLevelType && !chestRoomShown) {
+            if (level > 10 && wonAtFrontier_ && type != GameConstants::kBonusLevelType && !chestRoomShown) {
                 setShown(levelEndSpinWheelImage, true);
                 if (levelEndSpinWheelImage)
                     if (auto* animator = levelEndSpinWheelImage->getComponent<platform::Animator>())
@@ -247,7 +226,7 @@ platform::Routine LevelCompleteMenu::StarsFiller() {
 platform::Routine LevelCompleteMenu::AnimateCoinsThenShowClaim() {
     Log::debug("==>2 AnimateCoinsThenShowClaim() called");
     const float start = static_cast<float>(GameConstants::getCollectedCoins());
-    const float end = start + static_cast<float>(GameConstants::CoinsEarned);
+    const float end = start + static_cast<float>(GameConstants::CoinsEarned());
     float elapsed = 0.0f;
     while (elapsed < kCountUpSeconds) {
         elapsed += platform::Time::deltaTime();
@@ -266,8 +245,8 @@ platform::Routine LevelCompleteMenu::SetClaimButtons(float time) {
     const float progress = GameConstants::GetRewardProgress();
     const bool trackItemDue = progress == 1.0f && wonAtFrontier_ &&
                               GameConstants::GetGameOverRewardNumber() != kAllRewardsDone &&
-                              GameConstants::Mode != kBonusLevelType;
-    CustomizationScript* looks = CustomizationScript::instance;
+                              GameConstants::Mode() != GameConstants::kBonusLevelType;
+    CustomizationScript* looks = CustomizationScript::instance();
     const bool ballDue = progress != 1.0f && level % 6 == 0 && looks &&
                          looks->SpecialBallForRewardAvaliable() && wonAtFrontier_;
     if (trackItemDue || ballDue) {
@@ -314,7 +293,7 @@ void LevelCompleteMenu::LevelSuccessNextButton() {
 }
 
 void LevelCompleteMenu::coinFlight() {
-    if (MenuManager* hub = MenuManager::Instance) {
+    if (MenuManager* hub = MenuManager::Instance()) {
         hub->moveObject("coins", CoinImage);
         hub->moveConsumable();
     }
@@ -333,7 +312,7 @@ platform::Routine LevelCompleteMenu::LevelSuccessClaimButtonClick() {
         co_return;
     }
     isTransitioningLevel = true;
-    GameConstants::missionPlayedVia = GameConstants::MissionPlayedVia::none;
+    GameConstants::missionPlayedVia() = GameConstants::MissionPlayedVia::none;
     Log::debug("LevelSuccesNextbutton");
     setInteractable(ClaimButton, false);
     setInteractable(ClaimButton2x, false);
@@ -347,7 +326,7 @@ platform::Routine LevelCompleteMenu::LevelSuccessClaimButtonClick() {
     coinFlight();
     co_await platform::WaitForSeconds{kCoinFlightSeconds};
     // A doubled reward that came in meanwhile has doubled what is paid here.
-    if (!coinsPaid_) payCoins(GameConstants::CoinsEarned);
+    if (!coinsPaid_) payCoins(GameConstants::CoinsEarned());
     co_await platform::WaitForSeconds{kMoveOnDelay};
     Log::debug("Current level:" + std::to_string(GameConstants::GetLevelNumber()));
     Log::debug("Levels passed:" + std::to_string(GenericVariables::getTotalLevelsPassed()));
@@ -360,7 +339,7 @@ void LevelCompleteMenu::nextLevelChoice() {
         return;
     }
     advanced_ = true;
-    GamePlayManager* gpm = GamePlayManager::sInstance;
+    GamePlayManager* gpm = GamePlayManager::instance();
     if (GameConstants::GetLevelNumber() != GenericVariables::getTotalLevelsPassed()) {
         Log::debug("------ Play level Next Repeated Level");
         PlayLevelIfRepeated();
@@ -374,7 +353,7 @@ void LevelCompleteMenu::nextLevelChoice() {
 }
 
 void LevelCompleteMenu::loadNextLevel(bool repeated) {
-    MenuManager* hub = MenuManager::Instance;
+    MenuManager* hub = MenuManager::Instance();
     if (!hub) {
         Log::error("LevelCompleteMenu: MenuManager.Instance is null");
         return;
@@ -390,7 +369,7 @@ void LevelCompleteMenu::loadNextLevel(bool repeated) {
         (repeated ? "Level number is ................................. " : "SetLevelNumber() Value ..... ") +
         std::to_string(level + 1));
     PopUpLevelDetailsSetter().LevelDetailsSetter();
-    if (GamePlayManager* gpm = GamePlayManager::sInstance) gpm->ResetScore();
+    if (GamePlayManager* gpm = GamePlayManager::instance()) gpm->ResetScore();
     hub->DisableAll();
     hub->LoadLevel();
 }
@@ -404,28 +383,28 @@ void LevelCompleteMenu::PlayLevelIfNotRepeated() {
 }
 
 void LevelCompleteMenu::NextPlayBonusLevel() {
-    MenuManager* hub = MenuManager::Instance;
-    GamePlayManager* gpm = GamePlayManager::sInstance;
+    MenuManager* hub = MenuManager::Instance();
+    GamePlayManager* gpm = GamePlayManager::instance();
     if (!hub || !gpm) {
         Log::error("LevelCompleteMenu.NextPlayBonusLevel: the hub or the level controller is missing");
         return;
     }
-    GameConstants::LevelNumberPlayed = GameConstants::GetLevelNumber();
-    Log::debug("SetLevelNumber() Value ..... " + std::to_string(GameConstants::LevelNumberPlayed));
+    GameConstants::LevelNumberPlayed() = GameConstants::GetLevelNumber();
+    Log::debug("SetLevelNumber() Value ..... " + std::to_string(GameConstants::LevelNumberPlayed()));
     GameConstants::SetLevelNumber(0);
     PopUpLevelDetailsSetter().LevelDetailsSetter();
     hub->DisableAll();
     gpm->ResetScore();
     hub->LoadLevel();
-    GameConstants::SetLevelNumber(GameConstants::LevelNumberPlayed);
+    GameConstants::SetLevelNumber(GameConstants::LevelNumberPlayed());
     gpm->UnlockNextLevel();
 }
 
 // ---- Double coins ---------------------------------------------------------------------------------------
 
 void LevelCompleteMenu::onClickClaim2xCoinButton() {
-    GenericVariables::RewardAdIndex = 1;
-    if (AdController* ads = AdController::instance)
+    GenericVariables::RewardAdIndex() = 1;
+    if (AdController* ads = AdController::instance())
         ads->ShowAd(AdType::REWARDED);
     else
         Log::error("LevelCompleteMenu: AdController.instance is null");
@@ -442,17 +421,17 @@ platform::Routine LevelCompleteMenu::DelayGiveRewardScore2x() {
     }
     doubled_ = true;
     MenuManager::ChangeTimeScale(1.0f);
-    Watched2xRewardAd = true;
+    Watched2xRewardAd() = true;
     setInteractable(ClaimButton, false);
     setInteractable(ClaimButton2x, false);
     setShown(ClaimButton, false);
     setShown(ClaimButton2x, false);
-    GenericVariables::RewardAdIndex = -1;
+    GenericVariables::RewardAdIndex() = -1;
 
-    const int earned = GameConstants::CoinsEarned;
+    const int earned = GameConstants::CoinsEarned();
     const int amount = 2 * earned;
     if (CoinsText) CoinsText->setText(std::to_string(amount));
-    GameConstants::CoinsEarned = amount;
+    GameConstants::CoinsEarned() = amount;
 
     if (coinsPaid_) {
         // The claim has paid the single amount: the advert's half follows.
@@ -509,7 +488,7 @@ void LevelCompleteMenu::SetProgressFill(float target) {
 
 platform::Routine LevelCompleteMenu::FillProgressBar(float target) {
     target = std::clamp(target, 0.0f, 1.0f);
-    Log::debug("[FillProgressBar] Animating to targetFill=" + floatText(target));
+    Log::debug("[FillProgressBar] Animating to targetFill=" + shortestText(target));
     if (!RewardProgressImage && !RewardItemImage) {
         Log::warning("[FillProgressBar] RewardProgressImage and RewardItemImage are both null!");
         co_return;
@@ -531,18 +510,18 @@ platform::Routine LevelCompleteMenu::FillProgressBar(float target) {
         co_await platform::NextFrame{};
     }
     show(target);
-    Log::debug("[FillProgressBar] Done. fillAmount=" + floatText(target));
+    Log::debug("[FillProgressBar] Done. fillAmount=" + shortestText(target));
 }
 
 void LevelCompleteMenu::RewardProgress() {
     float p = GameConstants::GetRewardProgress();
     const int level = GameConstants::GetLevelNumber();
-    Log::debug("[RewardProgress] Start ProgressValue=" + floatText(p) +
+    Log::debug("[RewardProgress] Start ProgressValue=" + shortestText(p) +
                " LevelNumber=" + std::to_string(level) +
                " TotalLevelsPassed=" + std::to_string(GenericVariables::getTotalLevelsPassed()) +
-               " Mode=" + std::to_string(GameConstants::Mode) +
-               " isNewLevelCompletion=" + boolText(isNewLevelCompletion) +
-               " displayRewardon1st2ndLevelend=" + boolText(GameConstants::displayRewardon1st2ndLevelend));
+               " Mode=" + std::to_string(GameConstants::Mode()) +
+               " isNewLevelCompletion=" + boolWord(isNewLevelCompletion) +
+               " displayRewardon1st2ndLevelend=" + boolWord(GameConstants::displayRewardon1st2ndLevelend()));
     if (!isNewLevelCompletion) {
         Log::debug("NO PROGRESSSSSS");
         SetProgressFill(p);
@@ -550,13 +529,13 @@ void LevelCompleteMenu::RewardProgress() {
     }
     Log::debug("YES PROGRESSSSSS");
     p += kProgressStep;
-    if (GameConstants::displayRewardon1st2ndLevelend) {
+    if (GameConstants::displayRewardon1st2ndLevelend()) {
         if (level == 2 && GameConstants::getLevel1stEndReward() == "No")
             GameConstants::setLevel1stEndReward("Yes");
         if (level == 5 && GameConstants::getLevel2ndEndReward() == "No")
             GameConstants::setLevel2ndEndReward("Yes");
         p = std::min(p, 1.0f);
-        Log::debug("Progress Value " + floatText(p));
+        Log::debug("Progress Value " + shortestText(p));
     }
     SetProgressFill(p);
     GameConstants::SetRewardProgress(p);

@@ -4,6 +4,7 @@
 // level. A rewarded advert doubles the coins instead.
 #include <array>
 
+#include "data/SessionSingletons.h"
 #include "platform/component.h"
 #include "platform/gameobject.h"
 #include "platform/object.h"
@@ -34,9 +35,13 @@ class LevelCompleteMenu : public platform::Component {
     static constexpr float kProgressStep = 0.0625f;
 
     // The one summary; a later copy destroys its own object.
-    static inline LevelCompleteMenu* Instance = nullptr;
+    static LevelCompleteMenu* Instance() { return sessionInstance<LevelCompleteMenu>(); }
     // The doubled coins were paid; the game-over advert pacing reads and clears it.
-    static inline bool Watched2xRewardAd = false;
+    // Fresh with every game session.
+    struct SessionState {
+        bool Watched2xRewardAd = false;
+    };
+    static bool& Watched2xRewardAd() { return sessionPart<SessionState>().Watched2xRewardAd; }
 
     ObjectRef footballGiveAwayMenu;
     platform::Ref<platform::ui::Canvas> _levelPassedCanvas;
@@ -75,7 +80,6 @@ class LevelCompleteMenu : public platform::Component {
     void awake() override;
     void onEnable() override;
     void onDisable() override;
-    void onDestroy() override;
 
     void ResetStarImages();
     platform::Routine StarsFiller();

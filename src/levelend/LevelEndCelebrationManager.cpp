@@ -32,20 +32,20 @@ void setShown(const platform::Ref<platform::GameObject>& object, bool shown) {
 }
 
 void hideSettingsAndItemMenu() {
-    if (MenuManager* hub = MenuManager::Instance) hub->setSettingsButton(false);
-    if (HudManager* hud = HudManager::instance) hud->DisableExtraObjectFromScreen();
+    if (MenuManager* hub = MenuManager::Instance()) hub->setSettingsButton(false);
+    if (HudManager* hud = HudManager::instance()) hud->DisableExtraObjectFromScreen();
 }
 
 void removeObstacles() {
-    if (HurdlesSetter* hurdles = HurdlesSetter::instance) hurdles->HurdleInstanceDestroyer2();
+    if (HurdlesSetter* hurdles = HurdlesSetter::instance()) hurdles->HurdleInstanceDestroyer2();
 }
 
 void turnOffGameplayTutorial() {
-    if (TutorialManager* tutorial = TutorialManager::instance) tutorial->TurnOffGameplayTutorial();
+    if (TutorialManager* tutorial = TutorialManager::instance()) tutorial->TurnOffGameplayTutorial();
 }
 
 void stopKickerCycle(const platform::Ref<platform::GameObject>& kicker) {
-    if (PlayerScript* script = PlayerScript::instance)
+    if (PlayerScript* script = PlayerScript::instance())
         script->LevelEndStopAnim();
     else if (kicker)
         if (auto* script2 = kicker->getComponent<PlayerScript>()) script2->LevelEndStopAnim();
@@ -56,7 +56,7 @@ void play(const platform::Ref<platform::Animator>& animator, std::string_view st
 }
 
 GamePlayManager* level() {
-    GamePlayManager* gpm = GamePlayManager::sInstance;
+    GamePlayManager* gpm = GamePlayManager::instance();
     if (!gpm) Log::error("LevelEndCelebrationManager: GamePlayManager.instance is null");
     return gpm;
 }
@@ -64,22 +64,19 @@ GamePlayManager* level() {
 }  // namespace
 
 void LevelEndCelebrationManager::awake() {
-    if (instance && instance != this) {
-        platform::destroy(gameObject());
-        return;
-    }
-    instance = this;
-}
-
-void LevelEndCelebrationManager::onDestroy() {
-    if (instance == this) instance = nullptr;
+    registerSingleton(*this, SingletonRule::FirstWinsDestroyCopies);
 }
 
 void LevelEndCelebrationManager::start() {
     setShown(Camera, false);
     setShown(Camera2, false);
     setShown(Screen, false);
-    if (GamePlayManager* gpm = GamePlayManager::sInstance) {
+    takeCharacters();
+}
+
+void LevelEndCelebrationManager::takeCharacters() {
+    // Taken again at every staging: a character chosen between levels replaces the kicker.
+    if (GamePlayManager* gpm = GamePlayManager::instance()) {
         PlayerObj = gpm->Player;
         GoalkeeperObj = gpm->GKPlayer;
         PlayerAnimator = PlayerObj ? PlayerObj->getComponent<platform::Animator>() : nullptr;
@@ -106,11 +103,12 @@ void LevelEndCelebrationManager::onDisable() {
 
 void LevelEndCelebrationManager::GameWon(float delay) {
     staged_ = true;
+    takeCharacters();
     // The skip button may be pressed before the scene step: it must find this staging's result.
     LevelWon = true;
     setShown(SkipButton, false);
     setShown(Screen, true);
-    if (MenuManager* hub = MenuManager::Instance) hub->DisableAll();
+    if (MenuManager* hub = MenuManager::Instance()) hub->DisableAll();
     startRoutine(DelayGameWon(delay));
 }
 
@@ -122,24 +120,25 @@ platform::Routine LevelEndCelebrationManager::DelayGameWon(float delay) {
     removeObstacles();
     LevelWon = true;
     startRoutine(DisableSkipButton());
-    if (GamePlayManager* gpm = GamePlayManager::sInstance) setShown(gpm->CelebrationParticles, true);
-    if (SoundManagerNew* sound = SoundManagerNew::instance) sound->playMusic("Celebration", true);
+    if (GamePlayManager* gpm = GamePlayManager::instance()) setShown(gpm->CelebrationParticles, true);
+    if (SoundManagerNew* sound = SoundManagerNew::instance()) sound->playMusic("Celebration", true);
     turnOffGameplayTutorial();
     hideWall();
     stopKickerCycle(PlayerObj);
     if (platform::Animator* kicker = PlayerAnimator.get()) celebrate(*kicker);
     standAt(PlayerObj, PlayerStandPos);
-    standAt(GoalkeeperObj, GKStandPos);
+    standKeeperAt(GKStandPos);
     play(GoalKeeperAnimator, "Lose");
     setShown(Camera, true);
 }
 
 void LevelEndCelebrationManager::GameLost(float delay) {
     staged_ = true;
+    takeCharacters();
     LevelWon = false;
     setShown(SkipButton, false);
     setShown(Screen, true);
-    if (MenuManager* hub = MenuManager::Instance) hub->DisableAll();
+    if (MenuManager* hub = MenuManager::Instance()) hub->DisableAll();
     startRoutine(DelayGameLost(delay));
 }
 
@@ -150,24 +149,25 @@ platform::Routine LevelEndCelebrationManager::DelayGameLost(float delay) {
     LevelWon = false;
     removeObstacles();
     startRoutine(DisableSkipButton());
-    if (SoundManagerNew* sound = SoundManagerNew::instance) sound->playSound("Crowd_Out", false);
+    if (SoundManagerNew* sound = SoundManagerNew::instance()) sound->playSound("Crowd_Out", false);
     turnOffGameplayTutorial();
     hideWall();
     standAt(PlayerObj, PlayerStandPos);
     stopKickerCycle(PlayerObj);
     play(PlayerAnimator, "Lose");
-    standAt(GoalkeeperObj, GKStandPos);
+    standKeeperAt(GKStandPos);
     play(GoalKeeperAnimator, "Win");
     setShown(Camera, true);
 }
 
 void LevelEndCelebrationManager::TrophyWon(float delay) {
     staged_ = true;
+    takeCharacters();
     LevelWon = true;
     setShown(SkipButton, false);
     startRoutine(enableSkipTrophyCutsceneButton());
     setShown(Screen, true);
-    if (MenuManager* hub = MenuManager::Instance) hub->DisableAll();
+    if (MenuManager* hub = MenuManager::Instance()) hub->DisableAll();
     GameConstants::SetTrophyUnlockedNumber(GameConstants::GetTrophyUnlockedNumber() + 1);
     GameConstants::SetTrophyMenuNotification(1);
     GameConstants::SetSeasonCompleted("Yes");
@@ -177,7 +177,7 @@ void LevelEndCelebrationManager::TrophyWon(float delay) {
 platform::Routine LevelEndCelebrationManager::DelayTrophyWon(float delay) {
     co_await platform::WaitForSeconds{delay};
     removeObstacles();
-    if (Shoot* shoot = Shoot::share) shoot->HurdleInstanceDestroyer();
+    if (Shoot* shoot = Shoot::share()) shoot->HurdleInstanceDestroyer();
     setShown(LevelEndTimelineObject, true);
     setShown(TimelineMainCamera, true);
     platform::Transform* stage = LevelEndTimelineObject ? &LevelEndTimelineObject->transform() : nullptr;
@@ -190,8 +190,8 @@ platform::Routine LevelEndCelebrationManager::DelayTrophyWon(float delay) {
     PlayCutscene_TrophyWon();
     hideSettingsAndItemMenu();
     LevelWon = true;
-    if (GamePlayManager* gpm = GamePlayManager::sInstance) setShown(gpm->CelebrationParticles, true);
-    if (SoundManagerNew* sound = SoundManagerNew::instance) sound->playMusic("Celebration", true);
+    if (GamePlayManager* gpm = GamePlayManager::instance()) setShown(gpm->CelebrationParticles, true);
+    if (SoundManagerNew* sound = SoundManagerNew::instance()) sound->playMusic("Celebration", true);
     turnOffGameplayTutorial();
     hideWall();
 }
@@ -267,6 +267,12 @@ void LevelEndCelebrationManager::standAt(const ObjectRef& who, const ObjectRef& 
     }
 }
 
+void LevelEndCelebrationManager::standKeeperAt(const ObjectRef& where) {
+    // Off the keeper in goal, whose body would otherwise pull its look back; the next level mounts it again.
+    if (GoalkeeperObj) GoalkeeperObj->transform().setParent(nullptr, true);
+    standAt(GoalkeeperObj, where);
+}
+
 void LevelEndCelebrationManager::hideWall() {
     setShown(Wall, false);
 }
@@ -283,7 +289,7 @@ void LevelEndCelebrationManager::DisableLevelEnd() {
     if (platform::Animator* kicker = PlayerAnimator.get(); kicker && animatorOverrideControllerOrginal)
         kicker->setController(animatorOverrideControllerOrginal);
     setShown(SkipButton, false);
-    GamePlayManager* gpm = GamePlayManager::sInstance;
+    GamePlayManager* gpm = GamePlayManager::instance();
     if (gpm && gpm->GKPlayer_Parent && gpm->GKPlayer_Parent->activeInHierarchy()) {
         const glm::quat facing = platform::eulerToQuat(glm::vec3(0.0f, 180.0f, 0.0f));
         gpm->GKPlayer_Parent->transform().setPosition(glm::vec3(0.0f));
@@ -291,6 +297,8 @@ void LevelEndCelebrationManager::DisableLevelEnd() {
         if (GoalkeeperObj) {
             GoalkeeperObj->transform().setPosition(glm::vec3(0.0f));
             GoalkeeperObj->transform().setRotation(facing);
+            // Back on the keeper in goal, whose body poses it again.
+            GoalkeeperObj->transform().setParent(&gpm->GKPlayer_Parent->transform(), true);
         }
     }
 }
@@ -326,9 +334,9 @@ void LevelEndCelebrationManager::skipClassicLevel(bool won) {
 
 void LevelEndCelebrationManager::SkipButtonPressed() {
     setShown(SkipButton, false);
-    const std::string mode = GameConstants::GetGameMode();
-    if (mode == "Classic") {
-        if (GameConstants::Mode == 10) {
+    const GameMode mode = GameConstants::CurrentGameMode();
+    if (mode == GameMode::Classic) {
+        if (GameConstants::Mode() == 10) {
             Log::debug("LevelEndCelebrationManager: no tournament to skip to");
             return;
         }
@@ -340,7 +348,8 @@ void LevelEndCelebrationManager::SkipButtonPressed() {
 }
 
 void LevelEndCelebrationManager::SkipButtonTrophyTimeline() {
-    if (GameConstants::GetGameMode() != "WorldCup" && GameConstants::Mode != 10) skipClassicLevel(true);
+    if (GameConstants::CurrentGameMode() != GameMode::WorldCup && GameConstants::Mode() != 10)
+        skipClassicLevel(true);
     LevelWon = false;
     startRoutine(DisableObjectRoutine());
 }
@@ -359,7 +368,7 @@ void LevelEndCelebrationManager::DisableObjectOnCutsceneEnd() {
 platform::Routine LevelEndCelebrationManager::DisableObjectRoutine() {
     co_await platform::NextFrame{};
     setShown(SkipButtonTrophyCutscene, false);
-    if (GamePlayManager* gpm = GamePlayManager::sInstance) {
+    if (GamePlayManager* gpm = GamePlayManager::instance()) {
         if (gpm->FootballCore && PlayerObj) {
             PlayerObj->transform().setParent(gpm->FootballCore->transform().parent(), true);
             PlayerObj->setActive(true);
@@ -368,7 +377,7 @@ platform::Routine LevelEndCelebrationManager::DisableObjectRoutine() {
         if (gpm->GKPlayer_Parent && GoalkeeperObj) {
             GoalkeeperObj->transform().setParent(&gpm->GKPlayer_Parent->transform(), true);
             GoalkeeperObj->setActive(true);
-            if (GoalKeeper* keeper = GoalKeeper::share) keeper->reset();
+            if (GoalKeeper* keeper = GoalKeeper::share()) keeper->reset();
         }
     }
     setShown(playableDirector, false);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/SessionSingletons.h"
 #include "platform/component.h"
 #include "platform/gameobject.h"
 #include "platform/object.h"
@@ -28,7 +29,7 @@ class LevelEndCelebrationManager : public platform::Component {
     static constexpr float kTrophySkipButtonDelay = 6.0f;
 
     // The first instance; absent outside the gameplay scene.
-    static inline LevelEndCelebrationManager* instance = nullptr;
+    static LevelEndCelebrationManager* instance() { return sessionInstance<LevelEndCelebrationManager>(); }
 
     ObjectRef Camera;   // the level-end camera
     ObjectRef Camera2;  // shown once the trophy timeline is over
@@ -60,7 +61,6 @@ class LevelEndCelebrationManager : public platform::Component {
     void start() override;
     void onEnable() override;
     void onDisable() override;
-    void onDestroy() override;
 
     // The three stagings; delay is the game-time wait before the 3-D scene changes.
     void GameWon(float delay);
@@ -91,8 +91,10 @@ class LevelEndCelebrationManager : public platform::Component {
     bool staged_ = false;  // a staging is under way: left by DisableLevelEnd
 
     platform::TimelinePlayer* director() const;
+    void takeCharacters();
     void celebrate(platform::Animator& kicker);
     void standAt(const ObjectRef& who, const ObjectRef& where);
+    void standKeeperAt(const ObjectRef& where);
     void hideWall();
     void startCelebrationScene();
     // The level controller's route: its result routine, at once, unless this level end's result is

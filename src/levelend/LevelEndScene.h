@@ -2,6 +2,8 @@
 // The level end's objects. In the gameplay scene: the staging with its cameras, stand positions, overlay,
 // skip buttons and trophy timeline. In the menu hub, kept across scenes: the level-complete summary
 // (pop-up 4) and the level-fail panel (pop-up 5).
+#include "data/Screens.h"
+
 namespace platform {
 class GameObject;
 class World;
@@ -14,8 +16,8 @@ class MenuManager;
 
 namespace levelendscene {
 
-inline constexpr int kLevelCompletePopUp = 4;
-inline constexpr int kLevelFailPopUp = 5;
+inline constexpr int kLevelCompletePopUp = screens::LevelComplete;
+inline constexpr int kLevelFailPopUp = screens::LevelFail;
 
 LevelEndCelebrationManager& buildLevelEndStaging(platform::World& world, GamePlayManager& level);
 

@@ -6,11 +6,7 @@
 #include "platform/objects.h"
 
 void RewardkeyController::awake() {
-    if (!instance) instance = this;
-}
-
-void RewardkeyController::onDestroy() {
-    if (instance == this) instance = nullptr;
+    registerSingleton(*this, SingletonRule::FirstWins);
 }
 
 void RewardkeyController::KeyPositionSetter() {}
@@ -24,6 +20,6 @@ void RewardkeyController::KeyCollected() {
     KeysCollected = GameConstants::GetCollectedRewardKeys();
     GameConstants::SetCollectedRewardKeys(KeysCollected + 1);
     chestBoxState = KeyCollectState::collected;
-    if (HudManager* hud = HudManager::instance) hud->UpdateKeyCollection();
+    if (HudManager* hud = HudManager::instance()) hud->UpdateKeyCollection();
     platform::destroy(RewardkeyInstance);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The reward key of a level. Only the members the kick core calls so far live here.
 
+#include "data/SessionSingletons.h"
 #include "platform/component.h"
 #include "platform/gameobject.h"
 #include "platform/object.h"
@@ -9,7 +10,7 @@ enum class KeyCollectState : int { uncollected = 0, collected = 1 };
 
 class RewardkeyController : public platform::Component {
   public:
-    static inline RewardkeyController* instance = nullptr;
+    static RewardkeyController* instance() { return sessionInstance<RewardkeyController>(); }
 
     platform::Ref<platform::GameObject> RewardkeyInstance;  // the key of this level
     KeyCollectState chestBoxState = KeyCollectState::uncollected;
@@ -21,5 +22,4 @@ class RewardkeyController : public platform::Component {
     void KeyCollected();
 
     void awake() override;
-    void onDestroy() override;
 };

@@ -12,7 +12,7 @@
 void BoxScript::onCollisionEnter(const platform::Collision& collision) {
     if (hithappenned || !collision.gameObject().compareTag("ground")) return;
     hithappenned = true;
-    GameConstants::score += static_cast<float>(GamePlayManager::boxhit);
+    GameConstants::score() += static_cast<float>(GamePlayManager::boxhit);
     startRoutine(BoxesDestroyer());
 }
 

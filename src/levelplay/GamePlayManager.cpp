@@ -5,9 +5,11 @@
 #include "data/GameConstants.h"
 #include "data/GenericVariables.h"
 #include "data/HurdlesSetter.h"
+#include "data/Screens.h"
 #include "kick/CameraManager.h"
 #include "kick/GoalDetermine.h"
 #include "kick/GoalKeeper.h"
+#include "kick/GoalKeeperBody.h"
 #include "kick/PlayerAttributeController.h"
 #include "kick/PlayerScript.h"
 #include "kick/Shoot.h"
@@ -49,10 +51,6 @@ platform::GameObject* templateAt(const std::vector<platform::Ref<platform::GameO
 
 }  // namespace
 
-GamePlayManager::~GamePlayManager() {
-    if (sInstance == this) sInstance = nullptr;
-}
-
 int GamePlayManager::ZonePoints(Area area) {
     switch (area) {
         case Area::CornerLeft:
@@ -71,11 +69,7 @@ int GamePlayManager::ZonePoints(Area area) {
 // ---- Lifecycle ------------------------------------------------------------------------------------------
 
 void GamePlayManager::awake() {
-    if (sInstance && sInstance != this) {
-        platform::destroy(gameObject());
-        return;
-    }
-    sInstance = this;
+    if (!registerSingleton(*this, SingletonRule::FirstWinsDestroyCopies)) return;
     spawnModels();
 }
 
@@ -84,7 +78,7 @@ void GamePlayManager::start() {
 }
 
 void GamePlayManager::onDisable() {
-    if (HeaderMenuManager* header = HeaderMenuManager::instance) {
+    if (HeaderMenuManager* header = HeaderMenuManager::instance()) {
         setShown(header->barPenal, true);
         setShown(header->BG, true);
         if (header->SettingsBG)
@@ -96,11 +90,10 @@ void GamePlayManager::onDisable() {
 
 void GamePlayManager::onDestroy() {
     EventsUnlink();
-    if (sInstance == this) sInstance = nullptr;
 }
 
 void GamePlayManager::spawnModels() {
-    MenuManager* hub = MenuManager::Instance;
+    MenuManager* hub = MenuManager::Instance();
     if (!hub) {
         Log::error("GamePlayManager: MenuManager.Instance is null");
         return;
@@ -126,6 +119,9 @@ void GamePlayManager::spawnModels() {
             model.transform().setLocalScale(glm::vec3(1.0f));
             GKPlayer = &model;
             _lastSpawnedGKIndex = keeper;
+            if (GoalKeeperBody* rig =
+                    GKPlayer_Parent ? GKPlayer_Parent->getComponent<GoalKeeperBody>() : nullptr)
+                rig->wearLook(model.transform());
             if (auto* looks = model.getComponent<PlayerAttributeController>()) {
                 GKSkinMaterial = looks->UIPlayerSkin;
                 GKBodyMaterial = looks->UIPlayerBody;
@@ -136,7 +132,7 @@ void GamePlayManager::spawnModels() {
 
 platform::Routine GamePlayManager::settingsButtonInteractableAfter(float seconds) {
     co_await platform::WaitForSeconds{seconds};
-    if (HeaderMenuManager* header = HeaderMenuManager::instance; header && header->SettingsBG)
+    if (HeaderMenuManager* header = HeaderMenuManager::instance(); header && header->SettingsBG)
         if (auto* button = header->SettingsBG->getComponent<platform::ui::Button>())
             button->setInteractable(true);
 }
@@ -147,9 +143,9 @@ int GamePlayManager::randomKeeperOutfit() const {
 }
 
 void GamePlayManager::unlinkAllShotHandlers() {
-    GoalDetermine::EventFinishShoot.remove(this, &GamePlayManager::EventShootFinish);
-    GoalDetermine::EventFinishShoot.remove(this, &GamePlayManager::EventShootFinishMission);
-    GoalDetermine::EventFinishShoot.remove(this, &GamePlayManager::EventShootFinishRewardShot2);
+    GoalDetermine::EventFinishShoot().remove(this, &GamePlayManager::EventShootFinish);
+    GoalDetermine::EventFinishShoot().remove(this, &GamePlayManager::EventShootFinishMission);
+    GoalDetermine::EventFinishShoot().remove(this, &GamePlayManager::EventShootFinishRewardShot2);
 }
 
 void GamePlayManager::firstStart() {
@@ -157,7 +153,7 @@ void GamePlayManager::firstStart() {
     // stale handler would score every shot twice.
     unlinkAllShotHandlers();
 
-    if (HeaderMenuManager* header = HeaderMenuManager::instance) {
+    if (HeaderMenuManager* header = HeaderMenuManager::instance()) {
         setShown(header->barPenal, false);
         setShown(header->BG, false);
         if (header->SettingsBG) {
@@ -170,55 +166,56 @@ void GamePlayManager::firstStart() {
         }
     }
 
-    HudManager* hud = HudManager::instance;
+    HudManager* hud = HudManager::instance();
     if (hud) hud->InterectableOnOffOnscreenButtons(true);
-    const std::string mode = GameConstants::GetGameMode();
-    if (hud && (mode == "Futasl" || mode == "PracticeMode")) setShown(hud->FireballObject, false);
+    const GameMode mode = GameConstants::CurrentGameMode();
+    if (hud && (mode == GameMode::Futsal || mode == GameMode::PracticeMode))
+        setShown(hud->FireballObject, false);
 
     freeStyleCompleted = false;
-    GameConstants::bonusLevelHurdles = true;
+    GameConstants::bonusLevelHurdles() = true;
 
-    if (mode == "Classic" && GameConstants::GetLevelNumber() >= 10 &&
+    if (mode == GameMode::Classic && GameConstants::GetLevelNumber() >= 10 &&
         GenericVariables::IsQuickShootUnlocked() != 1)
         GenericVariables::SetQuickShootUnlocked(1);
 
-    if (mode != "Futasl")
+    if (mode != GameMode::Futsal)
         startRoutine(CrowdSound());
     else
         ChangeGkOutLook(3);
 
-    if (SoundManagerNew* sound = SoundManagerNew::instance) {
-        sound->OnOffSound(MenuManager::SoundBool);
-        sound->OnOffMusic(MenuManager::MusicBool);
+    if (SoundManagerNew* sound = SoundManagerNew::instance()) {
+        sound->OnOffSound(MenuManager::SoundBool());
+        sound->OnOffMusic(MenuManager::MusicBool());
     }
-    if (UITutorialManager* tutorial = UITutorialManager::instance)
+    if (UITutorialManager* tutorial = UITutorialManager::instance())
         tutorial->DisableUpperBottomPanelBlackShader();
     GoalPostAnimator = GoalPost ? GoalPost->getComponent<platform::Animator>() : nullptr;
 
     bool singlePlayer = true;
-    if (mode == "Classic" || mode == "PracticeMode") {
-        if (AdController* ads = AdController::instance) ads->ShowBannerAd(BannerAdTypes::BANNER, false);
+    if (mode == GameMode::Classic || mode == GameMode::PracticeMode) {
+        if (AdController* ads = AdController::instance()) ads->ShowBannerAd(BannerAdTypes::BANNER, false);
         LevelDetailsSetter();
         TargetsArray = GameConstants::GetTargetScores();
         TargetsStarsArray = GameConstants::GetTargetStars();
-        GoalDetermine::EventFinishShoot.add(this, &GamePlayManager::EventShootFinish);
+        GoalDetermine::EventFinishShoot().add(this, &GamePlayManager::EventShootFinish);
         if (hud) hud->UpdateTargetScores();
-    } else if (mode == "Missions") {
-        if (AdController* ads = AdController::instance) ads->ShowBannerAd(BannerAdTypes::BANNER, false);
+    } else if (mode == GameMode::Missions) {
+        if (AdController* ads = AdController::instance()) ads->ShowBannerAd(BannerAdTypes::BANNER, false);
         ChangeGkOutLook(randomKeeperOutfit());
-        EnvironmentNumber = platform::Random::Range(1, 3) == 1 ? 0 : 4;
-        SetEnvironment(EnvironmentNumber);
+        EnvironmentNumber() = platform::Random::Range(1, 3) == 1 ? 0 : 4;
+        SetEnvironment(EnvironmentNumber());
         TargetsArray = GameConstants::GetTargetScores();
-        GoalDetermine::EventFinishShoot.add(this, &GamePlayManager::EventShootFinishMission);
-        if (MenuManager* hub = MenuManager::Instance) hub->MissionHudReseter();
-    } else if (mode == "RewardShot2") {
+        GoalDetermine::EventFinishShoot().add(this, &GamePlayManager::EventShootFinishMission);
+        if (MenuManager* hub = MenuManager::Instance()) hub->MissionHudReseter();
+    } else if (mode == GameMode::RewardShot2) {
         Log::debug("Mode is RewardShot2");
-        if (AdController* ads = AdController::instance) ads->ShowBannerAd(BannerAdTypes::BANNER, false);
+        if (AdController* ads = AdController::instance()) ads->ShowBannerAd(BannerAdTypes::BANNER, false);
         RewardKickItemPicked = false;
-        if (MenuManager* hub = MenuManager::Instance) hub->RewardShot2HudReseter();
-        GoalDetermine::EventFinishShoot.add(this, &GamePlayManager::EventShootFinishRewardShot2);
+        if (MenuManager* hub = MenuManager::Instance()) hub->RewardShot2HudReseter();
+        GoalDetermine::EventFinishShoot().add(this, &GamePlayManager::EventShootFinishRewardShot2);
     } else {
-        if (mode == "WorldCup") ChangeGkOutLook(randomKeeperOutfit());
+        if (mode == GameMode::WorldCup) ChangeGkOutLook(randomKeeperOutfit());
         singlePlayer = false;
     }
 
@@ -230,38 +227,40 @@ void GamePlayManager::firstStart() {
         hud->UpdateKickRemaining("Increment");
     }
     SetSelectedPlayerTextures();
-    GameConstants::IsRateUs = false;
+    GameConstants::IsRateUs() = false;
 
-    if (singlePlayer) {
-        LevelStartInfo info;
-        info.level = GameConstants::GetLevelNumber();
-        info.mode = mode;
-        info.type = GameConstants::Mode;
-        info.kicks = GameConstants::hitsRemaining;
-        if (timerbool) info.time = GameConstants::timer;
-        info.keeperLevel = _keeperLevelWanted;
-        LevelStarted.raise(info);
-    }
+    if (singlePlayer) announceLevelStart();
+}
+
+void GamePlayManager::announceLevelStart() {
+    LevelStartInfo info;
+    info.level = GameConstants::GetLevelNumber();
+    info.mode = GameConstants::GetGameMode();
+    info.type = GameConstants::Mode();
+    info.kicks = GameConstants::hitsRemaining();
+    if (timerbool) info.time = GameConstants::timer();
+    info.keeperLevel = _keeperLevelWanted;
+    LevelStarted().raise(info);
 }
 
 // ---- Clock --------------------------------------------------------------------------------------------
 
 void GamePlayManager::update() {
     if (!timerbool) return;
-    HudManager* hud = HudManager::instance;
+    HudManager* hud = HudManager::instance();
     if (hud) hud->UpdateTimer();
-    const std::string mode = GameConstants::GetGameMode();
-    if (GameConstants::timer >= 0.0f) {
-        const bool heldByCountdown = mode == "Missions" && hud && hud->countDownRemainingTime > 0.0f;
+    const GameMode mode = GameConstants::CurrentGameMode();
+    if (GameConstants::timer() >= 0.0f) {
+        const bool heldByCountdown = mode == GameMode::Missions && hud && hud->countDownRemainingTime > 0.0f;
         if (!heldByCountdown) {
-            GameConstants::timer -= platform::Time::deltaTime();
+            GameConstants::timer() -= platform::Time::deltaTime();
             if (hud) hud->UpdateTimer();
         }
     }
-    if (GameConstants::timer < 0.0f) {
-        if (mode == "Classic")
+    if (GameConstants::timer() < 0.0f) {
+        if (mode == GameMode::Classic)
             LevelCompleteCheck();
-        else if (mode == "Missions")
+        else if (mode == GameMode::Missions)
             MissionCompleteCheck();
     }
 }
@@ -274,33 +273,33 @@ void GamePlayManager::ResetScore() {
     RewardShotEndBool = false;
     freeStyleCompleted = false;
     NumberOfMiss = 0;
-    GameConstants::BonusCoinsCount = 0;
-    GameConstants::score = 0.0f;
-    GameConstants::goalScored = 0.0f;
-    GameConstants::CoinsEarned = 0;
+    GameConstants::BonusCoinsCount() = 0;
+    GameConstants::score() = 0.0f;
+    GameConstants::goalScored() = 0.0f;
+    GameConstants::CoinsEarned() = 0;
     // A result still pending belongs to the attempt being left.
     StopDelayLevelWonCoroutine();
     resultOpened_ = false;
-    if (HudManager* hud = HudManager::instance) hud->countDownRemainingTime = 5.0f;
+    if (HudManager* hud = HudManager::instance()) hud->countDownRemainingTime = 5.0f;
 }
 
 void GamePlayManager::EventsUnlink() {
-    const std::string mode = GameConstants::GetGameMode();
-    if (mode == "Classic" || mode == "PracticeMode")
-        GoalDetermine::EventFinishShoot.remove(this, &GamePlayManager::EventShootFinish);
-    else if (mode == "Missions")
-        GoalDetermine::EventFinishShoot.remove(this, &GamePlayManager::EventShootFinishMission);
-    else if (mode == "RewardShot2")
-        GoalDetermine::EventFinishShoot.remove(this, &GamePlayManager::EventShootFinishRewardShot2);
+    const GameMode mode = GameConstants::CurrentGameMode();
+    if (mode == GameMode::Classic || mode == GameMode::PracticeMode)
+        GoalDetermine::EventFinishShoot().remove(this, &GamePlayManager::EventShootFinish);
+    else if (mode == GameMode::Missions)
+        GoalDetermine::EventFinishShoot().remove(this, &GamePlayManager::EventShootFinishMission);
+    else if (mode == GameMode::RewardShot2)
+        GoalDetermine::EventFinishShoot().remove(this, &GamePlayManager::EventShootFinishRewardShot2);
 }
 
 void GamePlayManager::mainMenuClicked() {
-    GameConstants::score = 0.0f;
-    platform::SceneLoader::loadScene("Menus");
+    GameConstants::score() = 0.0f;
+    platform::SceneLoader::loadScene(screens::kMenus.name);
 }
 
 void GamePlayManager::clearFireball() {
-    FireBallActive = false;
+    FireBallActive() = false;
     setShown(FireParticle, false);
     if (FireParticle2) {
         FireParticle2->setActive(false);
@@ -324,18 +323,18 @@ void GamePlayManager::ResetForNewLevel() {
         GKPlayer->transform().setParent(GKPlayer_Parent ? &GKPlayer_Parent->transform() : nullptr, true);
         GKPlayer->setActive(true);
     }
-    if (Shoot* shoot = Shoot::share) setShown(shoot->GoalKeeperObject, true);
+    if (Shoot* shoot = Shoot::share()) setShown(shoot->GoalKeeperObject, true);
     // Practice and some level types take the goal away; a freshly loaded scene would have it back.
     setShown(GoalPost, true);
     if (GoalColliders)
         for (platform::Transform* child : GoalColliders->transform().children())
             child->gameObject().setActive(true);
-    if (Shoot* shoot = Shoot::share) {
+    if (Shoot* shoot = Shoot::share()) {
         setShown(shoot->GoalPost, true);
         setShown(shoot->GoalDetermineComponents, true);
     }
 
-    if (LevelEndCelebrationManager* staging = LevelEndCelebrationManager::instance) {
+    if (LevelEndCelebrationManager* staging = LevelEndCelebrationManager::instance()) {
         setShown(staging->LevelEndTimelineObject, false);
         setShown(staging->TimelineMainCamera, false);
         setShown(staging->playableDirector, false);
@@ -351,25 +350,25 @@ void GamePlayManager::ResetForNewLevel() {
     spawnModels();
     firstStart();
 
-    if (HudManager* hud = HudManager::instance) {
+    if (HudManager* hud = HudManager::instance()) {
         hud->ReplayLevelStart();
         hud->RestoreGameplayHudButtons();
         hud->updateScore();
         hud->StarsHudDisplayReset();
     }
-    if (LevelStartCutscenesManager* cutscenes = LevelStartCutscenesManager::Instance)
+    if (LevelStartCutscenesManager* cutscenes = LevelStartCutscenesManager::Instance())
         cutscenes->ReplayLevelStartCutscenes();
 
     LevelRestart = true;
-    if (Shoot* shoot = Shoot::share) shoot->DestroyAndClearHurdleInstances();
-    if (HurdlesSetter* hurdles = HurdlesSetter::instance) hurdles->HurdleInstanceDestroyer2();
+    if (Shoot* shoot = Shoot::share()) shoot->DestroyAndClearHurdleInstances();
+    if (HurdlesSetter* hurdles = HurdlesSetter::instance()) hurdles->HurdleInstanceDestroyer2();
 
-    if (Shoot* shoot = Shoot::share) {
+    if (Shoot* shoot = Shoot::share()) {
         shoot->reset();
         shoot->enableTouch();
     }
-    if (CameraManager* camera = CameraManager::share) camera->reset();
-    if (GoalKeeper* keeper = GoalKeeper::share) keeper->reset();
+    if (CameraManager* camera = CameraManager::share()) camera->reset();
+    if (GoalKeeper* keeper = GoalKeeper::share()) keeper->reset();
 }
 
 // ---- End checks -----------------------------------------------------------------------------------------
@@ -377,18 +376,18 @@ void GamePlayManager::ResetForNewLevel() {
 void GamePlayManager::LevelCompleteCheck() {
     if (LevelEndBool) return;
     const float topTarget = static_cast<float>(TargetsArray[2]);
-    if (GameConstants::score >= topTarget) LevelEnded(LevelEndReason::TopTarget);
+    if (GameConstants::score() >= topTarget) LevelEnded(LevelEndReason::TopTarget);
     // A count that has somehow gone past zero still ends the level.
-    else if (!timerbool && GameConstants::hitsRemaining <= 0.0f)
+    else if (!timerbool && GameConstants::hitsRemaining() <= 0.0f)
         LevelEnded(LevelEndReason::KicksOut);
-    else if (timerbool && GameConstants::timer <= 0.0f)
+    else if (timerbool && GameConstants::timer() <= 0.0f)
         LevelEnded(LevelEndReason::ClockOut);
 }
 
 void GamePlayManager::LevelEnded(LevelEndReason reason) {
     const bool won =
-        reason == LevelEndReason::TopTarget || GameConstants::score >= static_cast<float>(TargetsArray[0]);
-    LevelEndReached.raise(reason);
+        reason == LevelEndReason::TopTarget || GameConstants::score() >= static_cast<float>(TargetsArray[0]);
+    LevelEndReached().raise(reason);
     if (won)
         LevelComplete(WaitGameWon);
     else

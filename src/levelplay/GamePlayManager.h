@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/SessionSingletons.h"
 #include "kick/Area.h"
 #include "platform/component.h"
 #include "platform/event.h"
@@ -38,7 +39,7 @@ class GamePlayManager : public platform::Component {
     struct LevelStartInfo {
         int level = 0;
         std::string mode;
-        int type = 0;  // GameConstants::Mode
+        int type = 0;  // GameConstants::Mode()
         float kicks = 0.0f;
         std::optional<float> time;  // the time limit of a timed level
         int keeperLevel = 0;        // the difficulty the keeper is set to; 0 when none was asked for
@@ -52,12 +53,20 @@ class GamePlayManager : public platform::Component {
     };
     enum class LevelEndReason { TopTarget, KicksOut, ClockOut };
 
-    // A single-player attempt has been set up (first start and every in-place advance).
-    static inline platform::Event<const LevelStartInfo&> LevelStarted;
+    // A single-player attempt has been set up (first start, every in-place advance and every restart).
+    static platform::Event<const LevelStartInfo&>& LevelStarted() {
+        return sessionPart<SessionState>().LevelStarted;
+    }
+    // Raises LevelStarted for the attempt as it now stands.
+    void announceLevelStart();
     // A Classic or practice shot has been scored, before the end check runs.
-    static inline platform::Event<const ShotScoreInfo&> ShotScored;
+    static platform::Event<const ShotScoreInfo&>& ShotScored() {
+        return sessionPart<SessionState>().ShotScored;
+    }
     // A Classic level has reached its end, once per attempt.
-    static inline platform::Event<LevelEndReason> LevelEndReached;
+    static platform::Event<LevelEndReason>& LevelEndReached() {
+        return sessionPart<SessionState>().LevelEndReached;
+    }
     struct LevelResultInfo {
         int level = 0;  // the level played: 0 for the bonus level
         bool won = false;
@@ -65,26 +74,37 @@ class GamePlayManager : public platform::Component {
         int coins = 0;  // earned by a win, paid by the summary
     };
     // A Classic level was decided won or lost, once per level end.
-    static inline platform::Event<const LevelResultInfo&> LevelResultDecided;
+    static platform::Event<const LevelResultInfo&>& LevelResultDecided() {
+        return sessionPart<SessionState>().LevelResultDecided;
+    }
+    // Fresh with every game session.
+    struct SessionState {
+        platform::Event<const LevelStartInfo&> LevelStarted;
+        platform::Event<const ShotScoreInfo&> ShotScored;
+        platform::Event<LevelEndReason> LevelEndReached;
+        platform::Event<const LevelResultInfo&> LevelResultDecided;
+        int previousGKDifficulty = 0;  // the keeper's level while a fireball is active
+        bool FireBallActive = false;   // a fireball is active for the current kick
+        int EnvironmentNumber = 0;     // the stadium of the current level (0 to 4)
+    };
 
     // ---- Statics ----------------------------------------------------------------------------------------
     // The controller of the loaded gameplay scene; the first one wins.
-    static inline GamePlayManager* sInstance = nullptr;
-    static GamePlayManager* instance() { return sInstance; }
+    static GamePlayManager* instance() { return sessionInstance<GamePlayManager>(); }
 
     // Points per goal zone and target.
-    static inline int cornerScore = 90;
-    static inline int sidePanel = 30;
-    static inline int topPanel = 60;
-    static inline int midGoal = 20;
-    static inline int dartboardHit = 100;
-    static inline int boxhit = 20;
-    static inline int Brickwall = 100;
-    static inline int PoleHit = 100;
+    static constexpr int cornerScore = 90;
+    static constexpr int sidePanel = 30;
+    static constexpr int topPanel = 60;
+    static constexpr int midGoal = 20;
+    static constexpr int dartboardHit = 100;
+    static constexpr int boxhit = 20;
+    static constexpr int Brickwall = 100;
+    static constexpr int PoleHit = 100;
 
-    static inline int previousGKDifficulty = 0;  // the keeper's level while a fireball is active
-    static inline bool FireBallActive = false;   // a fireball is active for the current kick
-    static inline int EnvironmentNumber = 0;     // the stadium of the current level (0 to 4)
+    static int& previousGKDifficulty() { return sessionPart<SessionState>().previousGKDifficulty; }
+    static bool& FireBallActive() { return sessionPart<SessionState>().FireBallActive; }
+    static int& EnvironmentNumber() { return sessionPart<SessionState>().EnvironmentNumber; }
 
     // The points a goal in the zone is worth on a plain level.
     static int ZonePoints(Area area);
@@ -157,7 +177,6 @@ class GamePlayManager : public platform::Component {
 
     GamePlayManager() = default;
     GamePlayManager(const GamePlayManager&) = default;
-    ~GamePlayManager() override;
 
     // ---- Lifecycle ----------------------------------------------------------------------------------------
     void awake() override;

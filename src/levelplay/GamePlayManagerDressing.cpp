@@ -56,7 +56,7 @@ void dress(const platform::Ref<platform::GameObject>& object,
 // ---- Stadium ----------------------------------------------------------------------------------------------
 
 void GamePlayManager::SetEnvironment(int EnvNum) {
-    const int flow = GameConstants::HalloweenFlow;
+    const int flow = GameConstants::HalloweenFlow();
     if (envObject && (EnvNum != _lastEnvNum || flow != _lastHalloweenFlow)) {
         platform::destroy(*envObject);
         envObject.reset();
@@ -104,7 +104,7 @@ void GamePlayManager::SetEnvironment(int EnvNum) {
     if (const auto* sky = entry(SkyboxMats, EnvNum == 4 ? 1 : 0)) platform::RenderSettings::setSkybox(*sky);
     if (EnvNum == 0)
         if (auto* grounds = stadium.getComponentInChildren<EnvironmentHandler>(true)) {
-            const bool futsal = GameConstants::GetGameMode() == "Futasl";
+            const bool futsal = GameConstants::CurrentGameMode() == GameMode::Futsal;
             setShown(grounds->ground_1, !futsal);
             setShown(grounds->ground_2, futsal);
         }
@@ -122,11 +122,11 @@ void GamePlayManager::ActivateWholeGoal(bool state) {
 
 platform::Routine GamePlayManager::CrowdSound() {
     co_await platform::WaitForSeconds{waitSec3};
-    SoundManagerNew* sound = SoundManagerNew::instance;
+    SoundManagerNew* sound = SoundManagerNew::instance();
     if (!sound) co_return;
-    switch (EnvironmentNumber) {
+    switch (EnvironmentNumber()) {
         case 0:
-            if (GameConstants::GetGameMode() == "Futasl") break;
+            if (GameConstants::CurrentGameMode() == GameMode::Futsal) break;
             [[fallthrough]];
         case 4:
             sound->playMusic("GamePlayBG", true);
@@ -149,7 +149,7 @@ void GamePlayManager::ChangeGkOutLook(int ind) {
 
 platform::Routine GamePlayManager::DelayChangeGkOutLook(int ind) {
     co_await platform::WaitForSeconds{waitSec2};
-    CustomizationScript* looks = CustomizationScript::instance;
+    CustomizationScript* looks = CustomizationScript::instance();
     const bool male = !looks || looks->_genderStatus == PlayerGender::MenPlayer;
     const auto* skin = entry(male ? GKSkin : GKFemaleSkin, ind - 1);
     const auto* clothes = entry(GKClothes, ind - 1);
@@ -163,7 +163,7 @@ platform::Routine GamePlayManager::DelayChangeGkOutLook(int ind) {
         } else {
             const int prop = platform::Random::Range(0, static_cast<int>(looks->HeadProps.size()));
             looks->ChangeHeadProp(*GKPlayer, prop);
-            looks->FemalePlayerHairsChange(*GKPlayer, GameConstants::MultiplayerPlayerGKSkinNumber,
+            looks->FemalePlayerHairsChange(*GKPlayer, GameConstants::MultiplayerPlayerGKSkinNumber(),
                                            looks->getPlayerPropsEnableIndex(*GKPlayer), false);
         }
     }
@@ -172,7 +172,7 @@ platform::Routine GamePlayManager::DelayChangeGkOutLook(int ind) {
 }
 
 void GamePlayManager::SetSelectedPlayerTextures() {
-    CustomizationScript* looks = CustomizationScript::instance;
+    CustomizationScript* looks = CustomizationScript::instance();
     PlayerAttributeController* kicker = Player ? Player->getComponent<PlayerAttributeController>() : nullptr;
     if (looks && kicker) {
         const int skinIndex = GenericVariables::getcurrSkin();
@@ -216,7 +216,7 @@ void GamePlayManager::SetSelectedPlayerTextures() {
 platform::Routine GamePlayManager::LevelDetailTextShowInGameplay(float delay) {
     co_await platform::WaitForSeconds{delay};
     if (!FloatingText3) co_return;
-    Shoot* shoot = Shoot::share;
+    Shoot* shoot = Shoot::share();
     const glm::vec3 at = shoot ? shoot->transform().position() : glm::vec3(0.0f);
     platform::GameObject& hint = platform::instantiate(*FloatingText3, at, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     hint.setActive(true);
@@ -232,26 +232,26 @@ platform::Routine GamePlayManager::LevelDetailTextShowInGameplay(float delay) {
 // -----------------------------------------------------------------------------------------------
 
 void GamePlayManager::onFireballClick() {
-    TutorialManager* tutorial = TutorialManager::instance;
+    TutorialManager* tutorial = TutorialManager::instance();
     if (tutorial && tutorial->FireTutorialBool && GameConstants::GetLevelNumber() == 2) {
         tutorial->TurnOffGameplayTutorial();
         setShown(AreaShoot, true);
         tutorial->FireTutorialBool = false;
     }
 
-    Shoot* shoot = Shoot::share;
-    if (FireBallActive) return;
+    Shoot* shoot = Shoot::share();
+    if (FireBallActive()) return;
     if (shoot && shoot->BallShot) return;
-    if (MenuManager* hub = MenuManager::Instance;
+    if (MenuManager* hub = MenuManager::Instance();
         hub && hub->MainPanels.size() > 1 && hub->MainPanels[1] && hub->MainPanels[1]->activeInHierarchy())
         return;
     if (!GenericVariables::Removefire(1)) return;
 
-    FireBallActive = true;
-    GoalKeeperLevel* keeper = GoalKeeperLevel::share;
-    previousGKDifficulty = keeper ? keeper->_level : 0;
-    Log::debug("previousGKDifficulty " + std::to_string(previousGKDifficulty));
-    if (keeper && previousGKDifficulty != 1) keeper->setLevel(previousGKDifficulty - 1);
+    FireBallActive() = true;
+    GoalKeeperLevel* keeper = GoalKeeperLevel::share();
+    previousGKDifficulty() = keeper ? keeper->_level : 0;
+    Log::debug("previousGKDifficulty() " + std::to_string(previousGKDifficulty()));
+    if (keeper && previousGKDifficulty() != 1) keeper->setLevel(previousGKDifficulty() - 1);
     if (shoot) {
         shoot->_zVelocity += shoot->fireballSpeedIncrement;
         if (auto* trail = shoot->_effect.get()) trail->setEnabled(false);
@@ -259,16 +259,16 @@ void GamePlayManager::onFireballClick() {
     setShown(FireParticle, true);
     setShown(FireBallTriger, true);
     setShown(FireParticle2, true);
-    if (HudManager* hud = HudManager::instance) {
+    if (HudManager* hud = HudManager::instance()) {
         hud->UpdateFireballs();
         if (GameConstants::getStartGamePlayTutorial() == "Yes") hud->UpdateFireballsForTutorial();
     }
 }
 
 void GamePlayManager::restoreGKDifficulty() {
-    if (GoalKeeperLevel* keeper = GoalKeeperLevel::share) keeper->setLevel(previousGKDifficulty);
-    FireBallActive = false;
-    if (Shoot* shoot = Shoot::share) shoot->_zVelocity -= shoot->fireballSpeedIncrement;
+    if (GoalKeeperLevel* keeper = GoalKeeperLevel::share()) keeper->setLevel(previousGKDifficulty());
+    FireBallActive() = false;
+    if (Shoot* shoot = Shoot::share()) shoot->_zVelocity -= shoot->fireballSpeedIncrement;
     setShown(FireParticle, false);
     setShown(FireBallTriger, false);
     setShown(FireParticle2, false);

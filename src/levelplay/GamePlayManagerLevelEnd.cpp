@@ -24,7 +24,6 @@ namespace {
 constexpr float kStagingDelay = 1.2f;
 constexpr float kTrophyWait = 0.5f;
 constexpr float kLevelOneWait = 0.6f;
-constexpr int kBonusLevelType = 44;
 
 bool isTrophyLevel(int level) {
     const auto& list = GameConstants::TrophiesLevelList;
@@ -32,15 +31,15 @@ bool isTrophyLevel(int level) {
 }
 
 void playSound(std::string_view name) {
-    if (SoundManagerNew* sound = SoundManagerNew::instance) sound->playSound(name, false);
+    if (SoundManagerNew* sound = SoundManagerNew::instance()) sound->playSound(name, false);
 }
 
 void disableKickArea() {
-    if (KickAreaController* area = KickAreaController::instance) area->DisableKickArea();
+    if (KickAreaController* area = KickAreaController::instance()) area->DisableKickArea();
 }
 
 LevelEndCelebrationManager* staging() {
-    LevelEndCelebrationManager* s = LevelEndCelebrationManager::instance;
+    LevelEndCelebrationManager* s = LevelEndCelebrationManager::instance();
     if (!s) Log::error("GamePlayManager: LevelEndCelebrationManager.instance is null");
     return s;
 }
@@ -52,19 +51,19 @@ void showObject(const platform::Ref<platform::GameObject>& object) {
 }  // namespace
 
 int GamePlayManager::PlayedLevelNumber() {
-    return GameConstants::Mode == kBonusLevelType ? 0 : GameConstants::GetLevelNumber();
+    return GameConstants::Mode() == GameConstants::kBonusLevelType ? 0 : GameConstants::GetLevelNumber();
 }
 
 GamePlayManager::StarsAndCoins GamePlayManager::winReward() const {
-    const float score = GameConstants::score;
-    StarsAndCoins r{StarsCollected, GameConstants::CoinsEarned, GameConstants::BonusCoinsCount};
+    const float score = GameConstants::score();
+    StarsAndCoins r{StarsCollected, GameConstants::CoinsEarned(), GameConstants::BonusCoinsCount()};
     if (score >= static_cast<float>(TargetsArray[2]))
         r = {3, TargetsStarsArray[2], 0};
     else if (score >= static_cast<float>(TargetsArray[1]))
         r = {2, TargetsStarsArray[1], 0};
     else if (score >= static_cast<float>(TargetsArray[0]))
         r = {1, TargetsStarsArray[0], 0};
-    if (HudManager::TestingWinButtonPressedBool) r = {3, TargetsStarsArray[2] + r.bonus, 0};
+    if (HudManager::TestingWinButtonPressedBool()) r = {3, TargetsStarsArray[2] + r.bonus, 0};
     return r;
 }
 
@@ -91,10 +90,10 @@ void GamePlayManager::LevelComplete(float timer) {
     Log::debug("Progress DelayLevelComplete() Called from Here : ");
 
     if (level >= 2 && GameConstants::getStartGamePlayTutorial() == "Yes")
-        if (TutorialManager* tutorial = TutorialManager::instance) tutorial->TurnOffLevelTwoTutorial();
+        if (TutorialManager* tutorial = TutorialManager::instance()) tutorial->TurnOffLevelTwoTutorial();
 
     const StarsAndCoins reward = winReward();
-    LevelResultDecided.raise(LevelResultInfo{PlayedLevelNumber(), true, reward.stars, reward.coins});
+    LevelResultDecided().raise(LevelResultInfo{PlayedLevelNumber(), true, reward.stars, reward.coins});
 }
 
 void GamePlayManager::LevelFailed(float timer) {
@@ -107,7 +106,7 @@ void GamePlayManager::LevelFailed(float timer) {
     resultOpened_ = false;
     if (LevelEndCelebrationManager* s = staging()) s->GameLost(kStagingDelay);
     DelayLevelCompleteCoroutine = startRoutine(DelayLevelFailed(timer));
-    LevelResultDecided.raise(LevelResultInfo{PlayedLevelNumber(), false, 0, 0});
+    LevelResultDecided().raise(LevelResultInfo{PlayedLevelNumber(), false, 0, 0});
 }
 
 void GamePlayManager::StopDelayLevelWonCoroutine() {
@@ -125,9 +124,9 @@ platform::Routine GamePlayManager::DelayLevelComplete(float timer) {
     }
     resultOpened_ = true;
     playSound("LevelWin");
-    MenuManager::GameOverBoolVideoAd = true;
+    MenuManager::GameOverBoolVideoAd() = true;
 
-    MenuManager* hub = MenuManager::Instance;
+    MenuManager* hub = MenuManager::Instance();
     if (isTrophyLevel(GenericVariables::getTotalLevelsPassed()) &&
         GameConstants::GetSeasonCompleted() == "Yes") {
         GameConstants::SetSeasonCompleted("No");
@@ -141,7 +140,7 @@ platform::Routine GamePlayManager::DelayLevelComplete(float timer) {
         CoinsCollectedSummaryMenuCalling();
     }
     Log::debug("Level complete");
-    if (AnalyticsCallingManager* analytics = AnalyticsCallingManager::Instance)
+    if (AnalyticsCallingManager* analytics = AnalyticsCallingManager::Instance())
         analytics->AnalyticsCallingEndWin();
 }
 
@@ -153,8 +152,8 @@ platform::Routine GamePlayManager::DelayLevelFailed(float timer) {
     }
     resultOpened_ = true;
     playSound("LevelFail");
-    MenuManager::GameOverBoolVideoAd = true;
-    if (MenuManager* hub = MenuManager::Instance) {
+    MenuManager::GameOverBoolVideoAd() = true;
+    if (MenuManager* hub = MenuManager::Instance()) {
         // The chest room opens the fail panel itself when it is left; without one the panel opens now.
         if (GameConstants::GetCollectedRewardKeys() == 3 && hub->ChestBoxMenu)
             hub->ChestBoxMenu->setActive(true);
@@ -164,42 +163,49 @@ platform::Routine GamePlayManager::DelayLevelFailed(float timer) {
         Log::error("GamePlayManager.DelayLevelFailed: MenuManager.Instance is null");
     }
     Log::debug("level fail..." + std::to_string(GameConstants::GetLevelNumber()));
-    if (AnalyticsCallingManager* analytics = AnalyticsCallingManager::Instance)
+    if (AnalyticsCallingManager* analytics = AnalyticsCallingManager::Instance())
         analytics->AnalyticsCallingEndLose();
 }
+
+namespace {
+
+// A replay that earns fewer stars keeps the rating already earned.
+void saveRating(int level, int stars) {
+    GenericVariables::setRating(level, std::max(stars, GenericVariables::getRating(level)));
+    Log::debug("GenericVariables.getRating(GameConstants.GetLevelNumber()) +    " +
+               std::to_string(GenericVariables::getRating(level)));
+}
+
+}  // namespace
 
 // ---- Stars, coins and the next level --------------------------------------------------------------------
 
 void GamePlayManager::CoinsCollectedSummaryMenuCalling() {
     const StarsAndCoins reward = winReward();
-    HudManager::TestingWinButtonPressedBool = false;
+    HudManager::TestingWinButtonPressedBool() = false;
     StarsCollected = reward.stars;
-    GameConstants::CoinsEarned = reward.coins;
-    GameConstants::BonusCoinsCount = reward.bonus;
+    GameConstants::CoinsEarned() = reward.coins;
+    GameConstants::BonusCoinsCount() = reward.bonus;
 
-    MenuManager* hub = MenuManager::Instance;
+    MenuManager* hub = MenuManager::Instance();
     if (GameConstants::GetCollectedRewardKeys() == 3 && hub) showObject(hub->ChestBoxMenu);
     if (hub)
-        DelayLevelCompleteCoroutine = startRoutine(hub->ActiveLevelSuccessPanel(GameConstants::CoinsEarned));
+        DelayLevelCompleteCoroutine =
+            startRoutine(hub->ActiveLevelSuccessPanel(GameConstants::CoinsEarned()));
     else
         Log::error("GamePlayManager.CoinsCollectedSummaryMenuCalling: MenuManager.Instance is null");
 
-    const int level = PlayedLevelNumber();
-    GenericVariables::setRating(level, StarsCollected);
-    Log::debug("GenericVariables.getRating(GameConstants.GetLevelNumber()) +    " +
-               std::to_string(GenericVariables::getRating(level)));
+    saveRating(PlayedLevelNumber(), StarsCollected);
 }
 
 void GamePlayManager::CoinsStarsCollectedOnTournamentWon() {
     StarsCollected = 3;
     // The tournament designs carry only the first coin value.
-    GameConstants::CoinsEarned = TargetsStarsArray[0];
-    const int level = PlayedLevelNumber();
-    GenericVariables::setRating(level, StarsCollected);
-    Log::debug("GenericVariables.getRating(GameConstants.GetLevelNumber()) +    " +
-               std::to_string(GenericVariables::getRating(level)));
-    if (MenuManager* hub = MenuManager::Instance)
-        DelayLevelCompleteCoroutine = startRoutine(hub->ActiveLevelSuccessPanel(GameConstants::CoinsEarned));
+    GameConstants::CoinsEarned() = TargetsStarsArray[0];
+    saveRating(PlayedLevelNumber(), StarsCollected);
+    if (MenuManager* hub = MenuManager::Instance())
+        DelayLevelCompleteCoroutine =
+            startRoutine(hub->ActiveLevelSuccessPanel(GameConstants::CoinsEarned()));
 }
 
 void GamePlayManager::UnlockNextLevel() {
@@ -217,20 +223,20 @@ void GamePlayManager::UnlockNextLevel() {
 // ---- Practice -------------------------------------------------------------------------------------------
 
 void GamePlayManager::setStarsForPracticeMode() {
-    const float score = GameConstants::score;
+    const float score = GameConstants::score();
     if (score >= static_cast<float>(TargetsArray[2]))
-        GameConstants::stars = 3;
+        GameConstants::stars() = 3;
     else if (score >= static_cast<float>(TargetsArray[1]))
-        GameConstants::stars = 2;
+        GameConstants::stars() = 2;
     else if (score >= static_cast<float>(TargetsArray[0]))
-        GameConstants::stars = 1;
+        GameConstants::stars() = 1;
     else
-        GameConstants::stars = 0;
+        GameConstants::stars() = 0;
 }
 
 void GamePlayManager::PracticeCompleteCheck() {
-    const float score = GameConstants::score;
-    const bool kicksUsed = GameConstants::hitsRemaining <= 0.0f;
+    const float score = GameConstants::score();
+    const bool kicksUsed = GameConstants::hitsRemaining() <= 0.0f;
     const bool reachedFirst = score >= static_cast<float>(TargetsArray[0]);
     if (!freeStyleCompleted) {
         if (score >= static_cast<float>(TargetsArray[2]) || (kicksUsed && reachedFirst)) {
@@ -246,7 +252,7 @@ void GamePlayManager::PracticeCompleteCheck() {
         }
     }
     disableKickArea();
-    GameConstants::stars = 0;
+    GameConstants::stars() = 0;
     setStarsForPracticeMode();
 }
 
@@ -254,7 +260,7 @@ platform::Routine GamePlayManager::practiceSuccess() {
     co_await platform::WaitForSeconds{1.0f};
     if (LevelEndCelebrationManager* s = staging()) s->GameWon(kStagingDelay);
     co_await platform::WaitForSeconds{3.5f};
-    if (MenuManager* hub = MenuManager::Instance) hub->ActivatePracticeEndMenu(true);
+    if (MenuManager* hub = MenuManager::Instance()) hub->ActivatePracticeEndMenu(true);
 }
 
 platform::Routine GamePlayManager::practiceFailure() {
@@ -262,7 +268,8 @@ platform::Routine GamePlayManager::practiceFailure() {
     disableKickArea();
     co_await platform::WaitForSeconds{2.0f};
     // A box that fell late may have turned the run into a success.
-    if (GameConstants::hitsRemaining > 0.0f || GameConstants::score >= static_cast<float>(TargetsArray[0])) {
+    if (GameConstants::hitsRemaining() > 0.0f ||
+        GameConstants::score() >= static_cast<float>(TargetsArray[0])) {
         PracticeCompleteCheck();
         co_return;
     }
@@ -271,7 +278,7 @@ platform::Routine GamePlayManager::practiceFailure() {
     freeStyleCompleted = true;
     disableKickArea();
     co_await platform::WaitForSeconds{2.0f};
-    if (MenuManager* hub = MenuManager::Instance) hub->ActivatePracticeEndMenu(true);
+    if (MenuManager* hub = MenuManager::Instance()) hub->ActivatePracticeEndMenu(true);
     const int count = GameConstants::GetKnockDownModeCount();
     AnalyticsManagerSkorvo::Instance().KnockDownModeAnalystics(count, LevelStates::lost);
     AnalyticsManagerSkorvo::Instance().KnockDownModeAnalystics(count, LevelStates::ended);

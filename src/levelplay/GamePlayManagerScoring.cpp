@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "data/GameConstants.h"
+#include "data/TextForms.h"
 #include "kick/ExtraBallScoreMultiScript.h"
 #include "kick/GoalDetermine.h"
 #include "kick/Shoot.h"
@@ -43,17 +44,10 @@ bool isCorner(Area area) {
 
 // A post hit of the shot just finished, taken back so that it counts once.
 bool takePoleHit() {
-    GoalDetermine* goal = GoalDetermine::share;
+    GoalDetermine* goal = GoalDetermine::share();
     if (!goal || goal->_poleArea == Area::None) return false;
     goal->_poleArea = Area::None;
     return true;
-}
-
-// The shortest decimal form of a number: 90, 22.5.
-std::string shortestDecimal(float value) {
-    char buf[32];
-    auto res = std::to_chars(buf, buf + sizeof(buf), value);
-    return res.ec == std::errc() ? std::string(buf, res.ptr) : std::string();
 }
 
 }  // namespace
@@ -63,9 +57,9 @@ void GamePlayManager::EventShootFinish(bool goal, Area area) {
     Log::debug("........................Area Shoot False........................");
     if (AreaShoot) AreaShoot->setActive(false);
     // Penalty-tournament levels are scored by the tournament.
-    if (GameConstants::Mode == 10) return;
+    if (GameConstants::Mode() == 10) return;
     if (goal) {
-        if (VibrationsManager* haptics = VibrationsManager::Instance) haptics->HeavyImpact();
+        if (VibrationsManager* haptics = VibrationsManager::Instance()) haptics->HeavyImpact();
         GoalNetAnimationCaller(static_cast<int>(area));
         ManageGoal(area);
     } else {
@@ -74,7 +68,7 @@ void GamePlayManager::EventShootFinish(bool goal, Area area) {
 }
 
 void GamePlayManager::addPoints(float points) {
-    GameConstants::score += points;
+    GameConstants::score() += points;
 }
 
 void GamePlayManager::shotScored(bool goal, Area area, float points) {
@@ -82,28 +76,29 @@ void GamePlayManager::shotScored(bool goal, Area area, float points) {
     info.isGoal = goal;
     info.area = area;
     info.points = points;
-    info.score = GameConstants::score;
-    info.kicks = GameConstants::hitsRemaining;
-    ShotScored.raise(info);
+    info.score = GameConstants::score();
+    info.kicks = GameConstants::hitsRemaining();
+    ShotScored().raise(info);
 }
 
 void GamePlayManager::ManageGoal(Area areaHit) {
-    const std::string mode = GameConstants::GetGameMode();
-    const bool practice = mode == "PracticeMode";
-    const int type = GameConstants::Mode;
-    HudManager* hud = HudManager::instance;
-    const float before = GameConstants::score;
+    const GameMode mode = GameConstants::CurrentGameMode();
+    const bool practice = mode == GameMode::PracticeMode;
+    const int type = GameConstants::Mode();
+    HudManager* hud = HudManager::instance();
+    const float before = GameConstants::score();
 
     if (!practice && CelebrationParticles) CelebrationParticles->setActive(true);
     tutorialStep(true);
     if (!timerbool) {
-        GameConstants::hitsRemaining -= 1.0f;
-        if (ExtraBallScoreMultiScript* extra = ExtraBallScoreMultiScript::instance) extra->EnableExtraBall();
+        GameConstants::hitsRemaining() -= 1.0f;
+        if (ExtraBallScoreMultiScript* extra = ExtraBallScoreMultiScript::instance())
+            extra->EnableExtraBall();
     }
 
     if (isDartboardLevel(type)) {
         // The flag is cleared when the ball is placed for the next kick.
-        if (Shoot::DartBoardHitBool) {
+        if (Shoot::DartBoardHitBool()) {
             GoalScoreFloatingTextShow();
             scoreValue = static_cast<float>(dartboardHit);
             FloatingScoreTextShow();
@@ -129,13 +124,13 @@ void GamePlayManager::ManageGoal(Area areaHit) {
     } else {
         scoreValue = static_cast<float>(ZonePoints(areaHit));
         if (isCircleLevel(type)) {
-            scoreValue *= Shoot::CircleMultiplier;
-            Shoot::CircleMultiplier = 1.0f;
+            scoreValue *= Shoot::CircleMultiplier();
+            Shoot::CircleMultiplier() = 1.0f;
             addPoints(scoreValue);
         } else if (isGoalCircleLevel(type)) {
-            if (Shoot::GoalCircle) {
-                Shoot::GoalCircle = false;
-                Shoot::GoalCircleNum = 0.0f;
+            if (Shoot::GoalCircle()) {
+                Shoot::GoalCircle() = false;
+                Shoot::GoalCircleNum() = 0.0f;
                 GoalScoreFloatingTextShow();
                 FloatingScoreTextShow();
                 addPoints(scoreValue);
@@ -144,8 +139,8 @@ void GamePlayManager::ManageGoal(Area areaHit) {
                 GoalMissFloatingTextShow();
             }
         } else if (type == 45) {
-            if (Shoot::TrampolineHitBool) {
-                Shoot::TrampolineHitBool = false;
+            if (Shoot::TrampolineHitBool()) {
+                Shoot::TrampolineHitBool() = false;
                 GoalScoreFloatingTextShow();
                 FloatingScoreTextShow();
                 addPoints(scoreValue);
@@ -167,20 +162,20 @@ void GamePlayManager::ManageGoal(Area areaHit) {
         hud->updateStars();
         hud->UpdateKickRemaining("Decrement");
     }
-    shotScored(true, areaHit, GameConstants::score - before);
+    shotScored(true, areaHit, GameConstants::score() - before);
     CompleteCheckForMode();
 }
 
 void GamePlayManager::ManageMiss() {
-    const std::string mode = GameConstants::GetGameMode();
-    const bool practice = mode == "PracticeMode";
-    const int type = GameConstants::Mode;
-    HudManager* hud = HudManager::instance;
-    const float before = GameConstants::score;
+    const GameMode mode = GameConstants::CurrentGameMode();
+    const bool practice = mode == GameMode::PracticeMode;
+    const int type = GameConstants::Mode();
+    HudManager* hud = HudManager::instance();
+    const float before = GameConstants::score();
 
     ++NumberOfMiss;
-    if (GameConstants::NumberOfRestarts == 1 && NumberOfMiss == 3) {
-        GameConstants::NumberOfRestarts = 0;
+    if (GameConstants::NumberOfRestarts() == 1 && NumberOfMiss == 3) {
+        GameConstants::NumberOfRestarts() = 0;
         NumberOfMiss = 0;
         if (GameConstants::getStartGamePlayTutorial() != "Yes" && hud)
             hud->EnableDisableSkipLevelButton(true);
@@ -188,12 +183,12 @@ void GamePlayManager::ManageMiss() {
 
     if (!tutorialStep(false)) {
         if (isCircleLevel(type)) {
-            Shoot::CircleMultiplier = 1.0f;
+            Shoot::CircleMultiplier() = 1.0f;
         } else if (isGoalCircleLevel(type)) {
-            Shoot::GoalCircle = false;
-            Shoot::GoalCircleNum = 0.0f;
+            Shoot::GoalCircle() = false;
+            Shoot::GoalCircleNum() = 0.0f;
         } else if (type == 45) {
-            Shoot::TrampolineHitBool = false;
+            Shoot::TrampolineHitBool() = false;
         }
     }
 
@@ -210,21 +205,22 @@ void GamePlayManager::ManageMiss() {
     }
 
     if (!timerbool) {
-        GameConstants::hitsRemaining -= 1.0f;
-        if (ExtraBallScoreMultiScript* extra = ExtraBallScoreMultiScript::instance) extra->EnableExtraBall();
+        GameConstants::hitsRemaining() -= 1.0f;
+        if (ExtraBallScoreMultiScript* extra = ExtraBallScoreMultiScript::instance())
+            extra->EnableExtraBall();
         if (hud) hud->UpdateKickRemaining("Decrement");
     }
     if (hud) {
         hud->updateScore();
         hud->updateStars();
     }
-    shotScored(false, Area::None, GameConstants::score - before);
+    shotScored(false, Area::None, GameConstants::score() - before);
     CompleteCheckForMode();
 }
 
 bool GamePlayManager::tutorialStep(bool goal) {
     const int level = GameConstants::GetLevelNumber();
-    TutorialManager* tutorial = TutorialManager::instance;
+    TutorialManager* tutorial = TutorialManager::instance();
     if (level == 1) {
         if (tutorial) {
             if (goal && tutorial->tutorialNumber <= 4) ++tutorial->tutorialNumber;
@@ -262,19 +258,19 @@ void GamePlayManager::GoalNetAnimationCaller(int areaHit) {
 }
 
 void GamePlayManager::GoalScoreFloatingTextShow() {
-    if (SoundManagerNew* sound = SoundManagerNew::instance) sound->playSound("GoalScoreHuman", false);
+    if (SoundManagerNew* sound = SoundManagerNew::instance()) sound->playSound("GoalScoreHuman", false);
 }
 
 void GamePlayManager::FloatingScoreTextShow() {
     if (!FloatingText) return;
-    Shoot* shoot = Shoot::share;
+    Shoot* shoot = Shoot::share();
     const glm::vec3 at = shoot ? shoot->transform().position() : glm::vec3(0.0f);
     platform::GameObject& copy = platform::instantiate(*FloatingText, at, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     copy.setActive(true);
     if (auto* text = copy.getComponentInChildren<platform::TextMesh>())
-        text->setText(shortestDecimal(scoreValue));
+        text->setText(shortestText(scoreValue));
     copy.transform().setPosition(at + glm::vec3(0.0f, 0.5f, 0.0f));
-    if (GameConstants::Mode == 59)
+    if (GameConstants::Mode() == 59)
         copy.transform().setRotation(platform::eulerToQuat(glm::vec3(0.0f, -90.0f, 0.0f)));
     // One copy per scored shot: it must not outlive its moment.
     platform::destroy(copy, kFloatingTextSeconds);
@@ -301,17 +297,17 @@ platform::Routine GamePlayManager::missedText(float duration) {
 }
 
 void GamePlayManager::CompleteCheckForMode() {
-    const std::string mode = GameConstants::GetGameMode();
-    if (mode == "Classic")
+    const GameMode mode = GameConstants::CurrentGameMode();
+    if (mode == GameMode::Classic)
         LevelCompleteCheck();
-    else if (mode == "PracticeMode")
+    else if (mode == GameMode::PracticeMode)
         PracticeCompleteCheck();
 }
 
 void GamePlayManager::ScoreChangedInPlay() {
-    if (HudManager* display = HudManager::instance) {
+    if (HudManager* display = HudManager::instance()) {
         display->updateStars();
         display->updateScore();
     }
-    if (GamePlayManager* gpm = sInstance) gpm->CompleteCheckForMode();
+    if (GamePlayManager* gpm = instance()) gpm->CompleteCheckForMode();
 }

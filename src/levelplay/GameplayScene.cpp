@@ -8,6 +8,7 @@
 #include "levelplay/LevelPlayScene.h"
 #include "platform/engine.h"
 #include "platform/scene.h"
+#include "platform/ui/button.h"
 
 GameplayScene buildGameplayScene(platform::Engine& engine) {
     platform::World& world = engine.world();
@@ -21,6 +22,9 @@ GameplayScene buildGameplayScene(platform::Engine& engine) {
     s.level = &levelplayscene::buildLevelPlay(world, s.kick, s.kicker, s.hud->UI_Canvas.get());
     // The keeper models the level controller spawns are worn by the kick core's keeper.
     s.level->GKPlayer_Parent = s.keeper.keeper;
+    if (s.hud->FireballObject)
+        if (auto* fire = s.hud->FireballObject->getComponent<platform::ui::Button>())
+            fire->onClick.add(s.level, &GamePlayManager::onFireballClick);
     targetscene::buildTargets(world, s.kick, s.level);
     s.levelEnd = &levelendscene::buildLevelEndStaging(world, *s.level);
     return s;

@@ -1,5 +1,6 @@
 #pragma once
 // The gameplay scene "Gameplay", build index 2: each subsystem adds its own objects to it.
+#include "data/Screens.h"
 #include "kick/GameplaySceneKeeper.h"
 #include "kick/GameplaySceneKick.h"
 #include "kick/GameplaySceneKicker.h"
@@ -13,8 +14,8 @@ class GamePlayManager;
 class HudManager;
 class LevelEndCelebrationManager;
 
-inline constexpr int kGameplayBuildIndex = 2;
-inline constexpr const char* kGameplaySceneName = "Gameplay";
+inline constexpr int kGameplayBuildIndex = screens::kGameplay.buildIndex;
+inline constexpr const char* kGameplaySceneName = screens::kGameplay.name;
 
 struct GameplayScene {
     kickscene::KickScene kick;

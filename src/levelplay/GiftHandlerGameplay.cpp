@@ -4,15 +4,11 @@
 #include "platform/prefs.h"
 
 void GiftHandlerGameplay::awake() {
-    if (!Instance) Instance = this;
-}
-
-void GiftHandlerGameplay::onDestroy() {
-    if (Instance == this) Instance = nullptr;
+    registerSingleton(*this, SingletonRule::FirstWins);
 }
 
 void GiftHandlerGameplay::FreeGiftBoxCollected() {
     platform::Prefs::SetString("freeNewUserGiftBox", "YES");
-    if (MenuManager* hub = MenuManager::Instance; hub && hub->_InGameGiftRewardPanel)
+    if (MenuManager* hub = MenuManager::Instance(); hub && hub->_InGameGiftRewardPanel)
         hub->_InGameGiftRewardPanel->setActive(true);
 }

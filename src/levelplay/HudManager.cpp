@@ -6,6 +6,7 @@
 #include "data/CupKeys.h"
 #include "data/GameConstants.h"
 #include "data/GenericVariables.h"
+#include "data/TextForms.h"
 #include "kick/ExtraBallScoreMultiScript.h"
 #include "kick/Shoot.h"
 #include "levelplay/GamePlayManager.h"
@@ -33,13 +34,7 @@ std::string number(int value) {
     return std::to_string(value);
 }
 std::string number(float value) {
-    char buf[32];
-    auto res = std::to_chars(buf, buf + sizeof(buf), value);
-    return std::string(buf, res.ptr);
-}
-
-const char* boolWord(bool b) {
-    return b ? "True" : "False";
+    return shortestText(value);
 }
 
 void show(const HudManager::ObjectRef& object, bool shown) {
@@ -92,7 +87,7 @@ void fill(const HudManager::Bar& bar, float amount) {
 }
 
 GamePlayManager* levelController() {
-    return GamePlayManager::sInstance;
+    return GamePlayManager::instance();
 }
 
 void showShootArea(bool shown) {
@@ -102,8 +97,8 @@ void showShootArea(bool shown) {
         Log::warning("HudManager: no level controller; shooting area left as it is");
 }
 
-bool isGameMode(std::string_view mode) {
-    return GameConstants::GetGameMode() == mode;
+bool isGameMode(GameMode mode) {
+    return GameConstants::CurrentGameMode() == mode;
 }
 
 }  // namespace
@@ -112,11 +107,7 @@ bool isGameMode(std::string_view mode) {
 
 void HudManager::awake() {
     if (countDownTimeText) timerAnimation = countDownTimeText->getComponent<platform::LegacyAnimation>();
-    if (instance && instance != this) {
-        platform::destroy(gameObject());
-        return;
-    }
-    instance = this;
+    registerSingleton(*this, SingletonRule::FirstWinsDestroyCopies);
 }
 
 void HudManager::start() {
@@ -125,23 +116,19 @@ void HudManager::start() {
 
 void HudManager::update() {
     GamePlayManager* gpm = levelController();
-    if (gpm && gpm->timerbool && isGameMode("Missions")) CountDownTime();
-}
-
-void HudManager::onDestroy() {
-    if (instance == this) instance = nullptr;
+    if (gpm && gpm->timerbool && isGameMode(GameMode::Missions)) CountDownTime();
 }
 
 // ---- Level start ------------------------------------------------------------------------------------------
 
 void HudManager::ReplayLevelStart() {
     HudDetailSetter();
-    if (isGameMode("Classic")) show(levelNumber, true);
+    if (isGameMode(GameMode::Classic)) show(levelNumber, true);
 }
 
 void HudManager::HudDetailSetter() {
-    const std::string mode = GameConstants::GetGameMode();
-    const int levelType = GameConstants::Mode;
+    const GameMode mode = GameConstants::CurrentGameMode();
+    const int levelType = GameConstants::Mode();
 
     if (permanentLevelNo) permanentLevelNo->setText("Level " + number(GameConstants::GetLevelNumber()));
 
@@ -160,13 +147,13 @@ void HudManager::HudDetailSetter() {
         }
     };
 
-    if (mode == "Missions") {
+    if (mode == GameMode::Missions) {
         missionLayout();
         if (GamePlayManager* gpm = levelController())
             gpm->MissionDetailsSetter();
         else
             Log::warning("HudManager: no level controller; mission design not applied");
-        switch (GameConstants::_MissionModeState) {
+        switch (GameConstants::_MissionModeState()) {
             case GameConstants::missionMode::goalTarget:
                 show(GoalScorePanel, true);
                 show(TargetGoalPanel, true);
@@ -185,8 +172,8 @@ void HudManager::HudDetailSetter() {
             case GameConstants::missionMode::none:
                 break;
         }
-    } else if (mode == "Classic" || mode == GenericVariables::PracticeMode) {
-        if (mode == GenericVariables::PracticeMode)
+    } else if (mode == GameMode::Classic || mode == GameMode::PracticeMode) {
+        if (mode == GameMode::PracticeMode)
             startRoutine(ShowPracticeLevelText());
         else if (levelType != 44 && levelType != 10)
             startRoutine(ShowLevelNumber());
@@ -204,17 +191,17 @@ void HudManager::HudDetailSetter() {
         if (levelType == 8) EnableLevelDetailOnscreenTexts();
         if (GameConstants::getStartGamePlayTutorial() == "Yes")
             write(FireBallsText2, number(GenericVariables::getFireRemaining()));
-    } else if (mode == "RewardShot") {
+    } else if (mode == GameMode::RewardShot) {
         missionLayout();
         show(GoalScorePanel, true);
         show(TargetGoalPanel, true);
         show(ScorePanel, false);
-    } else if (mode == "RewardShot2") {
+    } else if (mode == GameMode::RewardShot2) {
         missionLayout();
         show(GoalScorePanel, false);
         show(TargetGoalPanel, false);
         show(ScorePanel, false);
-    } else if (mode == "WorldCup") {
+    } else if (mode == GameMode::WorldCup) {
         show(TournamentPanel_WorldCup, true);
         show(MissionsHud, false);
         show(TournamentPanel, false);
@@ -229,15 +216,15 @@ void HudManager::HudDetailSetter() {
     const bool testing = AdConstants::isTestingLicenseAvailable();
     show(WinLevelButton, testing);
     show(LoseLevelButton, testing);
-    TestingWinButtonPressedBool = false;
-    TestingLoseButtonPressedBool = false;
+    TestingWinButtonPressedBool() = false;
+    TestingLoseButtonPressedBool() = false;
 
     FireButtonEnableDisableInGamePlay();
 }
 
 platform::Routine HudManager::ShowLevelNumber() {
-    const bool fireTutorial = TutorialManager::instance && TutorialManager::instance->FireTutorialBool;
-    if (isGameMode("Classic") && GameConstants::GetLevelNumber() == 2 && fireTutorial) co_return;
+    const bool fireTutorial = TutorialManager::instance() && TutorialManager::instance()->FireTutorialBool;
+    if (isGameMode(GameMode::Classic) && GameConstants::GetLevelNumber() == 2 && fireTutorial) co_return;
     showShootArea(true);
 }
 
@@ -260,7 +247,7 @@ platform::Routine HudManager::ShowPracticeLevelText() {
 // ---- Score, stars, targets, kicks, timer, distance --------------------------------------------------------
 
 void HudManager::updateScore() {
-    const float s = GameConstants::score;
+    const float s = GameConstants::score();
     const auto& t = TargetScoresInt;
     write(CurrentScore, number(s));
     float b1 = full(t[0]), b2 = full(t[1]), b3 = full(t[2]);
@@ -279,7 +266,7 @@ void HudManager::updateScore() {
 }
 
 void HudManager::updateStars() {
-    const float s = GameConstants::score;
+    const float s = GameConstants::score();
     for (std::size_t i = 0; i < TargetScoresInt.size() && i < StarImageArray.size(); ++i)
         if (s >= static_cast<float>(TargetScoresInt[i]))
             for (std::size_t j = 0; j <= i; ++j)
@@ -301,7 +288,7 @@ void HudManager::UpdateTargetScores() {
 
 void HudManager::UpdateKickRemaining(std::string_view status) {
     auto* panelAnimation = KickPanel ? KickPanel->getComponent<platform::LegacyAnimation>() : nullptr;
-    ExtraBallScoreMultiScript* extraBall = ExtraBallScoreMultiScript::instance;
+    ExtraBallScoreMultiScript* extraBall = ExtraBallScoreMultiScript::instance();
     if (status == "Increment") {
         if (panelAnimation) panelAnimation->play("KickRemainingUIpanel");
         if (extraBall) extraBall->ExtraBallBoolHit = false;
@@ -310,11 +297,11 @@ void HudManager::UpdateKickRemaining(std::string_view status) {
         const bool hitExtraBall = extraBall && extraBall->ExtraBallBoolHit;
         if (panelAnimation && !hitExtraBall) panelAnimation->play("KickRemainingUIpanelDeduction");
     }
-    write(KickRemaining, number(GameConstants::hitsRemaining));
+    write(KickRemaining, number(GameConstants::hitsRemaining()));
 }
 
 void HudManager::UpdateTimer() {
-    write(TimerText, number(static_cast<int>(GameConstants::timer)));
+    write(TimerText, number(static_cast<int>(GameConstants::timer())));
 }
 
 platform::Routine HudManager::HudTimerUpdateAtStart() {
@@ -329,7 +316,7 @@ void HudManager::TimerPanelEnabler() {
 
 void HudManager::KicksPanelEnabler() {
     show(TimerPanel, false);
-    if (!isGameMode("Futasl")) {
+    if (!isGameMode(GameMode::Futsal)) {
         show(KickPanel, true);
         Log::debug("Kick Panel is active here");
     }
@@ -337,7 +324,7 @@ void HudManager::KicksPanelEnabler() {
 
 void HudManager::UpdateDistance() {
     if (!DistanceText || !DistanceText->gameObject().activeInHierarchy()) return;
-    const Shoot* shoot = Shoot::share;
+    const Shoot* shoot = Shoot::share();
     if (!shoot) {
         Log::warning("HudManager: no shot controller; distance left as it is");
         return;
@@ -368,7 +355,7 @@ void HudManager::CountDownTime() {
 }
 
 void HudManager::UpdateMissionTargetScore() {
-    write(TargetGoals, number(GameConstants::MissionTargetScore));
+    write(TargetGoals, number(GameConstants::MissionTargetScore()));
 }
 
 void HudManager::UpdateMissionTargetGoals() {
@@ -376,7 +363,7 @@ void HudManager::UpdateMissionTargetGoals() {
 }
 
 void HudManager::UpdateMissionGoalScored() {
-    write(GoalScored, number(GameConstants::goalScored));
+    write(GoalScored, number(GameConstants::goalScored()));
 }
 
 void HudManager::UpdateLevelComplete() {
@@ -444,7 +431,7 @@ void HudManager::MissionsPenaltiesReset() {
 }
 
 void HudManager::updateTournamentScores() {
-    const TournamentHandler* tournament = TournamentHandler::instance;
+    const TournamentHandler* tournament = TournamentHandler::instance();
     if (!tournament) {
         Log::warning("HudManager: no tournament controller; scores left as they are");
         return;
@@ -455,7 +442,7 @@ void HudManager::updateTournamentScores() {
 }
 
 void HudManager::updateTournamanentRoundName() {
-    const TournamentHandler* tournament = TournamentHandler::instance;
+    const TournamentHandler* tournament = TournamentHandler::instance();
     if (!tournament) {
         Log::warning("HudManager: no tournament controller; round caption left as it is");
         return;
@@ -514,7 +501,7 @@ void HudManager::updateTournamanentRoundName_WorldCup() {
 }
 
 void HudManager::setPlayerAndOppoentFlag_Name_WorldCup() {
-    WorldCupManager* cups = WorldCupManager::instance.get();
+    WorldCupManager* cups = WorldCupManager::instance();
     if (!cups) {
         Log::warning("HudManager: no cup manager; cup header left as it is");
         return;
@@ -585,8 +572,8 @@ void HudManager::DisableExtraObjectFromScreen() {
           &flyingFreeRewardButton, &InAppsButton, &SkipLevelButton, &Fireball_AdButton, &ItemBuyButton,
           &KeysPanel, &WinLevelButton, &LoseLevelButton})
         show(*object, false);
-    if (isGameMode("Multiplayer1") || isGameMode("Multiplayer2")) {
-        if (HudManagerMultiplayer* versus = HudManagerMultiplayer::instance) {
+    if (isGameMode(GameMode::Multiplayer1) || isGameMode(GameMode::Multiplayer2)) {
+        if (HudManagerMultiplayer* versus = HudManagerMultiplayer::instance()) {
             show(versus->MultiplayerHud, false);
             show(versus->Area_GK_Control, false);
         } else {
@@ -621,8 +608,8 @@ void HudManager::EnableDisableFireBallButton(bool active) {
 
 void HudManager::FireButtonEnableDisableInGamePlay() {
     const int level = GameConstants::GetLevelNumber();
-    const std::string mode = GameConstants::GetGameMode();
-    if (level == 1 || level == 0 || mode == "Futasl" || mode == GenericVariables::PracticeMode) {
+    const GameMode mode = GameConstants::CurrentGameMode();
+    if (level == 1 || level == 0 || mode == GameMode::Futsal || mode == GameMode::PracticeMode) {
         EnableDisableFireBallButton(false);
         startRoutine(DelayOnClickFireballButton(false));
     } else {
@@ -661,7 +648,7 @@ void HudManager::EnableDisableSkipLevelButton(bool active) {
 }
 
 platform::Routine HudManager::DelayEnableDisableSkipLevelButton(bool active) {
-    if (isGameMode(GenericVariables::PracticeMode)) co_return;
+    if (isGameMode(GameMode::PracticeMode)) co_return;
     if (!active) {
         show(SkipLevelButton, false);
         co_return;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/SessionSingletons.h"
 #include "platform/component.h"
 #include "platform/gameobject.h"
 #include "platform/legacy_animation.h"
@@ -29,10 +30,19 @@ class HudManager : public platform::Component {
     static constexpr float kCountDownSeconds = 5.0f;
 
     // The one display; the first created wins, a later copy destroys its own scene object.
-    static inline HudManager* instance = nullptr;
+    static HudManager* instance() { return sessionInstance<HudManager>(); }
     // Set by the developer win button; every set-up clears both.
-    static inline bool TestingWinButtonPressedBool = false;
-    static inline bool TestingLoseButtonPressedBool = false;
+    // Fresh with every game session.
+    struct SessionState {
+        bool TestingWinButtonPressedBool = false;
+        bool TestingLoseButtonPressedBool = false;
+    };
+    static bool& TestingWinButtonPressedBool() {
+        return sessionPart<SessionState>().TestingWinButtonPressedBool;
+    }
+    static bool& TestingLoseButtonPressedBool() {
+        return sessionPart<SessionState>().TestingLoseButtonPressedBool;
+    }
 
     ObjectRef HudScreen;  // hidden while a level-start cutscene plays
     ObjectRef UI_Canvas;
@@ -125,7 +135,6 @@ class HudManager : public platform::Component {
     void awake() override;
     void start() override;
     void update() override;
-    void onDestroy() override;
 
     // ---- Level start ----
     void ReplayLevelStart();

@@ -3,13 +3,5 @@
 #include "platform/objects.h"
 
 void HudManagerMultiplayer::awake() {
-    if (instance && instance != this) {
-        platform::destroy(gameObject());
-        return;
-    }
-    instance = this;
-}
-
-void HudManagerMultiplayer::onDestroy() {
-    if (instance == this) instance = nullptr;
+    registerSingleton(*this, SingletonRule::FirstWinsDestroyCopies);
 }

@@ -18,6 +18,7 @@
 #include "platform/objects.h"
 #include "platform/particles.h"
 #include "platform/renderer.h"
+#include "platform/scene_builder.h"
 #include "platform/text_mesh.h"
 #include "platform/ui/builder.h"
 #include "platform/ui/text.h"
@@ -32,14 +33,6 @@ using platform::World;
 
 constexpr platform::Color kGrassColor{0.2f, 0.52f, 0.18f, 1.0f};
 constexpr platform::Color kFrostColor{0.62f, 0.74f, 0.64f, 1.0f};
-
-GameObject& child(World& world, const std::string& name, GameObject& parent, const glm::vec3& localPosition,
-                  bool shown = true) {
-    GameObject& o = world.create(name, &parent.transform());
-    o.transform().setLocalPosition(localPosition);
-    o.setActive(shown);
-    return o;
-}
 
 GameObject& effect(World& world, const std::string& name, GameObject* parent) {
     GameObject& o = world.create(name, parent ? &parent->transform() : nullptr);
@@ -99,7 +92,7 @@ void addCharacterTemplates(World& world, MenuManager& hub) {
 }
 
 MenuManager& ensureMenuHub(World& world) {
-    if (MenuManager* hub = MenuManager::Instance) return *hub;
+    if (MenuManager* hub = MenuManager::Instance()) return *hub;
     if (MenuManager* hub = platform::findObjectOfType<MenuManager>(true)) return *hub;
     GameObject& object = world.create("MenuManager");
     auto& hub = object.addComponent<MenuManager>();
@@ -120,6 +113,8 @@ GamePlayManager& buildLevelPlay(World& world, const kickscene::KickScene& kick,
     gpm.Football = kick.ball.ball;
     gpm.FootballCore = kick.ball.ball;
     gpm.GamePlaySceneCanvas = canvas;
+    // Shown by the design on the wall level types only, and hidden by the level-end staging.
+    gpm.wall = kick.wall.root;
 
     // Goal: the woodwork and net carry the ripple; their colliders go with the frame.
     gpm.GoalPost = kick.goal.posts;

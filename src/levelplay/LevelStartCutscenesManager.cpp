@@ -1,11 +1,7 @@
 #include "levelplay/LevelStartCutscenesManager.h"
 
 void LevelStartCutscenesManager::awake() {
-    if (!Instance) Instance = this;
-}
-
-void LevelStartCutscenesManager::onDestroy() {
-    if (Instance == this) Instance = nullptr;
+    registerSingleton(*this, SingletonRule::FirstWins);
 }
 
 void LevelStartCutscenesManager::ReplayLevelStartCutscenes() {}

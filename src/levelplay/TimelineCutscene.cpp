@@ -1,11 +1,7 @@
 #include "levelplay/TimelineCutscene.h"
 
 void TimelineCutscene::awake() {
-    if (!instance) instance = this;
-}
-
-void TimelineCutscene::onDestroy() {
-    if (instance == this) instance = nullptr;
+    registerSingleton(*this, SingletonRule::FirstWins);
 }
 
 void TimelineCutscene::PlayCutscene() {}

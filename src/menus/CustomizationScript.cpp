@@ -2,14 +2,12 @@
 
 #include "data/GenericVariables.h"
 
-CustomizationScript* CustomizationScript::instance = nullptr;
-
 CustomizationScript::CustomizationScript() {
-    if (instance == nullptr) instance = this;
+    registerSingleton(*this, SingletonRule::FirstWins);
 }
 
 CustomizationScript::~CustomizationScript() {
-    if (instance == this) instance = nullptr;
+    releaseSingleton(*this);
 }
 
 // The models' head props and hairs come with the dressing of the characters.

@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "data/SessionSingletons.h"
+
 namespace platform {
 class GameObject;
 class Texture;
@@ -19,7 +21,7 @@ struct CustomisationItem {
 class CustomizationScript {
   public:
     // The one catalogue; the first one created keeps it.
-    static CustomizationScript* instance;
+    static CustomizationScript* instance() { return sessionInstance<CustomizationScript>(); }
 
     CustomizationScript();
     ~CustomizationScript();

@@ -3,14 +3,6 @@
 #include "platform/objects.h"
 
 void HeaderMenuManager::awake() {
-    if (instance && instance != this) {
-        platform::destroy(gameObject());
-        return;
-    }
-    instance = this;
+    if (!registerSingleton(*this, SingletonRule::FirstWinsDestroyCopies)) return;
     platform::dontDestroyOnLoad(gameObject());
-}
-
-void HeaderMenuManager::onDestroy() {
-    if (instance == this) instance = nullptr;
 }

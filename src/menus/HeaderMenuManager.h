@@ -1,5 +1,6 @@
 #pragma once
 // The persistent top bar. Only the members the level controller uses so far live here.
+#include "data/SessionSingletons.h"
 #include "platform/component.h"
 #include "platform/gameobject.h"
 #include "platform/object.h"
@@ -9,12 +10,11 @@ class HeaderMenuManager : public platform::Component {
     using ObjectRef = platform::Ref<platform::GameObject>;
 
     // The first instance; may be absent.
-    static inline HeaderMenuManager* instance = nullptr;
+    static HeaderMenuManager* instance() { return sessionInstance<HeaderMenuManager>(); }
 
     ObjectRef barPenal;    // the bar
     ObjectRef BG;          // its background
     ObjectRef SettingsBG;  // the settings button's image, with its button
 
     void awake() override;
-    void onDestroy() override;
 };

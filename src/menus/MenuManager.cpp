@@ -4,6 +4,7 @@
 
 #include "data/GameConstants.h"
 #include "data/GenericVariables.h"
+#include "data/Screens.h"
 #include "kick/PlayerScript.h"
 #include "levelend/LevelEndCelebrationManager.h"
 #include "levelplay/GamePlayManager.h"
@@ -26,27 +27,15 @@ void setShownAt(const std::vector<platform::Ref<platform::GameObject>>& list, st
 }
 
 void reloadKickerShot() {
-    if (GamePlayManager* level = GamePlayManager::sInstance; level && level->Player)
+    if (GamePlayManager* level = GamePlayManager::instance(); level && level->Player)
         if (auto* kicker = level->Player->getComponent<PlayerScript>()) kicker->ReloadShootAnim();
 }
 
 }  // namespace
 
-MenuManager::~MenuManager() {
-    if (Instance == this) Instance = nullptr;
-}
-
 void MenuManager::awake() {
-    if (Instance && Instance != this) {
-        platform::destroy(gameObject());
-        return;
-    }
-    Instance = this;
+    if (!registerSingleton(*this, SingletonRule::FirstWinsDestroyCopies)) return;
     platform::dontDestroyOnLoad(gameObject());
-}
-
-void MenuManager::onDestroy() {
-    if (Instance == this) Instance = nullptr;
 }
 
 void MenuManager::UpdateCoins(int amount) {
@@ -92,7 +81,7 @@ void MenuManager::ShowPopUp(int index) {
 platform::Routine MenuManager::disableAllAfterDelay() {
     co_await platform::WaitForSecondsRealtime{0.5f};
     if (platform::Time::timeScale() == 0.0f) ChangeTimeScale(1.0f);
-    if (GenericVariables::IsFutsalPassCutcamIsPlaying) ChangeTimeScale(0.0f);
+    if (GenericVariables::IsFutsalPassCutcamIsPlaying()) ChangeTimeScale(0.0f);
     DisablePopUps();
 }
 
@@ -110,7 +99,7 @@ void MenuManager::CancelPendingDisableAllAndCleanupNow() {
 // ---- Time scale, loading and level start ----------------------------------------------------------------
 
 void MenuManager::ChangeTimeScale(float time) {
-    GameConstants::defaultTimeScale = time;
+    GameConstants::defaultTimeScale() = time;
     platform::TimeScale::set(time);
 }
 
@@ -128,7 +117,7 @@ void MenuManager::Loading(bool active) {
     setShown(LoadingScreen, active);
     const bool tutorialPending = GameConstants::getStartGamePlayTutorial() == "Yes";
     if (tutorialPending && GameConstants::GetLevelNumber() <= 3 &&
-        platform::SceneLoader::activeSceneName() == "Menus")
+        platform::SceneLoader::activeSceneName() == screens::kMenus.name)
         setSettingsButton(false);
     else if (!tutorialPending)
         setSettingsButton(true);
@@ -141,11 +130,11 @@ void MenuManager::LoadLevel() {
 }
 
 void MenuManager::delayLoadLevel() {
-    if (AnalyticsCallingManager* analytics = AnalyticsCallingManager::Instance)
+    if (AnalyticsCallingManager* analytics = AnalyticsCallingManager::Instance())
         analytics->AnalyticsCallingLevelStart();
 
-    GamePlayManager* level = GamePlayManager::sInstance;
-    if (GameConstants::UseInPlaceLevelAdvance && platform::SceneLoader::activeSceneName() == "Gameplay" &&
+    GamePlayManager* level = GamePlayManager::instance();
+    if (GameConstants::UseInPlaceLevelAdvance() && platform::SceneLoader::activeSceneName() == "Gameplay" &&
         level) {
         Log::debug("delayLoadLevel: in-place level advance, skipping scene reload/loading screen");
         CancelPendingDisableAllAndCleanupNow();
@@ -155,7 +144,7 @@ void MenuManager::delayLoadLevel() {
         setShownAt(headers, 0, true);
         if (GameConstants::getStartGamePlayTutorial() != "Yes") setSettingsButton(true);
         ChangeTimeScale(1.0f);
-        if (LevelEndCelebrationManager* staging = LevelEndCelebrationManager::instance)
+        if (LevelEndCelebrationManager* staging = LevelEndCelebrationManager::instance())
             staging->DisableLevelEnd();
         level->ResetForNewLevel();
         reloadKickerShot();
@@ -169,18 +158,18 @@ void MenuManager::delayLoadLevel() {
 }
 
 void MenuManager::sceneChange() {
-    platform::SceneLoader::loadScene("Menus");
+    platform::SceneLoader::loadScene(screens::kMenus.name);
 }
 
 void MenuManager::MissionHudReseter() {
-    if (GamePlayManager* level = GamePlayManager::sInstance) {
+    if (GamePlayManager* level = GamePlayManager::instance()) {
         level->ResetScore();
         level->MissionDetailsSetter();
     }
 }
 
 void MenuManager::RewardShot2HudReseter() {
-    if (GamePlayManager* level = GamePlayManager::sInstance) {
+    if (GamePlayManager* level = GamePlayManager::instance()) {
         level->ResetScore();
         level->RewardShot2DetailsSetter();
     }

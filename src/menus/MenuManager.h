@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "data/SessionSingletons.h"
 #include "platform/component.h"
 #include "platform/gameobject.h"
 #include "platform/object.h"
@@ -16,15 +17,20 @@ class MenuManager : public platform::Component {
     using ObjectRef = platform::Ref<platform::GameObject>;
 
     // The published hub; the first one created wins, a later one destroys its own object.
-    static inline MenuManager* Instance = nullptr;
+    static MenuManager* Instance() { return sessionInstance<MenuManager>(); }
 
-    static inline bool SoundBool = true;  // sound effects on
-    static inline bool MusicBool = true;
+    // Fresh with every game session.
+    struct SessionState {
+        bool SoundBool = true;  // sound effects on
+        bool MusicBool = true;
+        bool GameOverBoolVideoAd = false;
+    };
+    static bool& SoundBool() { return sessionPart<SessionState>().SoundBool; }
+    static bool& MusicBool() { return sessionPart<SessionState>().MusicBool; }
     // A level end asks for the game-over interstitial.
-    static inline bool GameOverBoolVideoAd = false;
+    static bool& GameOverBoolVideoAd() { return sessionPart<SessionState>().GameOverBoolVideoAd; }
 
     MenuManager() = default;
-    ~MenuManager() override;
     MenuManager(const MenuManager&) = delete;
     MenuManager& operator=(const MenuManager&) = delete;
 
@@ -60,7 +66,6 @@ class MenuManager : public platform::Component {
     std::string fireText;
 
     void awake() override;
-    void onDestroy() override;
 
     void UpdateCoins(int amount);
     void UpdateDiamonds(int amount);
@@ -77,7 +82,7 @@ class MenuManager : public platform::Component {
     void DisableAll();
     void CancelPendingDisableAllAndCleanupNow();
 
-    // Pauses (0), resumes (1) or slows play: stores the value as GameConstants::defaultTimeScale and sets
+    // Pauses (0), resumes (1) or slows play: stores the value as GameConstants::defaultTimeScale() and sets
     // the engine's time scale. Static, so play can be paused while the hub is absent.
     static void ChangeTimeScale(float time);
     // Shows or hides the loading screen; it is hidden 2 s of real time later in any case.

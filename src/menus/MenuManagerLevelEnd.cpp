@@ -6,6 +6,7 @@
 #include "data/FixedTables.h"
 #include "data/GameConstants.h"
 #include "data/GenericVariables.h"
+#include "data/Screens.h"
 #include "kick/CameraManager.h"
 #include "kick/GoalKeeper.h"
 #include "kick/Shoot.h"
@@ -30,13 +31,7 @@ using platform::Log;
 
 namespace {
 
-constexpr int kLevelCompletePopUp = 4;
-constexpr int kLevelFailPopUp = 5;
-
-// Remote switches by their place in the remote list; an absent value reads as off.
-constexpr std::size_t kRemoteBonusLevels = 4;
-constexpr std::size_t kRemoteFastLevelEnd = 6;
-constexpr std::size_t kRemoteFastLevelEndLimit = 9;
+// Remote switches read as off when absent.
 
 bool remoteBool(std::size_t position) {
     const RemoteConfigVariable* v = FirebaseDataFetcher::variableAt(position);
@@ -57,7 +52,7 @@ void header0(MenuManager& hub, bool shown) {
 }
 
 void kickTouchOff() {
-    if (Shoot* shoot = Shoot::share) shoot->disableTouch();
+    if (Shoot* shoot = Shoot::share()) shoot->disableTouch();
 }
 
 bool inBonusList(int level) {
@@ -70,22 +65,22 @@ bool inBonusList(int level) {
 platform::Routine MenuManager::ActiveLevelSuccessPanel(int Coins) {
     kickTouchOff();
     header0(*this, false);
-    if (CustomizationScript* looks = CustomizationScript::instance) {
+    if (CustomizationScript* looks = CustomizationScript::instance()) {
         Log::debug(std::string("NewCelebrationBought ") + (looks->NewCelebrationBought ? "True" : "False"));
         looks->NewCelebrationBought = false;
     }
 
     const int level = GameConstants::GetLevelNumber();
-    const int fastLimit = remoteInt(kRemoteFastLevelEndLimit);
-    const bool fastEnd = remoteBool(kRemoteFastLevelEnd);
+    const int fastLimit = remoteInt(remoteIndex::kFastLevelEndLimit);
+    const bool fastEnd = remoteBool(remoteIndex::kFastLevelEnd);
     co_await platform::WaitForSeconds{level < fastLimit && fastEnd ? 0.5f : 2.0f};
 
-    ShowPopUp(kLevelCompletePopUp);
-    if (LevelCompleteMenu* summary = LevelCompleteMenu::Instance; summary && summary->CoinsText)
+    ShowPopUp(screens::LevelComplete);
+    if (LevelCompleteMenu* summary = LevelCompleteMenu::Instance(); summary && summary->CoinsText)
         summary->CoinsText->setText(std::to_string(Coins));
 
-    if (GamePlayManager* gpm = GamePlayManager::sInstance) {
-        gpm->BonusLevel = remoteBool(kRemoteBonusLevels) && inBonusList(level);
+    if (GamePlayManager* gpm = GamePlayManager::instance()) {
+        gpm->BonusLevel = remoteBool(remoteIndex::kBonusLevels) && inBonusList(level);
         gpm->isRewardLevel = false;
         if (!gpm->BonusLevel) gpm->UnlockNextLevel();
         gpm->timerbool = false;
@@ -95,7 +90,7 @@ platform::Routine MenuManager::ActiveLevelSuccessPanel(int Coins) {
 
     if (fastEnd && level >= 5 && level < fastLimit) {
         Log::debug("==>. ShowAdDiretcly");
-        if (AdController* ads = AdController::instance) ads->ShowAd(AdType::INTERSTITIAL);
+        if (AdController* ads = AdController::instance()) ads->ShowAd(AdType::INTERSTITIAL);
     }
 }
 
@@ -103,27 +98,27 @@ void MenuManager::ActiveLevelFailPanel() {
     header0(*this, false);
     // A skipped staging opens the panel before the close-all it asked for has run; that must not close it.
     CancelPendingDisableAllAndCleanupNow();
-    ShowPopUp(kLevelFailPopUp);
+    ShowPopUp(screens::LevelFail);
     kickTouchOff();
 }
 
 void MenuManager::LevelFailedRestartGame() {
-    if (AdController* ads = AdController::instance) ads->ShowBannerAd(BannerAdTypes::BANNER);
-    ++GameConstants::NumberOfRestarts;
+    if (AdController* ads = AdController::instance()) ads->ShowBannerAd(BannerAdTypes::BANNER);
+    ++GameConstants::NumberOfRestarts();
 
-    GamePlayManager* gpm = GamePlayManager::sInstance;
-    HudManager* hud = HudManager::instance;
+    GamePlayManager* gpm = GamePlayManager::instance();
+    HudManager* hud = HudManager::instance();
     if (GenericVariables::RemoveEnergy(1)) {
         if (gpm) gpm->LevelRestart = true;
-        if (LevelEndCelebrationManager* staging = LevelEndCelebrationManager::instance)
+        if (LevelEndCelebrationManager* staging = LevelEndCelebrationManager::instance())
             staging->DisableLevelEnd();
         CancelPendingDisableAllAndCleanupNow();
         ChangeTimeScale(1.0f);
         if (gpm) gpm->LevelEndBool = false;
 
         const int level = GameConstants::GetLevelNumber();
-        const int type = GameConstants::Mode;
-        if (hud && level >= 3 && GameConstants::GetGameMode() != GenericVariables::PracticeMode) {
+        const int type = GameConstants::Mode();
+        if (hud && level >= 3 && GameConstants::CurrentGameMode() != GameMode::PracticeMode) {
             setShown(hud->CustomizeButton, true);
             setShown(hud->InAppsButton, true);
             const bool challenges = level % 2 == 1 && GameConstants::GetTotalMissionsCompleted() < 10;
@@ -151,21 +146,24 @@ void MenuManager::LevelFailedRestartGame() {
             if (hud->DistanceText) hud->DistanceText->gameObject().setActive(true);
         }
         Loading(true);
-        if (Shoot* shoot = Shoot::share) shoot->reset();
-        if (CameraManager* camera = CameraManager::share) camera->reset();
-        if (GoalKeeper* keeper = GoalKeeper::share) keeper->reset();
+        if (Shoot* shoot = Shoot::share()) shoot->reset();
+        if (CameraManager* camera = CameraManager::share()) camera->reset();
+        if (GoalKeeper* keeper = GoalKeeper::share()) keeper->reset();
         if (hud) {
             const bool testing = AdConstants::isTestingLicenseAvailable();
             setShown(hud->WinLevelButton, testing);
             setShown(hud->LoseLevelButton, testing);
         }
-        HudManager::TestingWinButtonPressedBool = false;
-        HudManager::TestingLoseButtonPressedBool = false;
-        if (AnalyticsCallingManager* analytics = AnalyticsCallingManager::Instance)
+        HudManager::TestingWinButtonPressedBool() = false;
+        HudManager::TestingLoseButtonPressedBool() = false;
+        if (AnalyticsCallingManager* analytics = AnalyticsCallingManager::Instance())
             analytics->AnalyticsCallingLevelRestart();
         // The bonus level is played under the number of the level won before it; its summary moves on
-        // from that number.
-        if (bonus) GameConstants::SetLevelNumber(GameConstants::LevelNumberPlayed);
+        // from that number. Its reload announced the attempt already.
+        if (bonus)
+            GameConstants::SetLevelNumber(GameConstants::LevelNumberPlayed());
+        else if (gpm)
+            gpm->announceLevelStart();
     }
     if (gpm) setShown(gpm->GamePlaySceneCanvas, true);
 }
@@ -175,21 +173,21 @@ void MenuManager::ActivatePracticeEndMenu(bool state) {
 }
 
 void MenuManager::levelSuccessTakeToLevelMenu() {
-    if (LevelEndCelebrationManager* staging = LevelEndCelebrationManager::instance)
+    if (LevelEndCelebrationManager* staging = LevelEndCelebrationManager::instance())
         staging->DisableLevelEnd();
     DisablePopUps();
     setPanels();
-    if (MainPanels.size() > 3) setShown(MainPanels[3], true);
+    if (MainPanels.size() > screens::LevelMenu) setShown(MainPanels[screens::LevelMenu], true);
     if (headers.size() > 1) setShown(headers[1], true);
     setShown(SettingsBackButton, false);
     LevelMenuLoadBool = true;
-    if (GamePlayManager* gpm = GamePlayManager::sInstance) gpm->ResetScore();
+    if (GamePlayManager* gpm = GamePlayManager::instance()) gpm->ResetScore();
     Loading(true);
-    if (LevelCompleteMenu* summary = LevelCompleteMenu::Instance) {
+    if (LevelCompleteMenu* summary = LevelCompleteMenu::Instance()) {
         if (summary->ClaimButton) summary->ClaimButton->setInteractable(true);
         if (summary->ClaimButton2x) summary->ClaimButton2x->setInteractable(true);
     }
-    platform::SceneLoader::loadScene("Menus");
+    platform::SceneLoader::loadScene(screens::kMenus.name);
 }
 
 void MenuManager::moveObject(const std::string& kind, const ObjectRef& origin) {

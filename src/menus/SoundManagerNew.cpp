@@ -3,16 +3,8 @@
 #include "platform/objects.h"
 
 void SoundManagerNew::awake() {
-    if (instance && instance != this) {
-        platform::destroy(gameObject());
-        return;
-    }
-    instance = this;
+    if (!registerSingleton(*this, SingletonRule::FirstWinsDestroyCopies)) return;
     platform::dontDestroyOnLoad(gameObject());
-}
-
-void SoundManagerNew::onDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 void SoundManagerNew::playSound(std::string_view, bool) {}

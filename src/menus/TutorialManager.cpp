@@ -5,15 +5,7 @@
 #include "platform/objects.h"
 
 void TutorialManager::awake() {
-    if (instance && instance != this) {
-        platform::destroy(gameObject());
-        return;
-    }
-    instance = this;
-}
-
-void TutorialManager::onDestroy() {
-    if (instance == this) instance = nullptr;
+    registerSingleton(*this, SingletonRule::FirstWinsDestroyCopies);
 }
 
 void TutorialManager::TurnOffGameplayTutorial() {
@@ -25,7 +17,7 @@ void TutorialManager::TutorialDecider() {}
 
 void TutorialManager::TurnOffLevelTwoTutorial() {
     GameConstants::setStartGamePlayTutorial("No");
-    if (MenuManager* hub = MenuManager::Instance) hub->setSettingsButton(true);
+    if (MenuManager* hub = MenuManager::Instance()) hub->setSettingsButton(true);
     FireTutorialBool = false;
     TurnOffGameplayTutorial();
     if (ExtraBallObject) ExtraBallObject->setActive(false);

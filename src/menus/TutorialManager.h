@@ -1,5 +1,6 @@
 #pragma once
 // The gameplay tutorial. Only the members the kick core and the level controller use so far live here.
+#include "data/SessionSingletons.h"
 #include "platform/component.h"
 #include "platform/gameobject.h"
 #include "platform/object.h"
@@ -9,7 +10,7 @@ class TutorialManager : public platform::Component {
     using ObjectRef = platform::Ref<platform::GameObject>;
 
     // Absent outside the tutorial's scenes.
-    static inline TutorialManager* instance = nullptr;
+    static TutorialManager* instance() { return sessionInstance<TutorialManager>(); }
 
     ObjectRef TutorialScreen;   // the tutorial hints
     ObjectRef BlackScreen;      // dark backdrop
@@ -19,7 +20,6 @@ class TutorialManager : public platform::Component {
     bool FireTutorialBool = false;  // the level-2 fire-button tutorial is running
 
     void awake() override;
-    void onDestroy() override;
 
     void TurnOffGameplayTutorial();
     // Ends the level-two tutorial for good.

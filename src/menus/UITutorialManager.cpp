@@ -1,11 +1,7 @@
 #include "menus/UITutorialManager.h"
 
 void UITutorialManager::awake() {
-    if (!instance) instance = this;
-}
-
-void UITutorialManager::onDestroy() {
-    if (instance == this) instance = nullptr;
+    registerSingleton(*this, SingletonRule::FirstWins);
 }
 
 void UITutorialManager::DisableUpperBottomPanelBlackShader() {

@@ -6,16 +6,8 @@
 #include "platform/log.h"
 #include "platform/objects.h"
 
-VibrationsManager::~VibrationsManager() {
-    if (Instance == this) Instance = nullptr;
-}
-
 void VibrationsManager::awake() {
-    if (Instance && Instance != this) {
-        platform::destroy(gameObject());
-        return;
-    }
-    Instance = this;
+    registerSingleton(*this, SingletonRule::FirstWinsDestroyCopies);
 }
 
 void VibrationsManager::HeavyImpact() {

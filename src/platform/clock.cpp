@@ -36,6 +36,10 @@ void WallClock::set(WallTime t) {
 void WallClock::advance(WallDuration d) {
     set(now() + d);
 }
+void WallClock::tick(double realSeconds) {
+    if (!wall().fixed || !(realSeconds > 0.0)) return;
+    wall().time += std::chrono::round<WallDuration>(std::chrono::duration<double>(realSeconds));
+}
 void WallClock::useSystem() {
     wall() = {};
 }

@@ -16,6 +16,9 @@ class WallClock {
     static void set(WallTime t);
     // Moves the clock by d from its current reading and freezes it there.
     static void advance(WallDuration d);
+    // A fixed clock moves on by real seconds (a frame's), as a set device clock keeps running; the system
+    // clock runs by itself and is left alone.
+    static void tick(double realSeconds);
     static void useSystem();
     static bool fixed();
 };

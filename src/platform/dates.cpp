@@ -50,6 +50,21 @@ std::optional<WallTime> parseDate(std::string_view text) {
     return time_point_cast<WallDuration>(at);
 }
 
+std::optional<WallTime> parseIsoUtc(std::string_view text) {
+    if (text.size() != 20 || text[10] != 'T' || text[19] != 'Z') return std::nullopt;
+    std::string fixed(text.substr(0, 19));
+    fixed[10] = ' ';
+    return parseDate(fixed);
+}
+
+std::string fileStamp(WallTime t) {
+    std::string text = formatDate(t);  // "yyyy-MM-dd HH:mm:ss"
+    std::erase(text, '-');
+    std::erase(text, ':');
+    text[8] = 'T';
+    return text + "Z";
+}
+
 double totalSeconds(WallDuration d) {
     return duration<double>(d).count();
 }

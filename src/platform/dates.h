@@ -16,6 +16,11 @@ std::string formatDate(WallTime t);
 // nullopt.
 std::optional<WallTime> parseDate(std::string_view text);
 
+// "yyyy-MM-ddTHH:mm:ssZ", the UTC form scripts write a moment in; anything else gives nullopt.
+std::optional<WallTime> parseIsoUtc(std::string_view text);
+// "yyyyMMddTHHmmssZ": a moment inside a file name.
+std::string fileStamp(WallTime t);
+
 double totalSeconds(WallDuration d);
 double totalMinutes(WallDuration d);
 double totalHours(WallDuration d);

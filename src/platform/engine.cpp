@@ -28,6 +28,7 @@ Engine::~Engine() {
         world_.reset();  // objects first: their destroy callbacks may still reach services
         tweens_.killAll();
         systems_.clear();
+        locals_.clear();
         while (!services_.empty())
             services_.pop_back();
     }
@@ -64,8 +65,12 @@ void Engine::removeSystem(System& system) {
 
 void Engine::step(float realDt) {
     Using use(this);
-    inFrame_ = true;
     const double real = std::isfinite(realDt) && realDt > 0.0f ? realDt : 0.0;
+    if (paused_) {
+        pausedStep(real);
+        return;
+    }
+    inFrame_ = true;
     time_.frameCount++;
     time_.unscaledDeltaTime = real;
     time_.unscaledTime += real;
@@ -86,6 +91,17 @@ void Engine::step(float realDt) {
     world_->flushDestroys();
     inFrame_ = false;
     scenes_.endOfFrame();
+    for (std::size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->endFrame();
+}
+
+void Engine::pausedStep(double real) {
+    // The frame counter and game time stand still: as far as the game can tell, no frame happened.
+    time_.unscaledDeltaTime = real;
+    time_.unscaledTime += real;
+    time_.deltaTime = 0.0;
+    for (std::size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->beginFrame();
     for (std::size_t i = 0; i < systems_.size(); ++i)
         systems_[i]->endFrame();
 }

@@ -5,6 +5,7 @@
 // Frame order: beginFrame systems; starts; fixed steps (components' fixedUpdate, then the systems'
 // fixedStep with its contact callbacks); update; routines waiting a frame, seconds or a condition;
 // delayed calls; tweens; lateUpdate; end-of-frame waits; deferred destroys; scene loads; endFrame systems.
+// A paused application's step runs only the systems' beginFrame and endFrame.
 #include <memory>
 #include <type_traits>
 #include <typeindex>
@@ -14,6 +15,7 @@
 
 #include "platform/scene.h"
 #include "platform/scheduler.h"
+#include "platform/slots.h"
 #include "platform/system.h"
 #include "platform/time.h"
 #include "platform/tween.h"
@@ -37,6 +39,13 @@ class Engine {
     void step(float realDt);
     bool inFrame() const { return inFrame_; }
 
+    // The application is paused (in the background, or covered by a full-screen advert): a step then
+    // passes real time only. No game time passes and no component, routine, delayed call or tween runs;
+    // the systems still get beginFrame and endFrame, so outside-service callbacks that end the pause are
+    // delivered. A change takes effect from the next step.
+    void setPaused(bool paused) { paused_ = paused; }
+    bool paused() const { return paused_; }
+
     World& world() { return *world_; }
     SceneManager& scenes() { return scenes_; }
     Scheduler& scheduler() { return scheduler_; }
@@ -44,6 +53,9 @@ class Engine {
     TimeState& time() { return time_; }
     const TimeState& time() const { return time_; }
     void setTimeScale(double scale);
+    // Values kept per engine by type (a game's session state): made on first use, destroyed after every
+    // object and before the services.
+    SlotStore& locals() { return locals_; }
 
     // Services by type, owned by the engine and destroyed after every object, in reverse order of
     // addition. A service that is a System is also driven by the frame loop.
@@ -76,15 +88,18 @@ class Engine {
         std::shared_ptr<void> ptr;
     };
     void fixedSteps();
+    void pausedStep(double real);
 
     TimeState time_;
     std::vector<Service> services_;
     std::vector<System*> systems_;
+    SlotStore locals_;
     Scheduler scheduler_{time_};
     TweenManager tweens_{time_};
     SceneManager scenes_{*this};
     std::unique_ptr<World> world_;
     bool inFrame_ = false;
+    bool paused_ = false;
 };
 
 // Makes an engine current for a scope.

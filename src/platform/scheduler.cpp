@@ -333,23 +333,20 @@ void Scheduler::compactRoutines() {
 }
 
 void Scheduler::resumeRoutines() {
-    if (routines_.empty()) return;
-    const std::uint64_t passSeq = waitSeq_;
-    const std::size_t n = routines_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Running& r = *routines_[i];
-        if (!r.stopped && !r.resuming && r.handle && ready(r, false, passSeq)) resume(r);
-    }
-    compactRoutines();
+    resumeReady(false);
 }
 
 void Scheduler::resumeEndOfFrame() {
+    resumeReady(true);
+}
+
+void Scheduler::resumeReady(bool endOfFrame) {
     if (routines_.empty()) return;
     const std::uint64_t passSeq = waitSeq_;
-    const std::size_t n = routines_.size();
+    const std::size_t n = routines_.size();  // started during the pass: from the next pass on
     for (std::size_t i = 0; i < n; ++i) {
         Running& r = *routines_[i];
-        if (!r.stopped && !r.resuming && r.handle && ready(r, true, passSeq)) resume(r);
+        if (!r.stopped && !r.resuming && r.handle && ready(r, endOfFrame, passSeq)) resume(r);
     }
     compactRoutines();
 }

@@ -74,6 +74,8 @@ class Scheduler {
     Running* find(std::uint64_t id);
     const Running* find(std::uint64_t id) const;
     void resume(Running& r);
+    // One pass over the routines waiting for this phase (the frame's routines or its end).
+    void resumeReady(bool endOfFrame);
     void finish(Running& r);
     void stopEntry(Running& r);
     bool ready(const Running& r, bool endOfFrame, std::uint64_t passSeq) const;

@@ -5,16 +5,8 @@
 #include "platform/objects.h"
 
 void AdController::awake() {
-    if (instance && instance != this) {
-        platform::destroy(gameObject());
-        return;
-    }
-    instance = this;
+    if (!registerSingleton(*this, SingletonRule::FirstWinsDestroyCopies)) return;
     if (dontDestroyOnLoad) platform::dontDestroyOnLoad(gameObject());
-}
-
-void AdController::onDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 void AdController::ShowBannerAd(BannerAdTypes type, bool) {

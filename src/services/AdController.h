@@ -1,6 +1,7 @@
 #pragma once
 // The advert controller. Only the members level play calls so far live here; the mediation service is
 // wired in with the advert subsystem.
+#include "data/SessionSingletons.h"
 #include "platform/component.h"
 
 enum class AdType : int {
@@ -30,7 +31,7 @@ enum class BannerAdTypes : int {
 class AdController : public platform::Component {
   public:
     // The live controller; may be absent.
-    static inline AdController* instance = nullptr;
+    static AdController* instance() { return sessionInstance<AdController>(); }
 
     bool dontDestroyOnLoad = true;
 
@@ -39,7 +40,6 @@ class AdController : public platform::Component {
     bool isMRECBannerAdShowing = false;
 
     void awake() override;
-    void onDestroy() override;
 
     // isFirstCall is not used.
     void ShowBannerAd(BannerAdTypes type, bool isFirstCall = false);

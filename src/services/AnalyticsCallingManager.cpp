@@ -8,35 +8,31 @@
 #include "services/AnalyticsManagerSkorvo.h"
 
 void AnalyticsCallingManager::awake() {
-    if (!Instance) Instance = this;
-}
-
-void AnalyticsCallingManager::onDestroy() {
-    if (Instance == this) Instance = nullptr;
+    registerSingleton(*this, SingletonRule::FirstWins);
 }
 
 void AnalyticsCallingManager::AnalyticsCallingLevelStart() {
-    const std::string mode = GameConstants::GetGameMode();
+    const GameMode mode = GameConstants::CurrentGameMode();
     AnalyticsManagerSkorvo& analytics = AnalyticsManagerSkorvo::Instance();
-    if (mode == "Classic") {
+    if (mode == GameMode::Classic) {
         const int level = GameConstants::GetLevelNumber();
         platform::Log::debug(std::to_string(level) + " Started......................");
         analytics.LevelsAnalytics(1, level, LevelStates::started);
-    } else if (mode == "Missions") {
+    } else if (mode == GameMode::Missions) {
         analytics.LevelsAnalytics(2, GameConstants::GetMissionNumber(), LevelStates::started);
-    } else if (mode == "RewardShot2") {
+    } else if (mode == GameMode::RewardShot2) {
         const int count = GameConstants::GetRewardKickCountNumber() + 1;
         GameConstants::SetRewardKickCountNumber(count);
         analytics.LevelsAnalytics(3, count, LevelStates::started);
-    } else if (mode == "Multiplayer1") {
+    } else if (mode == GameMode::Multiplayer1) {
         const int count = GameConstants::GetMultplayerMode1LevelCountNumber() + 1;
         GameConstants::SetMultplayerMode1LevelCountNumber(count);
         analytics.MultiplayerAnalytics(1, count, LevelStates::started);
-    } else if (mode == "Multiplayer2") {
+    } else if (mode == GameMode::Multiplayer2) {
         const int count = GameConstants::GetMultplayerMode2LevelCountNumber() + 1;
         GameConstants::SetMultplayerMode2LevelCountNumber(count);
         analytics.MultiplayerAnalytics(2, count, LevelStates::started);
-    } else if (mode == GenericVariables::quickShootsMultiplayer) {
+    } else if (mode == GameMode::QuickShootsMultiplayer) {
         const int count = GameConstants::GetMultiplayerModeQuickShootsLevelCountNumber() + 1;
         GameConstants::SetMultiplayerModeQuickShootsLevelCountNumber(count);
         analytics.MultiplayerAnalytics(3, count, LevelStates::started);
@@ -47,7 +43,7 @@ namespace {
 
 // The level-end events of the single-player modes and the versus modes; the count of a mode is not raised.
 void levelEnded(LevelStates result) {
-    const std::string mode = GameConstants::GetGameMode();
+    const GameMode mode = GameConstants::CurrentGameMode();
     AnalyticsManagerSkorvo& analytics = AnalyticsManagerSkorvo::Instance();
     auto both = [&](int episode, int number) {
         analytics.LevelsAnalytics(episode, number, LevelStates::ended);
@@ -57,17 +53,17 @@ void levelEnded(LevelStates result) {
         analytics.MultiplayerAnalytics(modeNo, count, LevelStates::ended);
         analytics.MultiplayerAnalytics(modeNo, count, result);
     };
-    if (mode == "Classic")
+    if (mode == GameMode::Classic)
         both(1, GameConstants::GetLevelNumber());
-    else if (mode == "Missions")
+    else if (mode == GameMode::Missions)
         both(2, GameConstants::GetMissionNumber());
-    else if (mode == "RewardShot2")
+    else if (mode == GameMode::RewardShot2)
         both(3, GameConstants::GetRewardKickCountNumber());
-    else if (mode == "Multiplayer1")
+    else if (mode == GameMode::Multiplayer1)
         versus(1, GameConstants::GetMultplayerMode1LevelCountNumber());
-    else if (mode == "Multiplayer2")
+    else if (mode == GameMode::Multiplayer2)
         versus(2, GameConstants::GetMultplayerMode2LevelCountNumber());
-    else if (mode == GenericVariables::quickShootsMultiplayer)
+    else if (mode == GameMode::QuickShootsMultiplayer)
         versus(3, GameConstants::GetMultiplayerModeQuickShootsLevelCountNumber());
 }
 
@@ -82,11 +78,11 @@ void AnalyticsCallingManager::AnalyticsCallingEndLose() {
 }
 
 void AnalyticsCallingManager::AnalyticsCallingLevelRestart() {
-    const std::string mode = GameConstants::GetGameMode();
-    if (mode == "Classic")
+    const GameMode mode = GameConstants::CurrentGameMode();
+    if (mode == GameMode::Classic)
         AnalyticsManagerSkorvo::Instance().LevelsAnalytics(1, GameConstants::GetLevelNumber(),
                                                            LevelStates::restarted);
-    else if (mode == "Missions")
+    else if (mode == GameMode::Missions)
         AnalyticsManagerSkorvo::Instance().LevelsAnalytics(2, GameConstants::GetMissionNumber(),
                                                            LevelStates::restarted);
 }

@@ -2,14 +2,12 @@
 
 #include <algorithm>
 
-FirebaseDataFetcher* FirebaseDataFetcher::Instance = nullptr;
-
 FirebaseDataFetcher::FirebaseDataFetcher() {
-    Instance = this;
+    registerSingleton(*this, SingletonRule::LatestWins);
 }
 
 FirebaseDataFetcher::~FirebaseDataFetcher() {
-    if (Instance == this) Instance = nullptr;
+    releaseSingleton(*this);
 }
 
 std::string FirebaseDataFetcher::getJasonRemoteConfigValue(std::string_view name) const {
@@ -19,6 +17,6 @@ std::string FirebaseDataFetcher::getJasonRemoteConfigValue(std::string_view name
 }
 
 const RemoteConfigVariable* FirebaseDataFetcher::variableAt(std::size_t position) {
-    if (!Instance || position >= Instance->remoteConfigVariables.size()) return nullptr;
-    return &Instance->remoteConfigVariables[position];
+    if (!Instance() || position >= Instance()->remoteConfigVariables.size()) return nullptr;
+    return &Instance()->remoteConfigVariables[position];
 }

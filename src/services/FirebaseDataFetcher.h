@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/SessionSingletons.h"
 #include "platform/event.h"
 
 struct RemoteConfigVariable {
@@ -14,10 +15,17 @@ struct RemoteConfigVariable {
     std::string fetchVariableJson;
 };
 
+// Places in the remote variable list of the values read by position.
+namespace remoteIndex {
+inline constexpr std::size_t kBonusLevels = 4;
+inline constexpr std::size_t kFastLevelEnd = 6;
+inline constexpr std::size_t kFastLevelEndLimit = 9;
+}  // namespace remoteIndex
+
 class FirebaseDataFetcher {
   public:
     // The latest created store.
-    static FirebaseDataFetcher* Instance;
+    static FirebaseDataFetcher* Instance() { return sessionInstance<FirebaseDataFetcher>(); }
 
     FirebaseDataFetcher();
     ~FirebaseDataFetcher();
@@ -34,5 +42,11 @@ class FirebaseDataFetcher {
     std::string getJasonRemoteConfigValue(std::string_view name) const;
 
     // Raised after every fetch attempt, a failed one too.
-    static inline platform::Event<> onDataFetchedComplete;
+    // Fresh with every game session.
+    struct SessionState {
+        platform::Event<> onDataFetchedComplete;
+    };
+    static platform::Event<>& onDataFetchedComplete() {
+        return sessionPart<SessionState>().onDataFetchedComplete;
+    }
 };

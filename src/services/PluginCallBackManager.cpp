@@ -11,55 +11,52 @@
 using platform::Log;
 
 void PluginCallBackManager::awake() {
-    if (!instance) instance = this;
-}
-
-void PluginCallBackManager::onDestroy() {
-    if (instance == this) instance = nullptr;
+    registerSingleton(*this, SingletonRule::FirstWins);
 }
 
 PluginCallBackManager::RewardEvent* PluginCallBackManager::EventFor(int code) {
-    static RewardEvent* const events[] = {
-        &fireRewardAdComplete_,
-        &Score2xRewardAdComplete_,
-        &SkipLevelRewardAdComplete_,
-        &ContinueRewardAdComplete_,
-        &CostumeRewardAdComplete_,
-        &SkipLevelRewardAdCompleteInGameplay_,
-        &FireballRewardAdComplete_,
-        &CustomizationUnlockRewardAdComplete_,
-        &ChestBoxKeys3xRewardAdComplete_,
-        &RewardKickRewardAdComplete_,
-        &RewardNotEnoughCoins_,
-        &FortuneWheelRewardAdComplete_,
-        &CoinsRewardAdComplete_,
-        &DiamondsRewardAdComplete_,
-        &CoinsRewardAdComplete2_,
-        &DiamondsRewardAdComplete2_,
-        &RewardNotEnoughCoins_,
-        &RewardNotEnoughDiamonds_,
-        &InGameFootballRewardAdComplete_,
-        &KitRewardAdComplete_,
-        &worldCupUnlockRewordComplete_,
-        &WorldCupRematchRewordComplete_,
-        &multiplayerUnlockRewordComplete_,
-        &OfflineEarningClaim2x_,
-        &CoinRewardClaim2x_,
-        &NewUserReward_,
-        &MultiplierReward_,
-        &ChampionsLeagueUnlockRewordComplete_,
-        &WomensLeagueUnlockRewordComplete_,
-        &FlyingFreeReward_,
-        &InGameGift_,
-        &freeCoinsReward_,
+    // One table for every session: members of the session state by reward code.
+    static constexpr RewardEvent SessionState::*events[] = {
+        &SessionState::fireRewardAdComplete_,
+        &SessionState::Score2xRewardAdComplete_,
+        &SessionState::SkipLevelRewardAdComplete_,
+        &SessionState::ContinueRewardAdComplete_,
+        &SessionState::CostumeRewardAdComplete_,
+        &SessionState::SkipLevelRewardAdCompleteInGameplay_,
+        &SessionState::FireballRewardAdComplete_,
+        &SessionState::CustomizationUnlockRewardAdComplete_,
+        &SessionState::ChestBoxKeys3xRewardAdComplete_,
+        &SessionState::RewardKickRewardAdComplete_,
+        &SessionState::RewardNotEnoughCoins_,
+        &SessionState::FortuneWheelRewardAdComplete_,
+        &SessionState::CoinsRewardAdComplete_,
+        &SessionState::DiamondsRewardAdComplete_,
+        &SessionState::CoinsRewardAdComplete2_,
+        &SessionState::DiamondsRewardAdComplete2_,
+        &SessionState::RewardNotEnoughCoins_,
+        &SessionState::RewardNotEnoughDiamonds_,
+        &SessionState::InGameFootballRewardAdComplete_,
+        &SessionState::KitRewardAdComplete_,
+        &SessionState::worldCupUnlockRewordComplete_,
+        &SessionState::WorldCupRematchRewordComplete_,
+        &SessionState::multiplayerUnlockRewordComplete_,
+        &SessionState::OfflineEarningClaim2x_,
+        &SessionState::CoinRewardClaim2x_,
+        &SessionState::NewUserReward_,
+        &SessionState::MultiplierReward_,
+        &SessionState::ChampionsLeagueUnlockRewordComplete_,
+        &SessionState::WomensLeagueUnlockRewordComplete_,
+        &SessionState::FlyingFreeReward_,
+        &SessionState::InGameGift_,
+        &SessionState::freeCoinsReward_,
     };
     static_assert(std::size(events) == 32);
     if (code < 0 || code >= static_cast<int>(std::size(events))) return nullptr;
-    return events[code];
+    return &(sessionPart<SessionState>().*events[code]);
 }
 
 void PluginCallBackManager::GaveReward() {
-    const int code = GenericVariables::RewardAdIndex;
+    const int code = GenericVariables::RewardAdIndex();
     Log::debug("GaveReward called. RewardAdIndex = " + std::to_string(code));
     try {
         if (RewardEvent* event = EventFor(code)) {

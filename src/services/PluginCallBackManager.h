@@ -1,6 +1,7 @@
 #pragma once
 // Turns "the rewarded advert was watched to the end" into the reward the player was offered: the pending
 // reward code picks one static event, to which the offering screen subscribes its grant while it is shown.
+#include "data/SessionSingletons.h"
 #include "platform/component.h"
 #include "platform/event.h"
 
@@ -9,46 +10,123 @@ class PluginCallBackManager : public platform::Component {
     using RewardEvent = platform::Event<>;
 
     // The first live manager.
-    static inline PluginCallBackManager* instance = nullptr;
+    static PluginCallBackManager* instance() { return sessionInstance<PluginCallBackManager>(); }
 
     // One event per reward code; codes 10 and 16 share one, code 32 has none.
-    static inline RewardEvent fireRewardAdComplete_;                 // 0
-    static inline RewardEvent Score2xRewardAdComplete_;              // 1
-    static inline RewardEvent SkipLevelRewardAdComplete_;            // 2
-    static inline RewardEvent ContinueRewardAdComplete_;             // 3
-    static inline RewardEvent CostumeRewardAdComplete_;              // 4
-    static inline RewardEvent SkipLevelRewardAdCompleteInGameplay_;  // 5
-    static inline RewardEvent FireballRewardAdComplete_;             // 6
-    static inline RewardEvent CustomizationUnlockRewardAdComplete_;  // 7
-    static inline RewardEvent ChestBoxKeys3xRewardAdComplete_;       // 8
-    static inline RewardEvent RewardKickRewardAdComplete_;           // 9
-    static inline RewardEvent RewardNotEnoughCoins_;                 // 10 and 16
-    static inline RewardEvent FortuneWheelRewardAdComplete_;         // 11
-    static inline RewardEvent CoinsRewardAdComplete_;                // 12
-    static inline RewardEvent DiamondsRewardAdComplete_;             // 13
-    static inline RewardEvent CoinsRewardAdComplete2_;               // 14
-    static inline RewardEvent DiamondsRewardAdComplete2_;            // 15
-    static inline RewardEvent RewardNotEnoughDiamonds_;              // 17
-    static inline RewardEvent InGameFootballRewardAdComplete_;       // 18
-    static inline RewardEvent KitRewardAdComplete_;                  // 19
-    static inline RewardEvent worldCupUnlockRewordComplete_;         // 20
-    static inline RewardEvent WorldCupRematchRewordComplete_;        // 21
-    static inline RewardEvent multiplayerUnlockRewordComplete_;      // 22
-    static inline RewardEvent OfflineEarningClaim2x_;                // 23
-    static inline RewardEvent CoinRewardClaim2x_;                    // 24
-    static inline RewardEvent NewUserReward_;                        // 25
-    static inline RewardEvent MultiplierReward_;                     // 26
-    static inline RewardEvent ChampionsLeagueUnlockRewordComplete_;  // 27
-    static inline RewardEvent WomensLeagueUnlockRewordComplete_;     // 28
-    static inline RewardEvent FlyingFreeReward_;                     // 29
-    static inline RewardEvent InGameGift_;                           // 30
-    static inline RewardEvent freeCoinsReward_;                      // 31
+    // Fresh with every game session.
+    struct SessionState {
+        RewardEvent fireRewardAdComplete_;                 // 0
+        RewardEvent Score2xRewardAdComplete_;              // 1
+        RewardEvent SkipLevelRewardAdComplete_;            // 2
+        RewardEvent ContinueRewardAdComplete_;             // 3
+        RewardEvent CostumeRewardAdComplete_;              // 4
+        RewardEvent SkipLevelRewardAdCompleteInGameplay_;  // 5
+        RewardEvent FireballRewardAdComplete_;             // 6
+        RewardEvent CustomizationUnlockRewardAdComplete_;  // 7
+        RewardEvent ChestBoxKeys3xRewardAdComplete_;       // 8
+        RewardEvent RewardKickRewardAdComplete_;           // 9
+        RewardEvent RewardNotEnoughCoins_;                 // 10 and 16
+        RewardEvent FortuneWheelRewardAdComplete_;         // 11
+        RewardEvent CoinsRewardAdComplete_;                // 12
+        RewardEvent DiamondsRewardAdComplete_;             // 13
+        RewardEvent CoinsRewardAdComplete2_;               // 14
+        RewardEvent DiamondsRewardAdComplete2_;            // 15
+        RewardEvent RewardNotEnoughDiamonds_;              // 17
+        RewardEvent InGameFootballRewardAdComplete_;       // 18
+        RewardEvent KitRewardAdComplete_;                  // 19
+        RewardEvent worldCupUnlockRewordComplete_;         // 20
+        RewardEvent WorldCupRematchRewordComplete_;        // 21
+        RewardEvent multiplayerUnlockRewordComplete_;      // 22
+        RewardEvent OfflineEarningClaim2x_;                // 23
+        RewardEvent CoinRewardClaim2x_;                    // 24
+        RewardEvent NewUserReward_;                        // 25
+        RewardEvent MultiplierReward_;                     // 26
+        RewardEvent ChampionsLeagueUnlockRewordComplete_;  // 27
+        RewardEvent WomensLeagueUnlockRewordComplete_;     // 28
+        RewardEvent FlyingFreeReward_;                     // 29
+        RewardEvent InGameGift_;                           // 30
+        RewardEvent freeCoinsReward_;                      // 31
+    };
+    static RewardEvent& fireRewardAdComplete_() { return sessionPart<SessionState>().fireRewardAdComplete_; }
+    static RewardEvent& Score2xRewardAdComplete_() {
+        return sessionPart<SessionState>().Score2xRewardAdComplete_;
+    }
+    static RewardEvent& SkipLevelRewardAdComplete_() {
+        return sessionPart<SessionState>().SkipLevelRewardAdComplete_;
+    }
+    static RewardEvent& ContinueRewardAdComplete_() {
+        return sessionPart<SessionState>().ContinueRewardAdComplete_;
+    }
+    static RewardEvent& CostumeRewardAdComplete_() {
+        return sessionPart<SessionState>().CostumeRewardAdComplete_;
+    }
+    static RewardEvent& SkipLevelRewardAdCompleteInGameplay_() {
+        return sessionPart<SessionState>().SkipLevelRewardAdCompleteInGameplay_;
+    }
+    static RewardEvent& FireballRewardAdComplete_() {
+        return sessionPart<SessionState>().FireballRewardAdComplete_;
+    }
+    static RewardEvent& CustomizationUnlockRewardAdComplete_() {
+        return sessionPart<SessionState>().CustomizationUnlockRewardAdComplete_;
+    }
+    static RewardEvent& ChestBoxKeys3xRewardAdComplete_() {
+        return sessionPart<SessionState>().ChestBoxKeys3xRewardAdComplete_;
+    }
+    static RewardEvent& RewardKickRewardAdComplete_() {
+        return sessionPart<SessionState>().RewardKickRewardAdComplete_;
+    }
+    static RewardEvent& RewardNotEnoughCoins_() { return sessionPart<SessionState>().RewardNotEnoughCoins_; }
+    static RewardEvent& FortuneWheelRewardAdComplete_() {
+        return sessionPart<SessionState>().FortuneWheelRewardAdComplete_;
+    }
+    static RewardEvent& CoinsRewardAdComplete_() {
+        return sessionPart<SessionState>().CoinsRewardAdComplete_;
+    }
+    static RewardEvent& DiamondsRewardAdComplete_() {
+        return sessionPart<SessionState>().DiamondsRewardAdComplete_;
+    }
+    static RewardEvent& CoinsRewardAdComplete2_() {
+        return sessionPart<SessionState>().CoinsRewardAdComplete2_;
+    }
+    static RewardEvent& DiamondsRewardAdComplete2_() {
+        return sessionPart<SessionState>().DiamondsRewardAdComplete2_;
+    }
+    static RewardEvent& RewardNotEnoughDiamonds_() {
+        return sessionPart<SessionState>().RewardNotEnoughDiamonds_;
+    }
+    static RewardEvent& InGameFootballRewardAdComplete_() {
+        return sessionPart<SessionState>().InGameFootballRewardAdComplete_;
+    }
+    static RewardEvent& KitRewardAdComplete_() { return sessionPart<SessionState>().KitRewardAdComplete_; }
+    static RewardEvent& worldCupUnlockRewordComplete_() {
+        return sessionPart<SessionState>().worldCupUnlockRewordComplete_;
+    }
+    static RewardEvent& WorldCupRematchRewordComplete_() {
+        return sessionPart<SessionState>().WorldCupRematchRewordComplete_;
+    }
+    static RewardEvent& multiplayerUnlockRewordComplete_() {
+        return sessionPart<SessionState>().multiplayerUnlockRewordComplete_;
+    }
+    static RewardEvent& OfflineEarningClaim2x_() {
+        return sessionPart<SessionState>().OfflineEarningClaim2x_;
+    }
+    static RewardEvent& CoinRewardClaim2x_() { return sessionPart<SessionState>().CoinRewardClaim2x_; }
+    static RewardEvent& NewUserReward_() { return sessionPart<SessionState>().NewUserReward_; }
+    static RewardEvent& MultiplierReward_() { return sessionPart<SessionState>().MultiplierReward_; }
+    static RewardEvent& ChampionsLeagueUnlockRewordComplete_() {
+        return sessionPart<SessionState>().ChampionsLeagueUnlockRewordComplete_;
+    }
+    static RewardEvent& WomensLeagueUnlockRewordComplete_() {
+        return sessionPart<SessionState>().WomensLeagueUnlockRewordComplete_;
+    }
+    static RewardEvent& FlyingFreeReward_() { return sessionPart<SessionState>().FlyingFreeReward_; }
+    static RewardEvent& InGameGift_() { return sessionPart<SessionState>().InGameGift_; }
+    static RewardEvent& freeCoinsReward_() { return sessionPart<SessionState>().freeCoinsReward_; }
 
     // The gift box on the pitch is the free one.
     bool IsFreeGift = false;
 
     void awake() override;
-    void onDestroy() override;
 
     // The advert of the pending reward code was watched to the end. Never changes the code.
     void GaveReward();

@@ -2,14 +2,12 @@
 
 #include "platform/log.h"
 
-RewardedAdsSequenceManager* RewardedAdsSequenceManager::instance = nullptr;
-
 RewardedAdsSequenceManager::RewardedAdsSequenceManager() {
-    if (instance == nullptr) instance = this;
+    registerSingleton(*this, SingletonRule::FirstWins);
 }
 
 RewardedAdsSequenceManager::~RewardedAdsSequenceManager() {
-    if (instance == this) instance = nullptr;
+    releaseSingleton(*this);
 }
 
 void RewardedAdsSequenceManager::fetchOnlineValues() {

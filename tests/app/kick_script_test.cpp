@@ -143,3 +143,86 @@ TEST(LevelScript, AutoplayPaysWhatTheLevelEndsEarnAndAdvancesTheLadder) {
     EXPECT_EQ(wallet["levels_passed"], 6);
     EXPECT_EQ(only(all, "pref").back()["value"], 6);
 }
+
+TEST(LevelScript, AWallLeavesWithItsLevel) {
+    // Level 33 stands a wall; the levels after it in a row have none, in their layout or in the way.
+    auto all = events(
+        "level 33\nwait 1\nlayout\nlevel 34\nwait 1\nlayout\nlevel 36\nwait 1\nlayout\n"
+        "swipe ball 0 600\nwait 3\n");
+    auto layouts = only(all, "layout");
+    ASSERT_EQ(layouts.size(), 3u);
+    auto wallMembers = [](const nlohmann::json& layout) {
+        int n = 0;
+        for (const auto& o : layout["objects"]) {
+            const std::string name = o["name"];
+            n += name.size() == 1 && name[0] >= '1' && name[0] <= '6' ? 1 : 0;
+        }
+        return n;
+    };
+    EXPECT_GT(wallMembers(layouts[0]), 0);
+    EXPECT_EQ(wallMembers(layouts[1]), 0);
+    EXPECT_EQ(wallMembers(layouts[2]), 0);
+    for (const auto& hit : only(all, "hit"))
+        EXPECT_NE(hit["tag"], "Wall") << hit.dump();
+}
+
+TEST(LevelScript, ABrickWallLevelLaunchesAtTheSpeedItsDistanceGives) {
+    // Level 30 writes its distance range 25 to 20: from 22.5 out the forward speed is 24, not the top 30.
+    auto all = events("level 30\nwait 1\nswipe ball 0 600\nwait 1\n");
+    auto turn = only(all, "turn").at(0);
+    EXPECT_NEAR(turn["ball"][2].get<double>(), -22.5, 1e-3);
+    EXPECT_NEAR(only(all, "launch").at(0)["velocity"][2].get<double>(), 24.0, 1e-3);
+}
+
+TEST(LevelScript, AutoplayRetriesALostLevelFromTheFailPanelWhileEnergyPaysForIt) {
+    // Level 6 is timed and the fixed pattern loses it.
+    const struct {
+        int energy;
+        std::size_t starts;
+        const char* reason;
+        int energyLeft;
+    } cases[] = {{5, 3, "lost three times", 3}, {0, 1, "the retry cannot be paid", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.energy);
+        auto all = events("set Energy int " + std::to_string(c.energy) +
+                          "\nset LevelNumber int 6\nautoplay 1\nwallet\n");
+        std::size_t starts = 0;
+        for (const auto& s : only(all, "level_start"))
+            starts += s["level"] == 6 ? 1 : 0;
+        EXPECT_EQ(starts, c.starts);  // each retry announces its attempt
+        auto skipped = only(all, "skipped");
+        ASSERT_EQ(skipped.size(), 1u);
+        EXPECT_EQ(skipped[0]["reason"], c.reason);
+        EXPECT_EQ(only(all, "wallet").back()["energy"], c.energyLeft);
+    }
+}
+
+TEST(LevelScript, TheFireballButtonSpendsAFireballOnTheNextKick) {
+    const std::string kick = "level 103\nwait 1\n";
+    const std::string shot = "swipe ball 0 600\nwait 0.2\n";
+    auto plain = events(kick + shot + "wallet\n");
+    auto fired =
+        events("set Fire int 2\n" + kick + "tap FireballObject\n" + shot + "tap FireballObject\nwallet\n");
+    const double plainSpeed = only(plain, "launch").at(0)["velocity"][2].get<double>();
+    const double firedSpeed = only(fired, "launch").at(0)["velocity"][2].get<double>();
+    EXPECT_NEAR(firedSpeed - plainSpeed, 25.0, 1e-3);
+    // One fireball paid; the tap in flight spends nothing.
+    auto payments = only(fired, "wallet");
+    ASSERT_FALSE(payments.empty());
+    EXPECT_EQ(payments.back()["fire"], 1);
+    EXPECT_EQ(only(plain, "wallet").back()["fire"], 0);
+}
+
+TEST(LevelScript, AHiddenKeeperSavesNothingAndTheNextLevelBringsItBack) {
+    // Level 1 hides its keeper; level 2 has one. The same shot straight at the goal's middle.
+    auto all =
+        events("level 1\nwait 1\nswipe ball 0 600\nwait 4\nlevel 2\nwait 1\nswipe ball 0 650\nwait 4\n");
+    auto starts = only(all, "level_start");
+    ASSERT_EQ(starts.size(), 2u);
+    const double second = starts[1]["t"].get<double>();
+    int savesOnOne = 0, savesOnTwo = 0;
+    for (const auto& s : only(all, "save"))
+        (s["t"].get<double>() < second ? savesOnOne : savesOnTwo) += 1;
+    EXPECT_EQ(savesOnOne, 0);
+    EXPECT_EQ(savesOnTwo, 1);
+}

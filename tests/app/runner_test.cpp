@@ -5,7 +5,6 @@
 #include <iostream>
 #include <sstream>
 
-#include "data/FixedTables.h"
 #include "runner.h"
 
 namespace {
@@ -24,7 +23,7 @@ RunResult play(const std::string& script, app::RunOptions options = {}) {
     int status = 0;
     {
         app::Runner runner(options, out);
-        status = runner.run(in);
+        status = runner.finish(runner.run(in));
     }
     std::cerr.rdbuf(stderrBuffer);
     return {status, out.str(), err.str()};
@@ -182,7 +181,6 @@ TEST(Runner, RemoteLevelOrderChangesTheDesignOfALevel) {
     EXPECT_NE(second.find("\"design\":36,"), std::string::npos) << second;
     EXPECT_NE(third.find("\"design\":36,"), std::string::npos)
         << "malformed text must change nothing: " << third;
-    GameConstants::LevelSequence = GameConstants::BuiltInLevelSequence;  // the ladder is process-wide state
 }
 
 TEST(Runner, LogOptionPrintsLogLines) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/game_test.h"
+
 #include <array>
 #include <functional>
 #include <optional>
@@ -177,11 +179,7 @@ Value stored(const PrefsStore& store, const char* key, const Value& like) {
     return store.getString(key);
 }
 
-struct CupKeys : ::testing::Test {
-    PrefsStore store;
-    ScopedPrefs use{store};
-    platform::Engine engine;
-    platform::ScopedEngine current{engine};
+struct CupKeys : public GameTest {
     WorldCupManager* manager = nullptr;
 
     void activate(LeagueState state) {
@@ -208,7 +206,12 @@ TEST_P(CupKeysByLeague, EachAccessorUsesTheActiveCupsKey) {
     EXPECT_TRUE(cap.lines().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cups, CupKeysByLeague, ::testing::Values(0, 1, 2));
+std::string cupName(const ::testing::TestParamInfo<int>& info) {
+    static constexpr const char* kNames[] = {"WorldCup", "ChampionsLeague", "WomensLeague"};
+    return kNames[info.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(Cups, CupKeysByLeague, ::testing::Values(0, 1, 2), cupName);
 
 // Without an active cup nothing is written; reads give 0 or no value, except the two that fall back to the
 // World Cup. Whether a line is logged depends on the accessor.
@@ -258,7 +261,7 @@ TEST_F(CupKeys, OutOfRangeLeagueStateWritesNothing) {
 }
 
 TEST_F(CupKeys, MissingCupManagerActsAsNoCup) {
-    ASSERT_EQ(WorldCupManager::instance, nullptr);
+    ASSERT_EQ(WorldCupManager::instance(), nullptr);
     expectNoCupBehaviour(store);
 }
 
@@ -285,13 +288,13 @@ TEST_F(CupKeys, FirstEnabledManagerIsReadUntilItsObjectIsGone) {
     activate(LeagueState::WomensLeague);
     auto& second = platform::createObject("Second").addComponent<WorldCupManager>();
     second._leagueState = LeagueState::WorldCup;
-    EXPECT_EQ(WorldCupManager::instance.get(), manager);
+    EXPECT_EQ(WorldCupManager::instance(), manager);
     gc::setLeaguesTeamSelected(4);
     EXPECT_EQ(store.getInt("WomensLeagueTeamSelected"), 4);
 
     platform::destroy(manager->gameObject());
     engine.step(0.016f);
-    EXPECT_FALSE(WorldCupManager::instance);
+    EXPECT_FALSE(WorldCupManager::instance());
     platform::LogCapture cap;
     EXPECT_EQ(gc::getLeaguesTeamSelected(), 0);
     EXPECT_TRUE(cap.contains(kNoCupError));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/game_test.h"
+
 #include <functional>
 #include <string>
 #include <variant>
@@ -18,10 +20,7 @@ namespace {
 
 using Value = std::variant<int, float, std::string>;
 
-struct Fresh : ::testing::Test {
-    PrefsStore store;
-    ScopedPrefs use{store};
-};
+struct Fresh : public GameTest {};
 
 struct DefaultCase {
     const char* name;
@@ -317,13 +316,37 @@ TEST_F(Fresh, LevelOneTutorialOnlyOnClassicLevelOne) {
     EXPECT_FALSE(gc::IsLevelOneTutorial());
 }
 
-TEST(GameConstantsState, ModeAccessorsShareTheStaticField) {
-    const int saved = gc::Mode;
+TEST_F(Fresh, ModeAccessorsShareTheSessionField) {
     gc::SetMode(44);
-    EXPECT_EQ(gc::Mode, 44);
-    gc::Mode = 10;
+    EXPECT_EQ(gc::Mode(), 44);
+    gc::Mode() = 10;
     EXPECT_EQ(gc::GetMode(), 10);
-    gc::Mode = saved;
 }
 
 }  // namespace
+
+TEST_F(Fresh, GameModesReadFromTheirStoredTextsUnchanged) {
+    const std::pair<const char*, GameMode> cases[] = {
+        {"Classic", GameMode::Classic},
+        {"Missions", GameMode::Missions},
+        {"RewardShot", GameMode::RewardShot},
+        {"RewardShot2", GameMode::RewardShot2},
+        {"PracticeMode", GameMode::PracticeMode},
+        {"WorldCup", GameMode::WorldCup},
+        {"Futasl", GameMode::Futsal},
+        {"Multiplayer1", GameMode::Multiplayer1},
+        {"Multiplayer2", GameMode::Multiplayer2},
+        {"QuickShootsMultiplayer", GameMode::QuickShootsMultiplayer},
+    };
+    EXPECT_EQ(gc::CurrentGameMode(), GameMode::Classic);  // the default
+    for (const auto& [text, mode] : cases) {
+        gc::SetGameMode(text);
+        EXPECT_EQ(gc::CurrentGameMode(), mode) << text;
+        EXPECT_EQ(gameModeText(mode), text);
+    }
+    for (const char* other : {"Futsal", "classic", ""}) {
+        store.setString("GameMode", other);
+        EXPECT_EQ(gc::CurrentGameMode(), GameMode::Other) << other;
+    }
+    EXPECT_EQ(gameModeText(GameMode::Other), "");
+}

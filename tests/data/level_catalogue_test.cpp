@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/game_test.h"
+
 #include <array>
 #include <cmath>
 #include <map>
@@ -324,19 +326,7 @@ std::array<int, 3> capped(std::array<int, 3> t) {
     return {s1, s2, s3};
 }
 
-struct Catalogue : ::testing::Test {
-    PrefsStore store;
-    ScopedPrefs use{store};
-    std::array<int, gc::LevelSequenceLength> savedSequence = gc::LevelSequence;
-    int savedMode = gc::Mode;
-    float savedTimer = gc::timer;
-
-    ~Catalogue() override {
-        gc::LevelSequence = savedSequence;
-        gc::Mode = savedMode;
-        gc::timer = savedTimer;
-    }
-
+struct Catalogue : public GameTest {
     // Plays `level` with the frontier at `frontier`, through a fresh setter unless one is given.
     void play(int level, int frontier, PopUpLevelDetailsSetter* reused = nullptr) {
         gc::SetLevelNumber(level);
@@ -352,25 +342,25 @@ TEST_F(Catalogue, EveryDesignAtTheFrontierAndReplayed) {
     const std::map<int, Expected> designs = allDesigns();
     ASSERT_EQ(designs.size(), 309u);
     for (int d = 0; d < 309; ++d)
-        gc::LevelSequence[d] = d;  // every design at its own ladder level
+        gc::LevelSequence()[d] = d;  // every design at its own ladder level
 
     const std::array<int, 3> untouchedTargets{1, 2, 3};
     for (const auto& [d, e] : designs) {
         for (bool replay : {false, true}) {
             SCOPED_TRACE("design " + std::to_string(d) + (replay ? " replayed" : " at the frontier"));
             gc::SetTargetScores(untouchedTargets);
-            gc::timer = -1.0f;
-            gc::Mode = -1;
+            gc::timer() = -1.0f;
+            gc::Mode() = -1;
             PopUpLevelDetailsSetter setter;
             gc::SetLevelNumber(d);
             GenericVariables::setTotalLevelsPassed(replay ? d + 1 : d);
             setter.LevelDetailsSetter();
 
-            EXPECT_EQ(gc::Mode, e.type);
+            EXPECT_EQ(gc::Mode(), e.type);
             EXPECT_EQ(gc::GetTargetScores(), e.tournament ? untouchedTargets : capped(e.targets));
             std::array<int, 3> coins = replay && e.type != 44 ? std::array<int, 3>{10, 15, 20} : e.coins;
             EXPECT_EQ(gc::GetTargetStars(), coins);
-            EXPECT_EQ(gc::timer, e.time > 0 ? e.time : -1.0f);
+            EXPECT_EQ(gc::timer(), e.time > 0 ? e.time : -1.0f);
             EXPECT_EQ(setter.timerbool, e.time > 0);
         }
     }
@@ -393,12 +383,12 @@ TEST_F(Catalogue, BuiltInLadderCases) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level));
-        gc::timer = -1.0f;
+        gc::timer() = -1.0f;
         play(c.level, c.frontier);
-        EXPECT_EQ(gc::Mode, c.type);
+        EXPECT_EQ(gc::Mode(), c.type);
         EXPECT_EQ(gc::GetTargetScores(), c.targets);
         EXPECT_EQ(gc::GetTargetStars(), c.coins);
-        EXPECT_EQ(gc::timer, c.time);
+        EXPECT_EQ(gc::timer(), c.time);
     }
 }
 
@@ -406,7 +396,7 @@ TEST_F(Catalogue, TournamentSetsOnlyThePrize) {
     PopUpLevelDetailsSetter reused;
     play(1, 1, &reused);
     play(36, 36, &reused);
-    EXPECT_EQ(gc::Mode, 10);
+    EXPECT_EQ(gc::Mode(), 10);
     EXPECT_EQ(gc::GetTargetStars(), (std::array<int, 3>{1500, 40, 50}));  // the rest from the last call
     EXPECT_EQ(gc::GetTargetScores(), (std::array<int, 3>{7, 14, 20}));    // the previous level's
 
@@ -418,20 +408,20 @@ TEST_F(Catalogue, TournamentSetsOnlyThePrize) {
 
 TEST_F(Catalogue, AnUntimedDesignLeavesTheLastTime) {
     play(15, 15);  // design 10: 60 s
-    EXPECT_EQ(gc::timer, 60.0f);
+    EXPECT_EQ(gc::timer(), 60.0f);
     play(16, 16);
-    EXPECT_EQ(gc::timer, 60.0f);
+    EXPECT_EQ(gc::timer(), 60.0f);
 }
 
 TEST_F(Catalogue, LevelTypeNameKeepsTheLastCaptionForTypesWithoutOne) {
     PopUpLevelDetailsSetter setter;
     setter.LevelName = "LEVEL";
-    gc::Mode = 44;
+    gc::Mode() = 44;
     EXPECT_EQ(setter.LevelTypeName(), "LEVEL");
-    gc::Mode = 13;
+    gc::Mode() = 13;
     EXPECT_EQ(setter.LevelTypeName(), "BULLSEYE");
     EXPECT_EQ(setter.LevelName, "BULLSEYE");
-    gc::Mode = 44;
+    gc::Mode() = 44;
     EXPECT_EQ(setter.LevelTypeName(), "BULLSEYE");
 }
 
@@ -445,8 +435,8 @@ TEST_F(Catalogue, LevelNumberOutsideTheSequenceAppliesNothing) {
         setter.LevelDetailsSetter();
         EXPECT_TRUE(cap.contains("PopUpLevelDetailsSetter.LevelDetailsSetter: level number out of range: " +
                                  std::to_string(level)));
-        EXPECT_EQ(gc::Mode, 23);
-        EXPECT_EQ(gc::timer, 60.0f);
+        EXPECT_EQ(gc::Mode(), 23);
+        EXPECT_EQ(gc::timer(), 60.0f);
         EXPECT_EQ(gc::GetTargetScores(), (std::array<int, 3>{10, 15, 20}));
         EXPECT_EQ(gc::GetTargetStars(), (std::array<int, 3>{10, 15, 20}));
         EXPECT_EQ(setter.CoinsArray, (std::array<int, 3>{0, 0, 0}));
@@ -455,12 +445,12 @@ TEST_F(Catalogue, LevelNumberOutsideTheSequenceAppliesNothing) {
 
 TEST_F(Catalogue, UnknownDesignRunsOnlyTheReplayRule) {
     play(1, 1);
-    gc::LevelSequence[7] = 309;
+    gc::LevelSequence()[7] = 309;
     LogCapture cap;
     play(7, 7);
     EXPECT_TRUE(cap.contains("For Setting Sequence... Level Index = 7"));
     EXPECT_TRUE(cap.contains("For Setting Sequence... Level = 309"));
-    EXPECT_EQ(gc::Mode, 1);
+    EXPECT_EQ(gc::Mode(), 1);
     EXPECT_EQ(gc::GetTargetStars(), (std::array<int, 3>{30, 40, 50}));
     play(7, 9);
     EXPECT_EQ(gc::GetTargetStars(), (std::array<int, 3>{10, 15, 20}));

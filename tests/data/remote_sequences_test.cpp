@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/game_test.h"
+
 #include <algorithm>
 #include <array>
 #include <filesystem>
@@ -24,29 +26,17 @@ namespace {
 
 // What the remote sequences may change, to compare before and after.
 struct Tuning {
-    std::array<int, 309> levels = gc::LevelSequence;
-    std::array<int, 8> offers = gc::MenuSequence;
-    std::array<int, 39> kits = gc::SequenceOfKits;
-    int halloween = gc::HalloweenFlow;
-    int cupOffer = gc::TournamentModesOfferIndex;
-    float worldCupAds = gc::TotalNoOfAdsInWorldCup;
-    float versusAds = gc::TotalNoOfAdsInMultiplayer;
-    int skip = gc::menuSkipCount;
-    bool cutscene = gc::showGameStartCutcam;
-    bool internet = gc::ShouldCheckInternet;
+    std::array<int, 309> levels = gc::LevelSequence();
+    std::array<int, 8> offers = gc::MenuSequence();
+    std::array<int, 39> kits = gc::SequenceOfKits();
+    int halloween = gc::HalloweenFlow();
+    int cupOffer = gc::TournamentModesOfferIndex();
+    float worldCupAds = gc::TotalNoOfAdsInWorldCup();
+    float versusAds = gc::TotalNoOfAdsInMultiplayer();
+    int skip = gc::menuSkipCount();
+    bool cutscene = gc::showGameStartCutcam();
+    bool internet = gc::ShouldCheckInternet();
 
-    void restore() const {
-        gc::LevelSequence = levels;
-        gc::MenuSequence = offers;
-        gc::SequenceOfKits = kits;
-        gc::HalloweenFlow = halloween;
-        gc::TournamentModesOfferIndex = cupOffer;
-        gc::TotalNoOfAdsInWorldCup = worldCupAds;
-        gc::TotalNoOfAdsInMultiplayer = versusAds;
-        gc::menuSkipCount = skip;
-        gc::showGameStartCutcam = cutscene;
-        gc::ShouldCheckInternet = internet;
-    }
     bool operator==(const Tuning&) const = default;
 };
 
@@ -63,7 +53,7 @@ std::string level(int index, int number) {
     return "{\"level_index\":" + std::to_string(index) + ",\"level_Number\":" + std::to_string(number) + "}";
 }
 
-struct RemoteSequences : ::testing::Test {
+struct RemoteSequences : public GameTest {
     Tuning saved;
     FirebaseDataFetcher store;
     RewardedAdsSequenceManager rewarded;
@@ -75,22 +65,21 @@ struct RemoteSequences : ::testing::Test {
                                        {"GameSequenceManager", false, 0, ""},
                                        {"KitsSequence", false, 0, ""}};
         // Start from something other than the built-in values so "initial values" show.
-        gc::HalloweenFlow = 1;
-        gc::TournamentModesOfferIndex = 2;
-        gc::TotalNoOfAdsInWorldCup = 6.0f;
-        gc::TotalNoOfAdsInMultiplayer = 4.0f;
-        gc::menuSkipCount = 2;
-        gc::showGameStartCutcam = true;
-        gc::ShouldCheckInternet = true;
-        gc::SequenceOfKits[0] = 38;
-        gc::SequenceOfKits[38] = 0;
+        gc::HalloweenFlow() = 1;
+        gc::TournamentModesOfferIndex() = 2;
+        gc::TotalNoOfAdsInWorldCup() = 6.0f;
+        gc::TotalNoOfAdsInMultiplayer() = 4.0f;
+        gc::menuSkipCount() = 2;
+        gc::showGameStartCutcam() = true;
+        gc::ShouldCheckInternet() = true;
+        gc::SequenceOfKits()[0] = 38;
+        gc::SequenceOfKits()[38] = 0;
     }
-    ~RemoteSequences() override { saved.restore(); }
 
     void receive(const std::string& gameSequence, const std::string& kitSequence = "") {
         store.remoteConfigVariables[1].fetchVariableJson = gameSequence;
         store.remoteConfigVariables[2].fetchVariableJson = kitSequence;
-        FirebaseDataFetcher::onDataFetchedComplete.raise();
+        FirebaseDataFetcher::onDataFetchedComplete().raise();
     }
 };
 
@@ -111,17 +100,17 @@ TEST_F(RemoteSequences, ARecordAppliesFieldByFieldAndLevelByLevel) {
             R"("GamePlay_OfferDialogues_Sequence":[7,6,5,4,3,2,1,0],"Game_Levels_Sequence":)" +
             levels + "}");
 
-    EXPECT_EQ(gc::HalloweenFlow, 0);
-    EXPECT_EQ(gc::TournamentModesOfferIndex, 1);
-    EXPECT_EQ(gc::TotalNoOfAdsInWorldCup, 3.0f);
-    EXPECT_EQ(gc::TotalNoOfAdsInMultiplayer, 0.0f);
-    EXPECT_EQ(gc::menuSkipCount, 4);
-    EXPECT_FALSE(gc::showGameStartCutcam);
-    EXPECT_TRUE(gc::ShouldCheckInternet);
-    EXPECT_EQ(gc::MenuSequence, (std::array<int, 8>{7, 6, 5, 4, 3, 2, 1, 0}));
+    EXPECT_EQ(gc::HalloweenFlow(), 0);
+    EXPECT_EQ(gc::TournamentModesOfferIndex(), 1);
+    EXPECT_EQ(gc::TotalNoOfAdsInWorldCup(), 3.0f);
+    EXPECT_EQ(gc::TotalNoOfAdsInMultiplayer(), 0.0f);
+    EXPECT_EQ(gc::menuSkipCount(), 4);
+    EXPECT_FALSE(gc::showGameStartCutcam());
+    EXPECT_TRUE(gc::ShouldCheckInternet());
+    EXPECT_EQ(gc::MenuSequence(), (std::array<int, 8>{7, 6, 5, 4, 3, 2, 1, 0}));
     for (int i = 0; i < 309; ++i) {
         int expected = (i >= 5 && i <= 8) ? saved.levels[i] : 308 - i;
-        EXPECT_EQ(gc::LevelSequence[i], expected) << "ladder level " << i;
+        EXPECT_EQ(gc::LevelSequence()[i], expected) << "ladder level " << i;
     }
     EXPECT_TRUE(cap.contains("Fetch data and run after it"));
     EXPECT_TRUE(cap.contains("display fetch values call in reward ads sequence "));
@@ -136,15 +125,15 @@ TEST_F(RemoteSequences, WrongLengthsKeepTheLocalTables) {
             R"("Game_Levels_Sequence":)" +
                 levelArray(308, [](int i) { return level(i, 1); }) + "}",
             "{\"kits_Sequence\":" + levelArray(38, [](int i) { return std::to_string(i); }) + "}");
-    EXPECT_EQ(gc::LevelSequence, before.levels);
-    EXPECT_EQ(gc::MenuSequence, before.offers);
-    EXPECT_EQ(gc::SequenceOfKits, before.kits);
+    EXPECT_EQ(gc::LevelSequence(), before.levels);
+    EXPECT_EQ(gc::MenuSequence(), before.offers);
+    EXPECT_EQ(gc::SequenceOfKits(), before.kits);
     EXPECT_TRUE(cap.contains("level sequence arrays are nnot equal... Use local level sequenne....."));
     EXPECT_TRUE(
         cap.contains("The length of Menu sequence array and remotely data array is not equal so we are "
                      "useing local data........."));
     EXPECT_EQ(cap.count("Fetch data and run after it"), 2);  // game and kits; the kits say nothing more
-    EXPECT_EQ(gc::menuSkipCount, 3);                         // the rest of the record still applies
+    EXPECT_EQ(gc::menuSkipCount(), 3);                       // the rest of the record still applies
 }
 
 TEST_F(RemoteSequences, AnOrderNamingAnUnknownKitOrOfferIsRejectedWhole) {
@@ -157,9 +146,9 @@ TEST_F(RemoteSequences, AnOrderNamingAnUnknownKitOrOfferIsRejectedWhole) {
         std::string kitText = levelArray(39, [&](int i) { return std::to_string(i == 20 ? bad : 38 - i); });
         receive("{\"GamePlay_OfferDialogues_Sequence\":" + offerText + "}",
                 "{\"kits_Sequence\":" + kitText + "}");
-        EXPECT_EQ(gc::MenuSequence, before.offers);
+        EXPECT_EQ(gc::MenuSequence(), before.offers);
         if (bad != 8) {
-            EXPECT_EQ(gc::SequenceOfKits, before.kits);
+            EXPECT_EQ(gc::SequenceOfKits(), before.kits);
             EXPECT_TRUE(
                 cap.contains("KitsSequenceManager: the remote kit order names a kit outside 0 to 38, so we "
                              "keep the local one"));
@@ -215,35 +204,36 @@ TEST_F(RemoteSequences, AbsentValuesChangeNothingQuietly) {
 TEST_F(RemoteSequences, MissingFieldsTakeTheRecordsInitialValues) {
     Tuning before;
     receive("{}", "{}");
-    EXPECT_EQ(gc::HalloweenFlow, 0);
-    EXPECT_EQ(gc::TournamentModesOfferIndex, 0);
-    EXPECT_EQ(gc::TotalNoOfAdsInWorldCup, 0.0f);
-    EXPECT_EQ(gc::TotalNoOfAdsInMultiplayer, 0.0f);
-    EXPECT_EQ(gc::menuSkipCount, 3);
-    EXPECT_FALSE(gc::showGameStartCutcam);
-    EXPECT_FALSE(gc::ShouldCheckInternet);
-    EXPECT_EQ(gc::MenuSequence, before.offers);   // six initial offers do not fit eight
-    EXPECT_EQ(gc::LevelSequence, before.levels);  // 309 empty entries
+    EXPECT_EQ(gc::HalloweenFlow(), 0);
+    EXPECT_EQ(gc::TournamentModesOfferIndex(), 0);
+    EXPECT_EQ(gc::TotalNoOfAdsInWorldCup(), 0.0f);
+    EXPECT_EQ(gc::TotalNoOfAdsInMultiplayer(), 0.0f);
+    EXPECT_EQ(gc::menuSkipCount(), 3);
+    EXPECT_FALSE(gc::showGameStartCutcam());
+    EXPECT_FALSE(gc::ShouldCheckInternet());
+    EXPECT_EQ(gc::MenuSequence(), before.offers);   // six initial offers do not fit eight
+    EXPECT_EQ(gc::LevelSequence(), before.levels);  // 309 empty entries
     for (int i = 0; i < 39; ++i)
-        EXPECT_EQ(gc::SequenceOfKits[i], i);
+        EXPECT_EQ(gc::SequenceOfKits()[i], i);
 }
 
 TEST_F(RemoteSequences, NegativeOrUnknownValuesAreIgnored) {
     receive(R"({"Halloween_New_User":-1,"TournamentModesOfferIndex":-1,"Total_Ads_To_Unlock_WorldCup":-1,)"
             R"("Total_Ads_To_Unlock_Multiplayer":-5,"LevelGaps_Between_OfferDialogues":0})");
-    EXPECT_EQ(gc::HalloweenFlow, 1);
-    EXPECT_EQ(gc::TournamentModesOfferIndex, 2);
-    EXPECT_EQ(gc::TotalNoOfAdsInWorldCup, 6.0f);
-    EXPECT_EQ(gc::TotalNoOfAdsInMultiplayer, 4.0f);
-    EXPECT_EQ(gc::menuSkipCount, 2);
+    EXPECT_EQ(gc::HalloweenFlow(), 1);
+    EXPECT_EQ(gc::TournamentModesOfferIndex(), 2);
+    EXPECT_EQ(gc::TotalNoOfAdsInWorldCup(), 6.0f);
+    EXPECT_EQ(gc::TotalNoOfAdsInMultiplayer(), 4.0f);
+    EXPECT_EQ(gc::menuSkipCount(), 2);
 
+    // Values past the three cups are kept (they mean no cup offer); only negative ones are refused.
     for (int cup : {3, 1000}) {
-        gc::TournamentModesOfferIndex = 1;
+        gc::TournamentModesOfferIndex() = 1;
         receive("{\"TournamentModesOfferIndex\":" + std::to_string(cup) + "}");
-        EXPECT_EQ(gc::TournamentModesOfferIndex, 1);
+        EXPECT_EQ(gc::TournamentModesOfferIndex(), cup);
     }
     receive(R"({"TournamentModesOfferIndex":2})");
-    EXPECT_EQ(gc::TournamentModesOfferIndex, 2);
+    EXPECT_EQ(gc::TournamentModesOfferIndex(), 2);
 }
 
 TEST_F(RemoteSequences, OnlyLiveManagersListenToTheFetch) {
@@ -253,16 +243,16 @@ TEST_F(RemoteSequences, OnlyLiveManagersListenToTheFetch) {
     }
     LogCapture cap;
     receive(R"({"Halloween_New_User":0})", R"({"kits_Sequence":[]})");
-    EXPECT_EQ(gc::HalloweenFlow, 0);
+    EXPECT_EQ(gc::HalloweenFlow(), 0);
     EXPECT_EQ(cap.count("Fetch data and run after it"), 2);  // once each from the fixture's managers
 }
 
 TEST_F(RemoteSequences, NoFetchWithoutTheRemoteValueStore) {
     LogCapture cap;
-    FirebaseDataFetcher::Instance = nullptr;
+    releaseSingleton(store);
     game.fetchOnlineValues();
     kits.fetchOnlineValues();
-    FirebaseDataFetcher::Instance = &store;
+    registerSingleton(store, SingletonRule::LatestWins);
     EXPECT_TRUE(cap.contains("GameSequenceManager.fetchOnlineValues: FirebaseDataFetcher.Instance is null"));
     EXPECT_TRUE(cap.contains("KitsSequenceManager.fetchOnlineValues: FirebaseDataFetcher.Instance is null"));
 }

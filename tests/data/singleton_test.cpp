@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/game_test.h"
+
 #include "data/GenericSingletonClass.h"
 #include "platform/engine.h"
 #include "platform/objects.h"
@@ -18,9 +20,7 @@ class Vibrations : public GenericSingletonClass<Vibrations> {
 
 class OtherService : public GenericSingletonClass<OtherService> {};
 
-struct Singleton : ::testing::Test {
-    platform::Engine engine;
-    platform::ScopedEngine use{engine};
+struct Singleton : public GameTest {
     platform::World& world = engine.world();
 
     int countOf(const char* name) const {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/game_test.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,12 +21,7 @@ using platform::ScopedPrefs;
 
 namespace {
 
-struct Wallet : ::testing::Test {
-    PrefsStore store;
-    ScopedPrefs use{store};
-    platform::Engine engine;
-    platform::ScopedEngine useEngine{engine};
-
+struct Wallet : public GameTest {
     // The menu hub is a scene component that publishes itself when it wakes.
     MenuManager& makeHub() { return engine.world().create("MenuManager").addComponent<MenuManager>(); }
 };
@@ -75,7 +72,7 @@ TEST_F(Wallet, RemovePaysOnlyWhenTheBalanceCoversIt) {
 }
 
 TEST_F(Wallet, WithoutAHubBalancesAreStillStored) {
-    ASSERT_EQ(MenuManager::Instance, nullptr);
+    ASSERT_EQ(MenuManager::Instance(), nullptr);
     gv::AddCoins(40);
     EXPECT_TRUE(gv::RemoveCoins(15));
     gv::AddFire(2);
@@ -100,10 +97,10 @@ TEST_F(Wallet, ProgressNeverFallsBackAcrossARestart) {
     EXPECT_EQ(gv::getTotalLevelsPassed(), 2);
 
     gv::setTotalLevelsPassed(42);
-    gv::levelsPassed = 0;  // the next run starts with an empty cache over the same store
+    gv::levelsPassed() = 0;  // the next run starts with an empty cache over the same store
     gv::incrementLevel();
     EXPECT_EQ(Prefs::GetInt("LevelsPassed"), 43);
-    EXPECT_EQ(gv::levelsPassed, 43);
+    EXPECT_EQ(gv::levelsPassed(), 43);
 }
 
 TEST_F(Wallet, StarsAndMissions) {
@@ -190,7 +187,7 @@ TEST_F(Wallet, SelectionsFollowTheGender) {
 }
 
 TEST_F(Wallet, WithoutACatalogueThereIsNoGender) {
-    ASSERT_EQ(CustomizationScript::instance, nullptr);
+    ASSERT_EQ(CustomizationScript::instance(), nullptr);
     LogCapture cap;
     gv::saveBody(3);
     EXPECT_EQ(gv::getcurrBody(), 0);

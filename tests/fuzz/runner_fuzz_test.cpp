@@ -15,7 +15,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/FixedTables.h"
 #include "runner.h"
 
 namespace {
@@ -293,14 +292,12 @@ Outcome runScript(const std::string& script, int lineCount) {
     {
         std::istringstream in(script);
         app::Runner runner(options, out);
-        status = runner.run(in);
+        status = runner.finish(runner.run(in));
     }
     std::cerr.rdbuf(stderrBuffer);
     Outcome outcome{status, lineCount, {}};
     if (const auto at = err.str().find("line "); status == app::kExitBadCommand && at != std::string::npos)
         outcome.linesRun = std::atoi(err.str().c_str() + at + 5);
-    // A remote level order lasts for the process; each script starts from the built-in one.
-    GameConstants::LevelSequence = GameConstants::BuiltInLevelSequence;
 
     std::istringstream lines(out.str());
     for (std::string line; std::getline(lines, line);) {

@@ -35,16 +35,16 @@ class BallContactsTest : public TargetsTest {
 
     void SetUp() override {
         TargetsTest::SetUp();
-        Shoot::EventBallContact.add(this, [this](const std::string& n, const std::string& t) {
+        Shoot::EventBallContact().add(this, [this](const std::string& n, const std::string& t) {
             contacts.push_back({n, t});
         });
-        Shoot::EventBallCollision.add(this, [this](const platform::Collision& c) {
+        Shoot::EventBallCollision().add(this, [this](const platform::Collision& c) {
             if (c.gameObject().name() == "Slab") speedAtCollision = glm::length(scene.ball.body->velocity());
         });
     }
     void TearDown() override {
-        Shoot::EventBallContact.remove(this);
-        Shoot::EventBallCollision.remove(this);
+        Shoot::EventBallContact().remove(this);
+        Shoot::EventBallCollision().remove(this);
         TargetsTest::TearDown();
     }
 };
@@ -68,14 +68,14 @@ TEST_F(BallContactsTest, BlockingContactsEndTheLiveTurnAndSomeDampTheBall) {
         platform::GameObject& wall = slab("Slab", c.tag, -12.0f);
         contacts.clear();
         speedAtCollision = -1.0f;
-        Shoot::TrampolineHitBool = false;
+        Shoot::TrampolineHitBool() = false;
         throwAt(0.0f, 1.0f);
         EXPECT_TRUE(shoot()._isShooting);
         run(0.6f);
         ASSERT_GT(speedAtCollision, 0.0f) << "the ball never met the slab";
         EXPECT_LT(ball().position().z, -11.5f);
         EXPECT_EQ(shoot()._isShooting, !c.blocking);
-        EXPECT_EQ(Shoot::TrampolineHitBool, std::string(c.tag) == "Trampoline");
+        EXPECT_EQ(Shoot::TrampolineHitBool(), std::string(c.tag) == "Trampoline");
         if (c.blocking) {
             ASSERT_EQ(contacts.size(), 1u);
             EXPECT_EQ(contacts[0].name, "Slab");
@@ -95,10 +95,10 @@ TEST_F(BallContactsTest, BlockingContactsEndTheLiveTurnAndSomeDampTheBall) {
 TEST_F(BallContactsTest, KeysGiftsExtraBallsAndDartboardsSetTheirFlags) {
     platform::GameObject& hubPanel = world().create("InGameGiftRewardPanel");
     hubPanel.setActive(false);
-    MenuManager::Instance->_InGameGiftRewardPanel = &hubPanel;
+    MenuManager::Instance()->_InGameGiftRewardPanel = &hubPanel;
     world().create("GiftHandler").addComponent<GiftHandlerGameplay>();
     auto& keys = world().create("RewardKeys").addComponent<RewardkeyController>();
-    auto& extra = *ExtraBallScoreMultiScript::instance;
+    auto& extra = *ExtraBallScoreMultiScript::instance();
 
     struct Case {
         const char* tag;
@@ -108,32 +108,32 @@ TEST_F(BallContactsTest, KeysGiftsExtraBallsAndDartboardsSetTheirFlags) {
     const Case cases[] = {
         {"DartBoard", false,
          [](const Shoot& s) {
-             EXPECT_TRUE(Shoot::DartBoardHitBool);
+             EXPECT_TRUE(Shoot::DartBoardHitBool());
              EXPECT_FALSE(s._isShooting);
          }},
         {"RewardKey", true, [](const Shoot&) { EXPECT_EQ(GameConstants::GetCollectedRewardKeys(), 1); }},
         {"Gift", true,
-         [](const Shoot&) { EXPECT_TRUE(MenuManager::Instance->_InGameGiftRewardPanel->activeSelf()); }},
+         [](const Shoot&) { EXPECT_TRUE(MenuManager::Instance()->_InGameGiftRewardPanel->activeSelf()); }},
         {"FreeGiftBox", true,
          [](const Shoot&) {
              EXPECT_EQ(platform::Prefs::GetString("freeNewUserGiftBox"), "YES");
-             EXPECT_TRUE(MenuManager::Instance->_InGameGiftRewardPanel->activeSelf());
+             EXPECT_TRUE(MenuManager::Instance()->_InGameGiftRewardPanel->activeSelf());
          }},
         {"ExtraBall", true,
          [](const Shoot&) {
-             EXPECT_EQ(GameConstants::hitsRemaining, 4.0f);
-             EXPECT_TRUE(ExtraBallScoreMultiScript::instance->ExtraBallBoolHit);
-             EXPECT_FALSE(ExtraBallScoreMultiScript::instance->ExtraBallBool);
+             EXPECT_EQ(GameConstants::hitsRemaining(), 4.0f);
+             EXPECT_TRUE(ExtraBallScoreMultiScript::instance()->ExtraBallBoolHit);
+             EXPECT_FALSE(ExtraBallScoreMultiScript::instance()->ExtraBallBool);
          }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tag);
         placeBall();
         hubPanel.setActive(false);
-        GameConstants::hitsRemaining = 3.0f;
+        GameConstants::hitsRemaining() = 3.0f;
         extra.ExtraBallBool = true;
         extra.ExtraBallBoolHit = false;
-        Shoot::DartBoardHitBool = false;
+        Shoot::DartBoardHitBool() = false;
         platform::GameObject& pickup = gate("Pickup", c.tag, -10.0f);
         platform::Ref<platform::GameObject> alive = &pickup;
         keys.RewardkeyInstance = &pickup;
@@ -166,16 +166,16 @@ TEST_F(BallContactsTest, CirclesMultiplyAndGoalCirclesCountTwoOnTheirLevelTypes)
     gate("Circle", "Circles", -8.0f);
     throwAt(0.0f, 1.0f);
     ASSERT_TRUE(runPast(-7.0f));
-    EXPECT_EQ(Shoot::CircleMultiplier, 3.0f);
+    EXPECT_EQ(Shoot::CircleMultiplier(), 3.0f);
     EXPECT_EQ(floatingTexts(), (std::vector<std::string>{"2x", "3x"}));
     finishTurn();
 
     // Only the second goal circle of the pass meets the condition on level type 33; elsewhere one does.
     for (int type : {33, 31}) {
         SCOPED_TRACE(type);
-        GameConstants::Mode = type;
-        Shoot::GoalCircle = false;
-        Shoot::GoalCircleNum = 0.0f;
+        GameConstants::Mode() = type;
+        Shoot::GoalCircle() = false;
+        Shoot::GoalCircleNum() = 0.0f;
         placeBall();
         std::vector<bool> after;
         for (float z : {-15.0f, -11.0f, -7.0f})
@@ -183,7 +183,7 @@ TEST_F(BallContactsTest, CirclesMultiplyAndGoalCirclesCountTwoOnTheirLevelTypes)
         throwAt(0.0f, 1.0f);
         for (float z : {-15.0f, -11.0f, -7.0f}) {
             ASSERT_TRUE(runPast(z + 0.5f));
-            after.push_back(Shoot::GoalCircle);
+            after.push_back(Shoot::GoalCircle());
         }
         EXPECT_EQ(after, type == 33 ? (std::vector<bool>{false, true, false})
                                     : (std::vector<bool>{true, true, true}));
@@ -209,9 +209,9 @@ TEST_F(BallContactsTest, TheSecondRewardKickTakesOnePrizeAndItsTargetBreaks) {
     ASSERT_TRUE(runPast(-6.0f));
     EXPECT_EQ(platform::Haptics::count(platform::HapticKind::Heavy), buzzes + 2);
     EXPECT_TRUE(gpm->RewardKickItemPicked);
-    EXPECT_EQ(RewardShotEndMenu::reward, RewardState::energy);
-    EXPECT_EQ(GameConstants::RewardShotPassCoins, 3);
-    EXPECT_TRUE(Shoot::DartBoardHitBool);
+    EXPECT_EQ(RewardShotEndMenu::reward(), RewardState::energy);
+    EXPECT_EQ(GameConstants::RewardShotPassCoins(), 3);
+    EXPECT_TRUE(Shoot::DartBoardHitBool());
     ASSERT_EQ(contacts.size(), 1u);
     EXPECT_EQ(contacts[0].name, "Energy3");
     // The picked prize breaks; once one is picked, a later coin prize stays whole.
@@ -219,5 +219,5 @@ TEST_F(BallContactsTest, TheSecondRewardKickTakesOnePrizeAndItsTargetBreaks) {
     EXPECT_NE(platform::find("EnergyBroken(Clone)"), nullptr);
     EXPECT_TRUE(coins.activeSelf());
     EXPECT_EQ(platform::find("CoinBroken(Clone)"), nullptr);
-    RewardShotEndMenu::reward = RewardState::coin;
+    RewardShotEndMenu::reward() = RewardState::coin;
 }

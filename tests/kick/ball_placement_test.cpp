@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 
 #include "data/BallPositionResetterAccordingToMode.h"
@@ -11,7 +12,7 @@ class BallPlacement : public GameplaySceneTest {
   protected:
     Shoot& shoot() { return *scene.ball.shoot; }
     void place(int levelType) {
-        GameConstants::Mode = levelType;
+        GameConstants::Mode() = levelType;
         shoot().BallPositionResetterAccordingToMode();
     }
     void expectBallAt(float x, float z) {
@@ -30,6 +31,9 @@ struct SpotCase {
     float x, z;
     float speedMin, speedMax;  // 0 when the type writes none
 };
+[[maybe_unused]] void PrintTo(const SpotCase& c, std::ostream* os) {
+    *os << "type " << c.levelType;
+}
 
 class PlacementSpots : public BallPlacement, public ::testing::WithParamInterface<SpotCase> {};
 
@@ -96,6 +100,9 @@ struct BuildCase {
     int levelType;
     const char* templateName;
 };
+[[maybe_unused]] void PrintTo(const BuildCase& c, std::ostream* os) {
+    *os << "type " << c.levelType << " " << c.templateName;
+}
 
 class PlacementBuilds : public BallPlacement, public ::testing::WithParamInterface<BuildCase> {
   protected:
@@ -123,7 +130,7 @@ class PlacementBuilds : public BallPlacement, public ::testing::WithParamInterfa
 // The turn's target or obstacle is a shown copy of the type's template under the level's obstacle parent.
 TEST_P(PlacementBuilds, BuildsTheTypesTemplateInTheFirstSlot) {
     const BuildCase c = GetParam();
-    Shoot::DartBoardHitBool = true;
+    Shoot::DartBoardHitBool() = true;
     place(c.levelType);
     platform::GameObject* built = shoot().HurdleInstance[0].get();
     ASSERT_NE(built, nullptr);
@@ -131,7 +138,7 @@ TEST_P(PlacementBuilds, BuildsTheTypesTemplateInTheFirstSlot) {
     EXPECT_TRUE(built->activeInHierarchy());
     EXPECT_EQ(built->parent(), scene.ball.levelHurdles);
     if (std::string(c.templateName).starts_with("Dartboard")) {
-        EXPECT_FALSE(Shoot::DartBoardHitBool);
+        EXPECT_FALSE(Shoot::DartBoardHitBool());
     }
 }
 
@@ -173,7 +180,7 @@ TEST_F(BallPlacement, KeptSetStaysBetweenKicksAndIsRebuiltOnRestart) {
 TEST_F(BallPlacement, WallStepsNeedAWall) {
     platform::destroy(*scene.wall.root);
     run(0.1f);
-    ASSERT_EQ(Wall::share, nullptr);
+    ASSERT_EQ(Wall::share(), nullptr);
     place(4);
     expectBallAt(0.0f, -27.5f);
 

@@ -79,7 +79,7 @@ TEST_F(CameraManagerTest, TheKickAreaStaysHiddenDuringTheFireTutorialAndFutsalCu
         SCOPED_TRACE(c.level);
         tutorial.FireTutorialBool = c.fireTutorial;
         GameConstants::SetLevelNumber(c.level);
-        GenericVariables::IsFutsalModeCutCamsPlayring = c.futsalCams;
+        GenericVariables::IsFutsalModeCutCamsPlayring() = c.futsalCams;
         scene.kick.camera.kickArea->setActive(true);
         log.clear();
         cameras().reset();
@@ -87,7 +87,6 @@ TEST_F(CameraManagerTest, TheKickAreaStaysHiddenDuringTheFireTutorialAndFutsalCu
         EXPECT_EQ(scene.kick.camera.kickArea->activeSelf(), c.shown);
         EXPECT_EQ(log.contains(kAreaFalse), !c.shown);
     }
-    GenericVariables::IsFutsalModeCutCamsPlayring = false;
 }
 
 class CameraFlight : public CamKickScene,
@@ -119,7 +118,8 @@ TEST_P(CameraFlight, FliesTowardsTheBallsKickPointAndLooksAtIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, CameraFlight,
-                         ::testing::Values(std::pair{"Classic", 0.8f}, std::pair{"PracticeMode", 1.0f}));
+                         ::testing::Values(std::pair{"Classic", 0.8f}, std::pair{"PracticeMode", 1.0f}),
+                         [](const auto& info) { return std::string(info.param.first); });
 
 TEST_F(CameraManagerTest, FieldOfViewFollowsTheOrientation) {
     platform::Camera& main = *scene.kick.camera.component;
@@ -142,7 +142,7 @@ TEST_F(CameraManagerTest, FieldOfViewFollowsTheOrientation) {
 // Four shots at the goal centre: only the fourth slows play, for 6 s of real time, then all is normal.
 TEST_F(CameraManagerTest, OnlyTheFourthShotOfALevelSlowsDown) {
     int results = 0;
-    GoalDetermine::EventFinishShoot.add(this, [&](bool, Area) { ++results; });
+    GoalDetermine::EventFinishShoot().add(this, [&](bool, Area) { ++results; });
     for (int shot = 1; shot <= 4; ++shot) {
         SCOPED_TRACE(shot);
         scales.clear();
@@ -167,7 +167,7 @@ TEST_F(CameraManagerTest, OnlyTheFourthShotOfALevelSlowsDown) {
         }
     }
     EXPECT_EQ(results, 4);
-    GoalDetermine::EventFinishShoot.remove(this);
+    GoalDetermine::EventFinishShoot().remove(this);
 }
 
 }  // namespace

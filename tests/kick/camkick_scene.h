@@ -3,6 +3,8 @@
 // changes are recorded as announced.
 #include <gtest/gtest.h>
 
+#include "support/game_test.h"
+
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -26,24 +28,15 @@
 #include "platform/screen.h"
 #include "platform/time_scale.h"
 
-class CamKickScene : public ::testing::Test {
+class CamKickScene : public GameTest {
   protected:
-    static constexpr float kDt = 1.0f / 60.0f;
-
     platform::LogCapture log;
-    platform::PrefsStore store;
-    platform::ScopedPrefs usePrefs{store};
-    platform::ScreenSize screen;
-    platform::ScopedScreen useScreen{screen};
     platform::ScopedRandom random{5};
-    platform::Engine engine;
-    platform::ScopedEngine useEngine{engine};
 
     GameplayScene scene;
     std::vector<float> scales;
 
     void SetUp() override {
-        GameConstants::Mode = 0;
         GameConstants::SetGameMode(gameMode());
         GameConstants::SetLevelNumber(5);  // past the first level's tutorial shot
         engine.scenes().registerScene(kGameplayBuildIndex, kGameplaySceneName,
@@ -52,17 +45,7 @@ class CamKickScene : public ::testing::Test {
         platform::TimeScale::changed(engine).add(this, [this](float v) { scales.push_back(v); });
         run(0.6f);
     }
-    void TearDown() override {
-        GameConstants::Mode = 0;
-        GameConstants::defaultTimeScale = 1.0f;
-    }
     virtual const char* gameMode() const { return "Classic"; }
-
-    void run(float seconds) {
-        const int frames = static_cast<int>(seconds / kDt + 0.5f);
-        for (int i = 0; i < frames; ++i)
-            engine.step(kDt);
-    }
 
     platform::Transform& ball() { return scene.kick.ball.body->transform(); }
     platform::Transform& camera() { return scene.kick.camera.camera->transform(); }
@@ -78,6 +61,6 @@ class CamKickScene : public ::testing::Test {
         const float g = 9.81f;
         scene.kick.ball.body->setVelocity({(x - p.x) / t, (y - p.y + 0.5f * g * t * t) / t, forwardSpeed});
         scene.kick.ball.shoot->_isShoot = true;
-        Shoot::EventShoot.raise();
+        Shoot::EventShoot().raise();
     }
 };

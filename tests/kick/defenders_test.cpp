@@ -36,7 +36,7 @@ float yawOf(const platform::Transform& t) {
 
 class DefendersTest : public TargetsTest {
   protected:
-    HurdlesSetter& layouts() { return *HurdlesSetter::instance; }
+    HurdlesSetter& layouts() { return *HurdlesSetter::instance(); }
 };
 
 TEST_F(DefendersTest, DefendersReactToThePlayersShot) {

@@ -9,7 +9,7 @@ class FireballTest : public TargetsTest {
   protected:
     platform::GameObject& trigger() { return *gpm->FireBallTriger; }
     void startFireball() {
-        GamePlayManager::FireBallActive = true;
+        GamePlayManager::FireBallActive() = true;
         trigger().setActive(true);
     }
     // The next turn's reset puts the fireball out, as after every fireball kick.
@@ -39,7 +39,7 @@ TEST_F(FireballTest, EveryColliderItSwitchesOffIsSolidAgainWhenTheFireballEnds) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + " " + c.tag);
-        GameConstants::Mode = c.type;
+        GameConstants::Mode() = c.type;
         platform::GameObject& standing = box("Standing", c.tag, {8.0f, 1.0f, -5.0f}, glm::vec3(1.0f), false);
         run(0.05f);
         startFireball();
@@ -59,7 +59,7 @@ TEST_F(FireballTest, AFireballPassesAWallThatStopsTheNextShot) {
     // fireball's first contact. Either way the next ordinary shot meets the wall.
     for (int type : {36, 65}) {
         SCOPED_TRACE(type);
-        GameConstants::Mode = type;
+        GameConstants::Mode() = type;
         placeBall();
         platform::GameObject& wall = slab("Defenders", "Wall", -10.0f);
         platform::GameObject& board = slab("Board", "Untagged", -5.0f);
@@ -86,7 +86,7 @@ TEST_F(FireballTest, AFireballPassesAWallThatStopsTheNextShot) {
 }
 
 TEST_F(FireballTest, AHoopLosesItsFrameAndOtherSolidsLetTheBallThroughForAMoment) {
-    GameConstants::Mode = 17;
+    GameConstants::Mode() = 17;
     placeBall();
     platform::GameObject& hoop = slab("HoopNew", "Hurdles", -14.0f);
     platform::GameObject& post = slab("Post", "Untagged", -8.0f);
@@ -103,7 +103,7 @@ TEST_F(FireballTest, AHoopLosesItsFrameAndOtherSolidsLetTheBallThroughForAMoment
     EXPECT_TRUE(solid(football));
     EXPECT_FALSE(solid(hoop));
     // Ignored: the ground, the net, figures, targets and pickups the ball must still meet.
-    GameConstants::Mode = 6;
+    GameConstants::Mode() = 6;
     platform::GameObject& far = slab("Far", "Untagged", -2.0f);
     ASSERT_TRUE(runPast(-3.0f, 1.0f));
     run(0.1f);

@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 
 #include "kick/Pole.h"
@@ -10,6 +11,9 @@ struct ZoneCase {
     float x, y;  // where the ball's centre crosses the goal line
     Area zone;
 };
+[[maybe_unused]] void PrintTo(const ZoneCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class GoalZones : public GameplaySceneTest, public ::testing::WithParamInterface<ZoneCase> {};
 
@@ -84,6 +88,9 @@ struct SaveCase {
     float save, save2;
     float expected;
 };
+[[maybe_unused]] void PrintTo(const SaveCase& c, std::ostream* os) {
+    *os << "type " << c.levelType;
+}
 
 class StoppedBall : public GameplaySceneTest, public ::testing::WithParamInterface<SaveCase> {};
 
@@ -91,13 +98,13 @@ class StoppedBall : public GameplaySceneTest, public ::testing::WithParamInterfa
 // (its own delay on the corner-kick level types).
 TEST_P(StoppedBall, MissesAfterTheKeeperSaveDelay) {
     const SaveCase c = GetParam();
-    GameConstants::Mode = c.levelType;
+    GameConstants::Mode() = c.levelType;
     resets().resetAfterGoalKeeperSave = c.save;
     resets().resetAfterGoalKeeperSave2 = c.save2;
     holdBallAt({0.0f, 1.0f, -5.0f});
     engine.step(kDt);
     const float launched = platform::Time::time();
-    Shoot::EventShoot.raise();
+    Shoot::EventShoot().raise();
 
     run(c.expected - 0.1f);
     EXPECT_TRUE(results.empty());

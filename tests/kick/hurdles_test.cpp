@@ -1,4 +1,5 @@
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,7 @@ class Hurdles : public GameplaySceneTest {
     glm::vec3 rightPost() { return scene.goal.rightPost->transform().position(); }
 
     void layout(int type, const glm::vec3& ball) {
-        GameConstants::Mode = type;
+        GameConstants::Mode() = type;
         setter().SetHurdles(ball);
     }
     // Lays out from within a frame, as the turn reset does, so what the layout replaces is gone before
@@ -84,6 +85,9 @@ struct WallCase {
     int members;
     bool aimsLeft;  // at the left post, lining up towards +x
 };
+[[maybe_unused]] void PrintTo(const WallCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class WallLines : public Hurdles, public ::testing::WithParamInterface<WallCase> {};
 
@@ -170,7 +174,7 @@ TEST_F(Hurdles, WallFadesAndTurnsToDummies) {
         EXPECT_FLOAT_EQ(r->sharedMaterials()[0]->color().a, 1.0f);
     }
 
-    GameConstants::Mode = 12;
+    GameConstants::Mode() = 12;
     wall().start();
     ASSERT_EQ(wall().humanDefenders.size(), 6u);
     for (std::size_t i = 0; i < 6; ++i) {
@@ -180,7 +184,7 @@ TEST_F(Hurdles, WallFadesAndTurnsToDummies) {
 }
 
 TEST_F(Hurdles, AShotIntoTheWallBouncesOffAndIsAMiss) {
-    GameConstants::Mode = 4;
+    GameConstants::Mode() = 4;
     scene.ball.shoot->BallPositionResetterAccordingToMode();
     ASSERT_EQ(wall()._bodies.size(), 6u);
     const glm::vec3 p = ball().position();
@@ -189,7 +193,7 @@ TEST_F(Hurdles, AShotIntoTheWallBouncesOffAndIsAMiss) {
     const float forward = 20.0f;
     const float t = (member.z - p.z) / forward;
     scene.ball.body->setVelocity({(member.x - p.x) / t, 0.9f / t + 0.5f * 9.81f * t, forward});
-    Shoot::EventShoot.raise();
+    Shoot::EventShoot().raise();
 
     float furthest = p.z;
     for (int i = 0; i < 240 && results.empty(); ++i) {
@@ -257,6 +261,9 @@ struct RunCase {
     float aX, aZ, aTargetX, aTargetZ;
     float bX, bZ, bTargetX, bTargetZ;
 };
+[[maybe_unused]] void PrintTo(const RunCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RunningDefenders : public Hurdles, public ::testing::WithParamInterface<RunCase> {};
 
@@ -318,7 +325,7 @@ TEST_F(Hurdles, ThirdDefenderFollowsTheSecond) {
     EXPECT_NEAR(runC->keeperSideOffset, Z - 0.35f + 0.2f, 1e-3f);
 
     // At the launch the three react: A jumps, B slides, C jumps on the spot.
-    Shoot::EventShoot.raise();
+    Shoot::EventShoot().raise();
     const std::pair<const HurdlesSetter::ObjectRef*, const char*> reactions[] = {
         {&setter().HurdleInstance, "jump"},
         {&setter().HurdleInstance2, "slide"},
@@ -347,6 +354,9 @@ struct PlaceCase {
     float dx, dz;  // offset of the first obstacle from the crossing
     const char* templateName;
 };
+[[maybe_unused]] void PrintTo(const PlaceCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Layouts : public Hurdles, public ::testing::WithParamInterface<PlaceCase> {};
 
@@ -448,10 +458,11 @@ TEST_F(Hurdles, MovingObstaclesPauseAtTheLaunch) {
     const glm::vec3 moving = dummy->transform().position();
     EXPECT_GT(glm::length(moving - start), 0.1f);
 
-    Shoot::EventShoot.raise();
+    Shoot::EventShoot().raise();
     run(0.1f);
     const glm::vec3 stopped = dummy->transform().position();
-    run(1.0f);
+    // The ball never leaves its spot, so the shot ends as a miss half a second on: look before that.
+    run(0.35f);
     EXPECT_NEAR(glm::length(dummy->transform().position() - stopped), 0.0f, 1e-5f);
 }
 
@@ -479,7 +490,7 @@ TEST_F(Hurdles, PracticeReplacesTheLayoutButKeepsItsBoxes) {
 }
 
 TEST_F(Hurdles, PlacedObjectsListWhatStandsThisTurn) {
-    GameConstants::Mode = 4;
+    GameConstants::Mode() = 4;
     scene.ball.shoot->BallPositionResetterAccordingToMode();
     std::vector<GameObject*> placed = HurdlesSetter::PlacedObjects();
     ASSERT_EQ(placed.size(), 6u);

@@ -19,12 +19,12 @@ class KeeperSceneTest : public GameplaySceneTest {
 
     void SetUp() override {
         GameplaySceneTest::SetUp();
-        GoalKeeper::EventBallHitGK.add(this, [this] {
+        GoalKeeper::EventBallHitGK().add(this, [this] {
             if (keeperTouches++ == 0) firstTouchTime = platform::Time::time();
         });
     }
     void TearDown() override {
-        GoalKeeper::EventBallHitGK.remove(this);
+        GoalKeeper::EventBallHitGK().remove(this);
         GameplaySceneTest::TearDown();
     }
 

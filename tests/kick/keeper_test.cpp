@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,11 +26,11 @@ struct RowEvent {
 
 TEST_F(KeeperSceneTest, EachLevelTimesAndStretchesItsDiveAsItsRowSays) {
     std::vector<RowEvent> events;
-    GoalKeeperLevel::EventChangeLevel.add(this, [&](const LevelGK& row, int level) {
+    GoalKeeperLevel::EventChangeLevel().add(this, [&](const LevelGK& row, int level) {
         events.push_back({row, level});
     });
     std::vector<float> flyEvents;
-    GoalKeeperHorizontalFly::EventChangeFlyDistance.add(this, [&](float d) { flyEvents.push_back(d); });
+    GoalKeeperHorizontalFly::EventChangeFlyDistance().add(this, [&](float d) { flyEvents.push_back(d); });
 
     // responsive, move speed, fly distance per level, as the table reads.
     const float table[14][3] = {
@@ -68,70 +70,78 @@ TEST_F(KeeperSceneTest, EachLevelTimesAndStretchesItsDiveAsItsRowSays) {
         EXPECT_LE(gk()._timeLeftForBallToReachEndPoint, window);
         EXPECT_GT(gk()._timeLeftForBallToReachEndPoint, window - 0.05f);
         EXPECT_FLOAT_EQ(keeper.fly->_deltaDistance, table[level][2]);
+        // The dive is planned to the row's reach; the lower rows' slower saves may not get there in time.
+        EXPECT_NEAR(keeper.fly->endX - standX, side * table[level][2], 0.01f);
         while (diving() && animator().normalizedTime() < 0.95f && results.empty())
             engine.step(kDt);
-        EXPECT_NEAR(keeperTransform().position().x - standX, side * table[level][2], 0.01f);
-        run(2.5f);
+        const float reached = (keeperTransform().position().x - standX) * side;
+        EXPECT_LE(reached, table[level][2] + 0.01f);
+        if (level >= 6) {
+            EXPECT_NEAR(reached, table[level][2], 0.01f);
+        }
+        run(2.5f + 4.0f * (1.0f - std::min(1.0f, table[level][0] / 3.0f)));
     }
-    GoalKeeperLevel::EventChangeLevel.remove(this);
-    GoalKeeperHorizontalFly::EventChangeFlyDistance.remove(this);
+    GoalKeeperLevel::EventChangeLevel().remove(this);
+    GoalKeeperHorizontalFly::EventChangeFlyDistance().remove(this);
 }
 
-TEST_F(KeeperSceneTest, LevelsOutsideTheTableAreHeldToItsEnds) {
+TEST_F(KeeperSceneTest, NegativeLevelsAreHeldToTheFirstRowAndLevelsPastTheTableChangeNothing) {
     struct Case {
-        int asked, applied;
+        int asked, applied;  // applied -1: nothing changes
         const char* warning;
     } cases[] = {
         {-1, 0, "Level -1 is below the lowest level : 0"},
         {-40, 0, "Level -40 is below the lowest level : 0"},
-        {14, 13, "Level 14 excceed tha max level : 14"},
-        {99, 13, "Level 99 excceed tha max level : 14"},
+        {14, -1, "Level 14 excceed tha max level : 14"},
+        {99, -1, "Level 99 excceed tha max level : 14"},
     };
     std::vector<int> raised;
-    GoalKeeperLevel::EventChangeLevel.add(this, [&](const LevelGK&, int level) { raised.push_back(level); });
+    GoalKeeperLevel::EventChangeLevel().add(this,
+                                            [&](const LevelGK&, int level) { raised.push_back(level); });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.asked);
+        levels().setLevel(3);
         levels().setLevel(5);
         raised.clear();
         platform::LogCapture log;
         levels().setLevel(c.asked);
         EXPECT_TRUE(log.contains(c.warning));
         EXPECT_TRUE(log.contains("GK Difficulty level is : " + std::to_string(c.asked)));
-        EXPECT_EQ(levels()._level, c.applied);
-        EXPECT_EQ(levels()._previousLevel, 5);
-        ASSERT_EQ(raised, std::vector<int>{c.applied});
-        const LevelGK& row = levels()._levels[static_cast<std::size_t>(c.applied)];
+        const bool applied = c.applied >= 0;
+        const int now = applied ? c.applied : 5;
+        EXPECT_EQ(levels()._level, now);
+        EXPECT_EQ(levels()._previousLevel, applied ? 5 : 3);
+        EXPECT_EQ(raised, applied ? std::vector<int>{c.applied} : std::vector<int>{});
+        const LevelGK& row = levels()._levels[static_cast<std::size_t>(now)];
         EXPECT_FLOAT_EQ(keeper.fly->_deltaDistance, row._flyDistance);
-        EXPECT_FLOAT_EQ(gk()._delayFactor, c.applied == 0 ? 0.3f : 1.0f);
-        EXPECT_EQ(animator().controller(),
-                  levels()._animatorControllers[static_cast<std::size_t>(c.applied)]);
+        EXPECT_FLOAT_EQ(gk()._delayFactor, now == 0 ? 0.3f : 1.0f);
+        EXPECT_EQ(animator().controller(), levels()._animatorControllers[static_cast<std::size_t>(now)]);
         const LevelGK* read = levels().getLevelGK(c.asked);
-        ASSERT_NE(read, nullptr);
-        EXPECT_EQ(read, &levels()._levels[static_cast<std::size_t>(c.applied)]);
+        EXPECT_EQ(read, applied ? &levels()._levels[static_cast<std::size_t>(c.applied)] : nullptr);
     }
     // From the top level the level it came from is kept: a power-up that lowers it can go back.
     levels().setLevel(3);
     levels().setLevel(13);
     levels().setLevel(12);
     EXPECT_EQ(levels()._previousLevel, 3);
-    GoalKeeperLevel::EventChangeLevel.remove(this);
+    GoalKeeperLevel::EventChangeLevel().remove(this);
 }
 
 class KeeperSweepTest : public KeeperSceneTest {
   protected:
     // Shots from seeded spots at the goal centre and at points spread over the goal mouth; the saves.
-    int savedInSweep(int level) {
+    int savedInSweep(int level, int spotCount = 3) {
         // The sweep measures the keeper alone: no shot is scored, so no level ends in the middle of it.
-        if (GamePlayManager* controller = GamePlayManager::sInstance) controller->EventsUnlink();
+        if (GamePlayManager* controller = GamePlayManager::instance()) controller->EventsUnlink();
         levels().setLevel(level);
         // The sweep outlasts any level: neither its kicks nor its targets may end it.
-        GameConstants::hitsRemaining = 1000.0f;
+        GameConstants::hitsRemaining() = 1000.0f;
         gpm->TargetsArray = {100000, 100000, 100000};
         platform::RandomSource spots(2024);
         const glm::vec2 aims[] = {{0.0f, 1.22f}, {1.2f, 0.5f}, {-1.2f, 0.5f}, {2.4f, 0.8f},
                                   {-2.4f, 0.8f}, {3.1f, 0.4f}, {-3.1f, 0.4f}};
         int savedShots = 0;
-        for (int spot = 0; spot < 3; ++spot) {
+        for (int spot = 0; spot < spotCount; ++spot) {
             const float x = spots.range(-8.0f, 8.0f);
             const float z = -spots.range(16.5f, 30.0f);
             for (const glm::vec2& aim : aims) {
@@ -150,6 +160,18 @@ TEST_F(KeeperSweepTest, TheTopLevelSavesClearlyMoreOfASeededSweepThanTheLowest) 
     const int highest = savedInSweep(levels().getMaxLevel());
     EXPECT_GE(highest, lowest + 8) << "lowest " << lowest << ", highest " << highest;
     EXPECT_GT(highest, 2 * lowest);
+}
+
+TEST_F(KeeperSweepTest, SavesNeverFallAsTheLevelRisesAndClearlyRiseFromTheFirstToTheSixth) {
+    std::vector<int> saved;
+    for (int level = 1; level <= 6; ++level)
+        saved.push_back(savedInSweep(level, 6));
+    std::string table;
+    for (std::size_t i = 0; i < saved.size(); ++i)
+        table += " " + std::to_string(i + 1) + ":" + std::to_string(saved[i]);
+    for (std::size_t i = 1; i < saved.size(); ++i)
+        EXPECT_GE(saved[i], saved[i - 1]) << table;
+    EXPECT_GE(saved.back(), 3 * saved.front() + 10) << table;
 }
 
 // ---- Saves and results ------------------------------------------------------------------------------------
@@ -246,7 +268,7 @@ TEST_F(KeeperSceneTest, DivesOnlyAtABallComingOnAndPicksTheSaveBySideways) {
         ball().setPosition({keeperTransform().position().x, 0.5f, -8.0f});
         scene.ball.body->setVelocity(c.velocity);
         results.clear();
-        Shoot::EventShoot.raise();
+        Shoot::EventShoot().raise();
         run(0.4f);
         EXPECT_TRUE(animator().currentState().isName(c.state)) << animator().currentState().name;
         run(2.5f);
@@ -308,7 +330,7 @@ TEST_F(KeeperSceneTest, TheTargetIsWhereTheFlightLineMeetsTheKeepersPlane) {
         SCOPED_TRACE(c.what);
         ball().setPosition(c.from);
         scene.ball.body->setVelocity(c.velocity);
-        Shoot::EventShoot.raise();
+        Shoot::EventShoot().raise();
         engine.step(kDt);
         const glm::vec3 now = ball().position();
         glm::vec3 expected = c.expected;
@@ -317,7 +339,7 @@ TEST_F(KeeperSceneTest, TheTargetIsWhereTheFlightLineMeetsTheKeepersPlane) {
         EXPECT_NEAR(marker.position().x, expected.x, 1e-3f);
         EXPECT_NEAR(marker.position().y, expected.y, 1e-3f);
         EXPECT_NEAR(marker.position().z, expected.z, 1e-3f);
-        GoalDetermine::EventFinishShoot.raise(false, Area::None);
+        GoalDetermine::EventFinishShoot().raise(false, Area::None);
     }
 }
 
@@ -326,7 +348,7 @@ TEST_F(KeeperSceneTest, TheTargetIsWhereTheFlightLineMeetsTheKeepersPlane) {
 TEST_F(KeeperSceneTest, InAShootOutTheKeeperDriftsWithItsRowsMoveSpeed) {
     auto& match = engine.world().create("MultiplayerMatchLogic").addComponent<MultiplayerMatchLogic>();
     engine.step(kDt);
-    ASSERT_EQ(MultiplayerMatchLogic::instance, &match);
+    ASSERT_EQ(MultiplayerMatchLogic::instance(), &match);
     keeper.fly->setEnabled(false);  // nothing else sets "move" meanwhile
     for (int level = 0; level <= levels().getMaxLevel(); ++level) {
         SCOPED_TRACE(level);
@@ -385,16 +407,32 @@ struct ShotTrace {
     Area area;
     int touches;
     glm::vec3 ball, keeper;
-    bool operator==(const ShotTrace&) const = default;
 };
 
-// A fresh game with the gameplay scene, playing a seeded run of shots at one keeper level.
-std::vector<ShotTrace> playSeededRun(int level) {
+// The run's results and end positions as raw bytes, so two runs compare bit for bit.
+std::string bytesOf(const std::vector<ShotTrace>& trace) {
+    std::string out;
+    const auto put = [&out](const auto& v) { out.append(reinterpret_cast<const char*>(&v), sizeof v); };
+    for (const ShotTrace& s : trace) {
+        put(s.goal);
+        put(s.area);
+        put(s.touches);
+        for (int i = 0; i < 3; ++i) {
+            put(s.ball[i]);
+            put(s.keeper[i]);
+        }
+    }
+    return out;
+}
+
+// A fresh game with the gameplay scene, playing a run of shots at one keeper level, the game's random
+// source and the shot pattern both seeded with `seed`.
+std::vector<ShotTrace> playSeededRun(int level, std::uint64_t seed) {
     platform::PrefsStore store;
     platform::ScopedPrefs usePrefs{store};
     platform::ScreenSize screen;
     platform::ScopedScreen useScreen{screen};
-    platform::ScopedRandom random{11};
+    platform::ScopedRandom random{seed};
     platform::Engine engine;
     platform::ScopedEngine useEngine{engine};
     GameConstants::SetGameMode("Classic");
@@ -409,15 +447,19 @@ std::vector<ShotTrace> playSeededRun(int level) {
     };
     run(0.6f);
     scene.keeper.level->setLevel(level);
+    // Enough kicks that the sweep never ends the level.
+    scene.level->ResetScore();
+    GameConstants::hitsRemaining() = 1000.0f;
+    scene.level->TargetsArray = {100000, 100000, 100000};
 
     std::vector<ShotTrace> trace;
     std::vector<std::pair<bool, Area>> results;
     int touches = 0;
     int owner = 0;
-    GoalDetermine::EventFinishShoot.add(&owner,
-                                        [&](bool goal, Area area) { results.emplace_back(goal, area); });
-    GoalKeeper::EventBallHitGK.add(&owner, [&] { ++touches; });
-    platform::RandomSource shots(77);
+    GoalDetermine::EventFinishShoot().add(&owner,
+                                          [&](bool goal, Area area) { results.emplace_back(goal, area); });
+    GoalKeeper::EventBallHitGK().add(&owner, [&] { ++touches; });
+    platform::RandomSource shots(seed);
     platform::Rigidbody& body = *scene.kick.ball.body;
     for (int i = 0; i < 6; ++i) {
         scene.kick.ball.shoot->reset(shots.range(-8.0f, 8.0f), -shots.range(16.5f, 30.0f));
@@ -429,7 +471,7 @@ std::vector<ShotTrace> playSeededRun(int level) {
         body.setVelocity({(aim.x - p.x) / t, (aim.y - p.y + 0.5f * 9.81f * t * t) / t, 24.0f});
         results.clear();
         touches = 0;
-        Shoot::EventShoot.raise();
+        Shoot::EventShoot().raise();
         for (int f = 0; f < 360 && results.empty(); ++f)
             run(1.0f / 60.0f);
         const auto [goal, area] = results.empty() ? std::pair{false, Area::None} : results[0];
@@ -437,18 +479,21 @@ std::vector<ShotTrace> playSeededRun(int level) {
             {goal, area, touches, body.transform().position(), scene.keeper.keeper->transform().position()});
         run(1.0f);
     }
-    GoalDetermine::EventFinishShoot.remove(&owner);
-    GoalKeeper::EventBallHitGK.remove(&owner);
+    GoalDetermine::EventFinishShoot().remove(&owner);
+    GoalKeeper::EventBallHitGK().remove(&owner);
     return trace;
 }
 
 }  // namespace
 
-TEST(KeeperDeterminism, TwoIdenticalRunsPlayOutIdentically) {
-    const std::vector<ShotTrace> first = playSeededRun(3);
-    const std::vector<ShotTrace> second = playSeededRun(3);
+// Two runs in one process: the second must not inherit anything of the first (score, hits, stadium).
+TEST(KeeperDeterminism, TwoIdenticalRunsPlayOutIdenticallyAndAnotherSeedDiffers) {
+    const std::vector<ShotTrace> first = playSeededRun(3, 11);
+    const std::vector<ShotTrace> second = playSeededRun(3, 11);
+    const std::vector<ShotTrace> other = playSeededRun(3, 12);
     ASSERT_EQ(first.size(), 6u);
-    EXPECT_TRUE(first == second);
+    EXPECT_EQ(bytesOf(first), bytesOf(second));
+    EXPECT_NE(bytesOf(first), bytesOf(other));
     int saves = 0;
     for (const ShotTrace& s : first)
         saves += s.touches > 0 ? 1 : 0;

@@ -1,8 +1,10 @@
 #pragma once
-// A small gameplay scene for the kick core: ground, the ball with its body under the pivot at the goal
-// centre, the kick area around the ball spot, a camera behind the ball, the level controller and the
-// next-turn reset. Touches go through the platform input; the engine steps at 1/60 s.
+// A small gameplay scene for the kick core: the game's pitch, ball (under its pivot at the goal centre) and
+// next-turn reset, without a goal; the kick area around the ball spot, a camera behind the ball and the
+// level controller. Touches go through the platform input; the engine steps at 1/60 s.
 #include <gtest/gtest.h>
+
+#include "support/game_test.h"
 
 #include <cmath>
 #include <functional>
@@ -13,6 +15,7 @@
 #include "kick/AutoResetAfterShootFinish.h"
 #include "kick/CameraManager.h"
 #include "kick/DemoShoot.h"
+#include "kick/GameplaySceneKick.h"
 #include "kick/GoalDetermine.h"
 #include "kick/KickAreaController.h"
 #include "kick/Shoot.h"
@@ -29,18 +32,11 @@
 #include "platform/random.h"
 #include "platform/screen.h"
 
-class KickScene : public ::testing::Test {
+class KickScene : public GameTest {
   protected:
-    static constexpr float kDt = 1.0f / 60.0f;
     static constexpr float kBallZ = -22.0f;
 
-    platform::PrefsStore store;
-    platform::ScopedPrefs usePrefs{store};
-    platform::ScreenSize screen;
-    platform::ScopedScreen useScreen{screen};
     platform::ScopedRandom random{7};
-    platform::Engine engine;
-    platform::ScopedEngine useEngine{engine};
     platform::InputState& input = platform::Input::current();
 
     ShootAI* shoot = nullptr;
@@ -56,20 +52,19 @@ class KickScene : public ::testing::Test {
         GameConstants::SetLevelNumber(5);  // past the level-one tutorial shot
         engine.scenes().registerScene(2, "Gameplay", [this](platform::Engine&) { build(); });
         platform::SceneLoader::loadScene("Gameplay");
-        Shoot::EventShoot.add(this, [this] { ++launches; });
+        Shoot::EventShoot().add(this, [this] { ++launches; });
         step(2);
         shoot->reset(0.0f, kBallZ);  // the level-type spot varies; the kick area stands here
         step(2);
         shoot->enableTouch();
     }
-    void TearDown() override { Shoot::EventShoot.remove(this); }
+    void TearDown() override { Shoot::EventShoot().remove(this); }
 
     void build() {
         using platform::createObject;
 
-        platform::GameObject& ground = createObject("Ground");
-        ground.transform().setPosition(glm::vec3(0.0f, -0.5f, 0.0f));
-        ground.addComponent<platform::BoxCollider>().setSize(glm::vec3(400.0f, 1.0f, 400.0f));
+        platform::World& world = platform::Engine::current().world();
+        kickscene::buildGround(world);
 
         kickArea = &createObject("kickArea");
         kickArea->transform().setPosition(glm::vec3(0.0f, 0.5f, kBallZ));
@@ -91,18 +86,12 @@ class KickScene : public ::testing::Test {
         auto& cameras = createObject("CameraManager").addComponent<CameraManager>();
         cameras._cameraMainComponent = camera;
 
-        pivot = &createObject("BallPivot");
-        platform::GameObject& ball = createObject("Ball", &pivot->transform());
-        ball.setTag("Ball");
-        ball.transform().setPosition(glm::vec3(0.0f, 0.16f, kBallZ));
-        body = &ball.addComponent<platform::Rigidbody>();
-        body->setMass(0.45f);
-        body->setCollisionDetectionMode(platform::CollisionDetectionMode::Continuous);
-        ball.addComponent<platform::SphereCollider>().setRadius(0.11f);
-        shoot = &ball.addComponent<ShootAI>();
-        shoot->_ball = body;
-        shoot->_ballControlLimit = 8.0f;
-        shoot->GameplaySceneName = "Gameplay";
+        // The game's own ball, on a pitch without a goal.
+        const kickscene::BallPieces ballPieces = kickscene::buildBall(world, kickscene::GoalPieces{});
+        pivot = ballPieces.pivot;
+        platform::GameObject& ball = *ballPieces.ball;
+        body = ballPieces.body;
+        shoot = ballPieces.shoot;
 
         platform::GameObject& level = createObject("GamePlayManager");
         gpm = &level.addComponent<GamePlayManager>();
@@ -112,14 +101,7 @@ class KickScene : public ::testing::Test {
         gpm->CelebrationParticles = &createObject("CelebrationParticles");
         createObject("HudManager").addComponent<HudManager>();
         createObject("KickAreaController").addComponent<KickAreaController>();
-        platform::GameObject& resets = createObject("AutoReset");
-        resets.addComponent<AutoResetAfterShootFinish>();
-        resets.addComponent<DemoShoot>();
-    }
-
-    void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i)
-            engine.step(kDt);
+        kickscene::buildTurnReset(world);
     }
 
     glm::vec2 screenOf(const glm::vec3& world) const { return glm::vec2(camera->worldToScreenPoint(world)); }

@@ -85,7 +85,7 @@ TEST_F(KickerTest, EachAnimationSetRunsUpAndShootsAtItsTimings) {
 // turn reset after the result makes the kicker ready for the next one.
 TEST_F(KickerTest, KicksOncePerTurnAndIsReadyAgainOnTheNextTurn) {
     int results = 0;
-    GoalDetermine::EventFinishShoot.add(this, [&](bool, Area) { ++results; });
+    GoalDetermine::EventFinishShoot().add(this, [&](bool, Area) { ++results; });
     for (int turn = 1; turn <= 2; ++turn) {
         SCOPED_TRACE(turn);
         ASSERT_FALSE(kicker().shootDone);
@@ -110,7 +110,7 @@ TEST_F(KickerTest, KicksOncePerTurnAndIsReadyAgainOnTheNextTurn) {
         ASSERT_EQ(results, turn);
         run(0.6f);  // the next turn is prepared half a second after the result
     }
-    GoalDetermine::EventFinishShoot.remove(this);
+    GoalDetermine::EventFinishShoot().remove(this);
 }
 
 TEST_F(KickerTest, LevelEndStopsTheCycle) {
@@ -126,7 +126,7 @@ TEST_F(KickerTest, AnOpponentKeepsItsPlaceButDrawsItsAnimationSetsAnew) {
     other.script->isOpponent = true;
     other.kicker->transform().setPosition({3.0f, 0.0f, 5.0f});
     run(kDt);
-    EXPECT_EQ(PlayerScript::instance, &kicker());  // the first kicker stays the one level end addresses
+    EXPECT_EQ(PlayerScript::instance(), &kicker());  // the first kicker stays the one level end addresses
     std::set<std::string> drawn;
     for (int i = 0; i < 12; ++i) {
         other.script->updatePlayerPosition();
@@ -151,14 +151,10 @@ TEST_F(KickerTest, FingerRaysSeeThroughTheKicker) {
 
 // Kicker models outside the gameplay scene: the menus' dressed model has no level controller to stand by,
 // and a model may come without an animator.
-class KickerModelTest : public ::testing::Test {
+class KickerModelTest : public GameTest {
   protected:
     platform::LogCapture log;
-    platform::PrefsStore store;
-    platform::ScopedPrefs usePrefs{store};
     platform::ScopedRandom random{3};
-    platform::Engine engine;
-    platform::ScopedEngine useEngine{engine};
 };
 
 TEST_F(KickerModelTest, InTheMenusTheKickerKeepsItsPlaceAndStillGetsAnAnimationSet) {

@@ -5,10 +5,8 @@ namespace {
 
 using glm::vec3;
 
-class RunAfterTest : public ::testing::Test {
+class RunAfterTest : public GameTest {
   protected:
-    platform::Engine engine;
-    platform::ScopedEngine use{engine};
     platform::GameObject& owner = platform::createObject("Owner");
     platform::GameObject& other = platform::createObject("Other");
     int runs = 0;
@@ -67,9 +65,9 @@ TEST_F(NextTurn, ResetFollowsTheResultAfterHalfASecond) {
     firmSwipe();
     ASSERT_TRUE(shoot->_isShoot);
     int placements = 0;
-    Shoot::EventChangeBallX.add(this, [&](float) { ++placements; });
+    Shoot::EventChangeBallX().add(this, [&](float) { ++placements; });
 
-    GoalDetermine::EventFinishShoot.raise(true, Area::Normal);  // a fake result
+    GoalDetermine::EventFinishShoot().raise(true, Area::Normal);  // a fake result
     EXPECT_FALSE(shoot->_isShooting);
     EXPECT_FALSE(shoot->_enableTouch);
     EXPECT_TRUE(shoot->GoalScoredBool);
@@ -77,7 +75,7 @@ TEST_F(NextTurn, ResetFollowsTheResultAfterHalfASecond) {
     EXPECT_EQ(placements, 0);
     EXPECT_TRUE(shoot->_isShoot);
     step(6);  // 0.55 s
-    Shoot::EventChangeBallX.remove(this);
+    Shoot::EventChangeBallX().remove(this);
     EXPECT_EQ(placements, 1);
     EXPECT_FALSE(shoot->_isShoot);
     EXPECT_TRUE(shoot->_isShooting);
@@ -87,8 +85,8 @@ TEST_F(NextTurn, ResetFollowsTheResultAfterHalfASecond) {
 
 TEST_F(NextTurn, PendingResetIsHeldWhilePausedAndCancelledByANewTurn) {
     firmSwipe();
-    auto* resets = AutoResetAfterShootFinish::instance;
-    GoalDetermine::EventFinishShoot.raise(false, Area::None);
+    auto* resets = AutoResetAfterShootFinish::instance();
+    GoalDetermine::EventFinishShoot().raise(false, Area::None);
     platform::Time::setTimeScale(0.0f);
     step(60);
     EXPECT_TRUE(shoot->_isShoot);
@@ -114,12 +112,13 @@ TEST(NextTurnDelays, SetHalfASecondAfterStartByGameMode) {
         {"PracticeMode", GameConstants::missionMode::none, 0.5f},
     };
     for (const Case& c : cases) {
+        // The delays are read once, half a second after the start: a fresh game per mode.
         platform::PrefsStore store;
         platform::ScopedPrefs usePrefs(store);
         platform::Engine engine;
         platform::ScopedEngine use(engine);
         GameConstants::SetGameMode(c.mode);
-        GameConstants::_MissionModeState = c.mission;
+        GameConstants::_MissionModeState() = c.mission;
         auto& resets = platform::createObject("Resets").addComponent<AutoResetAfterShootFinish>();
         for (int i = 0; i < 29; ++i)
             engine.step(1.0f / 60.0f);
@@ -131,19 +130,18 @@ TEST(NextTurnDelays, SetHalfASecondAfterStartByGameMode) {
         EXPECT_FLOAT_EQ(resets.resetAfterGoalKeeperSave, c.delay) << c.mode;
         EXPECT_FLOAT_EQ(resets.resetAfterGoalKeeperSave2, 2.0f) << c.mode;
     }
-    GameConstants::_MissionModeState = GameConstants::missionMode::none;
 }
 
 TEST_F(NextTurn, AfterTheLevelEndedTheBallIsPlacedButTheCameraStays) {
     int cameraResets = 0;
-    CameraManager::EventReset.add(this, [&] { ++cameraResets; });
+    CameraManager::EventReset().add(this, [&] { ++cameraResets; });
     gpm->LevelEndBool = true;
-    DemoShoot::share->Reset(false);
+    DemoShoot::share()->Reset(false);
     EXPECT_EQ(cameraResets, 0);
     expectNear(body->transform().position(), vec3(shoot->_ballPostitionX, 0.16f, shoot->_ballPostitionZ));
     gpm->LevelEndBool = false;
-    DemoShoot::share->Reset(false);
-    CameraManager::EventReset.remove(this);
+    DemoShoot::share()->Reset(false);
+    CameraManager::EventReset().remove(this);
     EXPECT_EQ(cameraResets, 1);
 }
 

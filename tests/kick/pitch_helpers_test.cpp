@@ -2,6 +2,8 @@
 // that move while paused, and the camera side switch.
 #include <gtest/gtest.h>
 
+#include "support/game_test.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,11 +27,8 @@
 
 namespace {
 
-class PitchHelpers : public ::testing::Test {
+class PitchHelpers : public GameTest {
   protected:
-    static constexpr float kDt = 1.0f / 60.0f;
-    platform::Engine engine;
-    platform::ScopedEngine useEngine{engine};
     platform::InputState& input = platform::Input::current();
     platform::Camera* camera = nullptr;
 

@@ -3,6 +3,8 @@
 // recorded with the game time at which they arrived.
 #include <gtest/gtest.h>
 
+#include "support/game_test.h"
+
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -29,17 +31,9 @@ struct ShotResult {
     float time;
 };
 
-class GameplaySceneTest : public ::testing::Test {
+class GameplaySceneTest : public GameTest {
   protected:
-    static constexpr float kDt = 1.0f / 60.0f;
-
-    platform::PrefsStore store;
-    platform::ScopedPrefs usePrefs{store};
-    platform::ScreenSize screen;
-    platform::ScopedScreen useScreen{screen};
     platform::ScopedRandom random{11};
-    platform::Engine engine;
-    platform::ScopedEngine useEngine{engine};
 
     kickscene::KickScene scene;
     kickscene::KeeperPieces keeper;
@@ -49,7 +43,6 @@ class GameplaySceneTest : public ::testing::Test {
     std::vector<ShotResult> results;
 
     void SetUp() override {
-        GameConstants::Mode = 0;
         GameConstants::SetGameMode("Classic");
         GameConstants::SetLevelNumber(5);  // past the first level's tutorial shot
         engine.scenes().registerScene(kGameplayBuildIndex, kGameplaySceneName, [this](platform::Engine& e) {
@@ -60,23 +53,17 @@ class GameplaySceneTest : public ::testing::Test {
             if (openGoal) keeper.keeper->setActive(false);
         });
         platform::SceneLoader::loadScene(kGameplayBuildIndex);
-        ASSERT_EQ(GoalDetermine::share, scene.goal.determine);
-        GoalDetermine::EventFinishShoot.add(this, [this](bool goal, Area area) {
+        ASSERT_EQ(GoalDetermine::share(), scene.goal.determine);
+        GoalDetermine::EventFinishShoot().add(this, [this](bool goal, Area area) {
             results.push_back({goal, area, platform::Time::time()});
         });
         // The next-turn reset settles its delays half a second after the start.
         run(0.6f);
+        // The tests set level types directly: the wall stands as the design stands it for its own types.
+        scene.wall.root->setActive(true);
     }
-    void TearDown() override {
-        GoalDetermine::EventFinishShoot.remove(this);
-        GameConstants::Mode = 0;
-    }
+    void TearDown() override { GoalDetermine::EventFinishShoot().remove(this); }
 
-    void run(float seconds) {
-        const int frames = static_cast<int>(seconds / kDt + 0.5f);
-        for (int i = 0; i < frames; ++i)
-            engine.step(kDt);
-    }
     // Steps until the ball's centre is past the goal line or the time is up; returns the game time then.
     float runUntilPastLine(float limit = 5.0f) {
         for (float t = 0.0f; t < limit; t += kDt) {
@@ -87,7 +74,7 @@ class GameplaySceneTest : public ::testing::Test {
     }
 
     platform::Transform& ball() { return scene.ball.body->transform(); }
-    AutoResetAfterShootFinish& resets() { return *AutoResetAfterShootFinish::instance; }
+    AutoResetAfterShootFinish& resets() { return *AutoResetAfterShootFinish::instance(); }
 
     // Launches the ball from where it lies so that, on a free flight, its centre crosses the goal line at
     // (x, y) with the given forward speed, and announces the launch.
@@ -96,7 +83,7 @@ class GameplaySceneTest : public ::testing::Test {
         const float t = -p.z / forwardSpeed;
         const float g = 9.81f;
         scene.ball.body->setVelocity({(x - p.x) / t, (y - p.y + 0.5f * g * t * t) / t, forwardSpeed});
-        Shoot::EventShoot.raise();
+        Shoot::EventShoot().raise();
     }
     // The ball held still in the air at the point, as after a catch.
     void holdBallAt(const glm::vec3& p) {

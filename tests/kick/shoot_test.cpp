@@ -24,7 +24,7 @@ TEST_F(KickScene, FirmUpwardSwipeLaunchesTowardsTheGoalOncePerLaunch) {
     EXPECT_GT(body->transform().position().z, start.z + 5.0f);
 
     // The next turn takes a new launch.
-    GoalDetermine::EventFinishShoot.raise(false, Area::None);
+    GoalDetermine::EventFinishShoot().raise(false, Area::None);
     step(40);  // past the 0.5 s reset
     // The level controller hid the kick area with the result; the camera's turn reset shows it again.
     gpm->AreaShoot->setActive(true);
@@ -50,6 +50,22 @@ TEST_F(KickScene, SwipesThatMustNotLaunch) {
         release(c.to);
         EXPECT_EQ(launches, 0) << c.what;
         EXPECT_FALSE(shoot->_isShoot) << c.what;
+    }
+}
+
+TEST_F(KickScene, ABallWaitingForItsKickStaysOnItsSpot) {
+    // Within a millionth of a unit and a hundredth of a pixel, however long the wait.
+    for (const vec2& spot : {vec2(0.0f, -20.0f), vec2(-7.5f, -26.0f)}) {
+        shoot->reset(spot.x, spot.y);
+        step(60);
+        const vec3 settled = body->transform().position();
+        EXPECT_NEAR(settled.x, spot.x, 1e-6f);
+        EXPECT_NEAR(settled.z, spot.y, 1e-6f);
+        const vec2 onScreen = ballOnScreen();
+        step(90 * 60);
+        EXPECT_LT(glm::length(body->transform().position() - settled), 1e-6f);
+        EXPECT_LT(glm::length(ballOnScreen() - onScreen), 0.01f);
+        EXPECT_LT(glm::length(body->velocity()), 1e-4f);
     }
 }
 
@@ -140,11 +156,24 @@ TEST_F(KickScene, FixedDistanceModesGiveAFiniteSpeed) {
     EXPECT_FLOAT_EQ(shoot->_zVelocity, shoot->_speedMin);
 }
 
+TEST_F(KickScene, ARangeWrittenHighToLowSetsTheSpeedBackwards) {
+    // The brick-wall type writes its distance range 25, 20: the interpolation runs as written, not as empty.
+    shoot->_distanceMinZ = 25.0f;
+    shoot->_distanceMaxZ = 20.0f;
+    const struct {
+        float z, speed;
+    } cases[] = {{-25.0f, 18.0f}, {-22.0f, 25.2f}, {-20.0f, 30.0f}, {-27.0f, 18.0f}, {-19.0f, 30.0f}};
+    for (const auto& c : cases) {
+        shoot->reset(0.0f, c.z);
+        EXPECT_NEAR(shoot->_zVelocity, c.speed, 1e-4f) << "z " << c.z;
+    }
+}
+
 TEST_F(KickScene, ShotDistanceIsTheMidpointUnlessRandomised) {
     EXPECT_FLOAT_EQ(shoot->ShotDistanceOrFixed(16.0f, 18.0f), 17.0f);
-    GameConstants::RandomizeShotPositionOnMiss = true;
+    GameConstants::RandomizeShotPositionOnMiss() = true;
     const float d = shoot->ShotDistanceOrFixed(16.0f, 18.0f);
-    GameConstants::RandomizeShotPositionOnMiss = false;
+    GameConstants::RandomizeShotPositionOnMiss() = false;
     EXPECT_GE(d, 16.0f);
     EXPECT_LE(d, 18.0f);
 }

@@ -1,6 +1,8 @@
 // Slow motion near the goal: which launches slow down, for how long, and that a pause always holds.
 #include <gtest/gtest.h>
 
+#include "support/game_test.h"
+
 #include <string>
 #include <vector>
 
@@ -30,13 +32,8 @@ class ScaleProbe : public platform::Component {
     }
 };
 
-class SlowMotionTest : public ::testing::Test {
+class SlowMotionTest : public GameTest {
   protected:
-    platform::PrefsStore store;
-    platform::ScopedPrefs usePrefs{store};
-    platform::Engine engine;
-    platform::ScopedEngine useEngine{engine};
-
     platform::GameObject* ball = nullptr;
     SlowMotion* slow = nullptr;
     ScaleProbe* probe = nullptr;
@@ -52,9 +49,8 @@ class SlowMotionTest : public ::testing::Test {
         platform::TimeScale::changed(engine).add(this, [this](float v) { changes.push_back(v); });
         engine.step(1.0f / 60.0f);
     }
-    void TearDown() override { GameConstants::defaultTimeScale = 1.0f; }
 
-    void launch() { Shoot::EventShoot.raise(); }
+    void launch() { Shoot::EventShoot().raise(); }
     void ballAt(float distanceFromGoalCentre) {
         ball->transform().setPosition({0.0f, 0.0f, -distanceFromGoalCentre});
     }
@@ -124,7 +120,7 @@ TEST_F(SlowMotionTest, LastsSeventyFivePhysicsStepsAtATenthThenNormalSpeed) {
     ballAt(1.0f);
     EXPECT_EQ(runOut(), 75);
     EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1.0f);
-    EXPECT_FLOAT_EQ(GameConstants::defaultTimeScale, 1.0f);
+    EXPECT_FLOAT_EQ(GameConstants::defaultTimeScale(), 1.0f);
     // Once used up it does not start again for the same shot, wherever the ball goes.
     frames(30);
     EXPECT_EQ(probe->slowSteps, 75);
@@ -144,7 +140,7 @@ TEST_F(SlowMotionTest, APauseDuringSlowMotionHoldsAndPlayResumesWhereItWas) {
     MenuManager::ChangeTimeScale(0.0f);
     frames(120);
     EXPECT_FLOAT_EQ(platform::Time::timeScale(), 0.0f);
-    EXPECT_FLOAT_EQ(GameConstants::defaultTimeScale, 0.0f);
+    EXPECT_FLOAT_EQ(GameConstants::defaultTimeScale(), 0.0f);
     EXPECT_EQ(probe->slowSteps, before);
 
     MenuManager::ChangeTimeScale(1.0f);

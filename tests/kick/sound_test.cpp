@@ -2,6 +2,8 @@
 // the haptic impulses beside it.
 #include <gtest/gtest.h>
 
+#include "support/game_test.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,11 +22,9 @@
 
 namespace {
 
-class SoundTest : public ::testing::Test {
+class SoundTest : public GameTest {
   protected:
     platform::LogCapture log;
-    platform::Engine engine;
-    platform::ScopedEngine useEngine{engine};
     SoundManager* sounds = nullptr;
 
     void SetUp() override {
@@ -49,8 +49,8 @@ class SoundTest : public ::testing::Test {
 
 TEST_F(SoundTest, KickCatchAndEachResultPlayTheirEffects) {
     using V = std::vector<std::string>;
-    Shoot::EventShoot.raise();
-    GoalKeeper::EventBallHitGK.raise();
+    Shoot::EventShoot().raise();
+    GoalKeeper::EventBallHitGK().raise();
     EXPECT_EQ(heard(), (V{"shoot", "goalkeeper_catch"}));
     struct Case {
         bool goal;
@@ -66,7 +66,7 @@ TEST_F(SoundTest, KickCatchAndEachResultPlayTheirEffects) {
     };
     for (const Case& c : cases) {
         platform::Audio::clear();
-        GoalDetermine::EventFinishShoot.raise(c.goal, c.area);
+        GoalDetermine::EventFinishShoot().raise(c.goal, c.area);
         EXPECT_EQ(heard(), c.clips) << static_cast<int>(c.area);
     }
 }
@@ -92,7 +92,8 @@ TEST_F(SoundTest, AnEffectKeepsOneObjectNamedAfterItAndStartsAgainFromTheTop) {
 
 TEST_F(SoundTest, SwitchedOffSoundsAreSilentAndAPauseRestoresTheSwitches) {
     std::vector<std::pair<bool, bool>> rechecks;
-    SoundManager::EventRecheckAllSound.add(this, [&](bool bg, bool sfx) { rechecks.emplace_back(bg, sfx); });
+    SoundManager::EventRecheckAllSound().add(this,
+                                             [&](bool bg, bool sfx) { rechecks.emplace_back(bg, sfx); });
     sounds->SetIsSFXOn(false);
     sounds->playSoundSFX(SOUND_NAME::Whistle);
     ASSERT_FALSE(platform::Audio::played().empty());
@@ -113,7 +114,7 @@ TEST_F(SoundTest, SwitchedOffSoundsAreSilentAndAPauseRestoresTheSwitches) {
     EXPECT_FALSE(sounds->soundBG[SOUND_NAME::BG_Crowd]->getComponent<platform::AudioSource>()->mute());
     ASSERT_FALSE(rechecks.empty());
     EXPECT_EQ(rechecks.back(), (std::pair{true, false}));
-    SoundManager::EventRecheckAllSound.remove(this);
+    SoundManager::EventRecheckAllSound().remove(this);
 }
 
 TEST_F(SoundTest, ANewBackgroundThemeStopsThePreviousOne) {
@@ -124,10 +125,10 @@ TEST_F(SoundTest, ANewBackgroundThemeStopsThePreviousOne) {
     EXPECT_EQ(sounds->currentThemeSound, SOUND_NAME::BG_Menu);
 }
 
-TEST(HapticsTest, ImpulsesLogAlwaysAndReachTheServiceOnlyWhileSwitchedOn) {
+using HapticsTest = GameTest;
+
+TEST_F(HapticsTest, ImpulsesLogAlwaysAndReachTheServiceOnlyWhileSwitchedOn) {
     platform::LogCapture log;
-    platform::Engine engine;
-    platform::ScopedEngine useEngine{engine};
     auto& haptics = engine.world().create("Vibrations").addComponent<VibrationsManager>();
     haptics.HeavyImpact();
     haptics.MediumImpact();

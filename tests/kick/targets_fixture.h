@@ -1,6 +1,6 @@
 #pragma once
 // The gameplay scene with helpers to put targets, pickups and obstacles on the ball's flight and to throw
-// the ball through them. Shared state the contacts write is put back after each test.
+// the ball through them.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,26 +21,12 @@ class TargetsTest : public GameplaySceneTest {
     static constexpr float kSpeed = 20.0f;
 
     void SetUp() override {
-        clearSharedState();
         GameplaySceneTest::SetUp();
-        Shoot::EventChangeBallZ.add(this, [this](float) { ++placements; });
+        Shoot::EventChangeBallZ().add(this, [this](float) { ++placements; });
     }
     void TearDown() override {
-        Shoot::EventChangeBallZ.remove(this);
+        Shoot::EventChangeBallZ().remove(this);
         GameplaySceneTest::TearDown();
-        clearSharedState();
-    }
-    static void clearSharedState() {
-        Shoot::DartBoardHitBool = false;
-        Shoot::CircleMultiplier = 1.0f;
-        Shoot::GoalCircle = false;
-        Shoot::GoalCircleNum = 0.0f;
-        Shoot::TrampolineHitBool = false;
-        GameConstants::BonusCoinsCount = 0;
-        GameConstants::RewardShotPassCoins = 0;
-        GameConstants::score = 0.0f;
-        GameConstants::hitsRemaining = 0.0f;
-        GamePlayManager::FireBallActive = false;
     }
 
     Shoot& shoot() { return *scene.ball.shoot; }
@@ -49,8 +35,8 @@ class TargetsTest : public GameplaySceneTest {
     // The ball on its spot at x, settled, ready for a new turn. The level never reaches its end here: the
     // score stays below its targets and kicks are plenty.
     void placeBall(float x = 0.0f) {
-        GameConstants::score = 0.0f;
-        GameConstants::hitsRemaining = 99.0f;
+        GameConstants::score() = 0.0f;
+        GameConstants::hitsRemaining() = 99.0f;
         scene.ball.body->setUseGravity(true);
         shoot().reset(x, kStartZ);
         run(0.2f);

@@ -15,7 +15,7 @@
 namespace {}  // namespace
 
 TEST_F(TargetsTest, ABreakableDartboardBreaksOnceAndItsGoalScoresOnce) {
-    GameConstants::Mode = 3;
+    GameConstants::Mode() = 3;
     shoot().reset();  // places the ball and builds the level type's board
     run(0.2f);
     platform::Ref<platform::GameObject> board = shoot().HurdleInstance[0];
@@ -24,7 +24,7 @@ TEST_F(TargetsTest, ABreakableDartboardBreaksOnceAndItsGoalScoresOnce) {
     const glm::vec3 at = board->transform().position();
     throwAt(at.x, at.y);
     ASSERT_TRUE(runPast(at.z + 0.5f));
-    EXPECT_TRUE(Shoot::DartBoardHitBool);
+    EXPECT_TRUE(Shoot::DartBoardHitBool());
     EXPECT_FALSE(board->activeSelf());
     EXPECT_EQ(named("DartboardBroken(Clone)").size(), 1u);
     const auto result = [&] { return results.size() > resultsAtThrow; };
@@ -32,12 +32,12 @@ TEST_F(TargetsTest, ABreakableDartboardBreaksOnceAndItsGoalScoresOnce) {
         engine.step(kDt);
     ASSERT_TRUE(result());
     EXPECT_TRUE(results.back().isGoal);
-    EXPECT_EQ(GameConstants::score, 100.0f);
+    EXPECT_EQ(GameConstants::score(), 100.0f);
     run(0.6f);
     // The broken copy goes on its own; the next placement builds a whole board again.
     EXPECT_EQ(named("DartboardBroken(Clone)").size(), 0u);
-    EXPECT_EQ(GameConstants::score, 100.0f);
-    EXPECT_FALSE(Shoot::DartBoardHitBool);
+    EXPECT_EQ(GameConstants::score(), 100.0f);
+    EXPECT_FALSE(Shoot::DartBoardHitBool());
     ASSERT_TRUE(shoot().HurdleInstance[0]);
     EXPECT_TRUE(shoot().HurdleInstance[0]->activeSelf());
 }
@@ -109,20 +109,20 @@ TEST_F(TargetsTest, ScoringBoxesAndDrumsScoreOnceHoweverOftenTheyLand) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        GameConstants::score = 0.0f;
+        GameConstants::score() = 0.0f;
         log.clear();
         platform::GameObject& b = box(c.what, "Boxes", {6.0f, 2.0f, -10.0f}, glm::vec3(0.5f), false);
         b.getComponent<platform::BoxCollider>()->setMaterial({0.5f, 0.9f});
         b.addComponent<platform::Rigidbody>().setMass(0.3f);
         c.equip(b, text);
         run(0.8f);
-        EXPECT_EQ(GameConstants::score, c.points);
+        EXPECT_EQ(GameConstants::score(), c.points);
         // It lands again before it goes.
         b.transform().setPosition({6.0f, 1.5f, -10.0f});
         run(0.8f);
         EXPECT_GE(log.count("OnCollisionEnter ground script  "), 2);
         run(1.0f);
-        EXPECT_EQ(GameConstants::score, c.points);
+        EXPECT_EQ(GameConstants::score(), c.points);
         int shown = 0;
         for (platform::TextMesh* t : platform::findObjectsOfType<platform::TextMesh>())
             if (t->gameObject().name() == "Points(Clone)") {
@@ -140,7 +140,7 @@ TEST_F(TargetsTest, ScoringBoxesAndDrumsScoreOnceHoweverOftenTheyLand) {
 
 TEST_F(TargetsTest, ACoinLineCountsEachCoinItsFlightTakesOnce) {
     const int coinsBefore = GenericVariables::GetCoins();
-    const targetscene::ObjectRef coin = HurdlesSetter::instance->CoinBonusObject;
+    const targetscene::ObjectRef coin = HurdlesSetter::instance()->CoinBonusObject;
     ASSERT_TRUE(coin);
     placeBall();
     std::vector<platform::Ref<platform::GameObject>> line;
@@ -158,7 +158,7 @@ TEST_F(TargetsTest, ACoinLineCountsEachCoinItsFlightTakesOnce) {
     for (auto& c : line)
         EXPECT_FALSE(c->activeSelf());
     EXPECT_TRUE(aside.activeSelf());
-    EXPECT_EQ(GameConstants::BonusCoinsCount, 10);
+    EXPECT_EQ(GameConstants::BonusCoinsCount(), 10);
     EXPECT_EQ(GenericVariables::GetCoins(), coinsBefore + 10);
     finishTurn();
 
@@ -166,12 +166,12 @@ TEST_F(TargetsTest, ACoinLineCountsEachCoinItsFlightTakesOnce) {
     placeBall();
     throwAt(0.0f, 1.0f);
     ASSERT_TRUE(runPast(-6.0f));
-    EXPECT_EQ(GameConstants::BonusCoinsCount, 10);
+    EXPECT_EQ(GameConstants::BonusCoinsCount(), 10);
     EXPECT_EQ(GenericVariables::GetCoins(), coinsBefore + 10);
 }
 
 TEST_F(TargetsTest, TheExtraBallIsOfferedAtTwoFiveOrSevenKicksOneAtATime) {
-    ExtraBallScoreMultiScript& extra = *ExtraBallScoreMultiScript::instance;
+    ExtraBallScoreMultiScript& extra = *ExtraBallScoreMultiScript::instance();
     struct Case {
         float kicks;
         int level;
@@ -189,10 +189,10 @@ TEST_F(TargetsTest, TheExtraBallIsOfferedAtTwoFiveOrSevenKicksOneAtATime) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.kicks)) + " kicks, level " + std::to_string(c.level) +
                      ", " + c.mode + ", type " + std::to_string(c.type));
         extra.ExtraBallBool = false;
-        GameConstants::hitsRemaining = c.kicks;
+        GameConstants::hitsRemaining() = c.kicks;
         GameConstants::SetLevelNumber(c.level);
         GameConstants::SetGameMode(c.mode);
-        GameConstants::Mode = c.type;
+        GameConstants::Mode() = c.type;
         const std::size_t before = named("ExtraBall(Clone)").size();
         extra.EnableExtraBall();
         EXPECT_EQ(extra.ExtraBallBool, c.offered);
@@ -200,7 +200,7 @@ TEST_F(TargetsTest, TheExtraBallIsOfferedAtTwoFiveOrSevenKicksOneAtATime) {
     }
     GameConstants::SetGameMode("Classic");
     GameConstants::SetLevelNumber(5);
-    GameConstants::Mode = 0;
+    GameConstants::Mode() = 0;
 
     // One pickup out at a time; each new one starts from the other end of the slide.
     for (platform::GameObject* o : named("ExtraBall(Clone)"))
@@ -210,7 +210,7 @@ TEST_F(TargetsTest, TheExtraBallIsOfferedAtTwoFiveOrSevenKicksOneAtATime) {
     std::vector<float> starts;
     for (int i = 0; i < 3; ++i) {
         extra.ExtraBallBool = false;
-        GameConstants::hitsRemaining = 5.0f;
+        GameConstants::hitsRemaining() = 5.0f;
         extra.EnableExtraBall();
         extra.EnableExtraBall();  // still out: no second one
         const std::vector<platform::GameObject*> out = named("ExtraBall(Clone)");
@@ -223,7 +223,7 @@ TEST_F(TargetsTest, TheExtraBallIsOfferedAtTwoFiveOrSevenKicksOneAtATime) {
 }
 
 TEST_F(TargetsTest, BoxesKnockedOffTheirStandOnTheBoxLevelScoreEachOnce) {
-    GameConstants::Mode = 6;
+    GameConstants::Mode() = 6;
     shoot().reset();  // the ball far out and the two box stands before the goal
     run(0.2f);
     platform::Ref<platform::GameObject> stand = shoot().HurdleInstance[0];
@@ -235,17 +235,17 @@ TEST_F(TargetsTest, BoxesKnockedOffTheirStandOnTheBoxLevelScoreEachOnce) {
     const glm::vec3 p = ball().position();
     const float t = (target.z - p.z) / 25.0f;
     scene.ball.body->setVelocity({(target.x - p.x) / t, (target.y - p.y + 0.5f * 9.81f * t * t) / t, 25.0f});
-    Shoot::EventShoot.raise();
+    Shoot::EventShoot().raise();
     run(4.0f);
     int scored = 0;
     for (BoxScript* b : boxes)
         scored += b->hithappenned ? 1 : 0;
     EXPECT_GT(scored, 0);
-    EXPECT_EQ(GameConstants::score, 20.0f * static_cast<float>(scored));
+    EXPECT_EQ(GameConstants::score(), 20.0f * static_cast<float>(scored));
 }
 
 TEST_F(TargetsTest, WithTheGoalTakenAwayAShotStillGetsExactlyOneResult) {
-    GameConstants::Mode = 8;
+    GameConstants::Mode() = 8;
     shoot().reset();  // the goal hidden and the glowing posts in its place
     run(0.2f);
     ASSERT_TRUE(shoot().HurdleInstance[0]);

@@ -1,5 +1,7 @@
 #include "level_end_fixture.h"
 
+#include "kick/Wall.h"
+
 using Result = GamePlayManager::LevelResultInfo;
 
 static bool operator==(const Result& a, const Result& b) {
@@ -15,7 +17,7 @@ TEST_F(LevelEnd, ReachingTheTopTargetWinsAtOnce) {
     shot(true, Area::Normal);
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0], (Result{2, true, 3, 20}));
-    EXPECT_FLOAT_EQ(GameConstants::hitsRemaining, 11.0f);
+    EXPECT_FLOAT_EQ(GameConstants::hitsRemaining(), 11.0f);
     EXPECT_TRUE(log.contains("LevelCompleteCheck 2"));
     EXPECT_EQ(gpm->LevelStatus, GamePlayManager::LevelCompleteStatus::win);
 
@@ -57,8 +59,8 @@ TEST_F(LevelEnd, ATimedLevelIsDecidedWhenItsClockRunsOut) {
         GenericVariables::setTotalLevelsPassed(15);
         play(15);  // 60 s, targets 10 / 15 / 20, coins 290 / 300 / 310
         ASSERT_TRUE(gpm->timerbool);
-        GameConstants::score = score;
-        GameConstants::timer = 1.0f;  // the last second of the clock
+        GameConstants::score() = score;
+        GameConstants::timer() = 1.0f;  // the last second of the clock
         run(0.9f);
         EXPECT_TRUE(results.empty());
         run(0.2f);
@@ -86,6 +88,25 @@ TEST_F(LevelEnd, AWinSavesTheRatingAndUnlocksTheNextLevelOnce) {
     EXPECT_EQ(startsOf(4), 1);
 }
 
+TEST_F(LevelEnd, AReplayRaisesTheRatingButNeverLowersIt) {
+    // Level 3's targets give one star at 10 and two at 15.
+    const struct {
+        int stored;
+        float score;
+        int kept;
+    } cases[] = {{3, 10.0f, 3}, {1, 15.0f, 2}, {2, 15.0f, 2}};
+    GenericVariables::setTotalLevelsPassed(10);
+    for (const auto& c : cases) {
+        SCOPED_TRACE("stored " + std::to_string(c.stored));
+        GenericVariables::setRating(3, c.stored);
+        const int before = startsOf(4);
+        play(3);
+        lastKickAt(c.score);
+        ASSERT_TRUE(runUntil([&] { return startsOf(4) == before + 1; }));
+        EXPECT_EQ(GenericVariables::getRating(3), c.kept);
+    }
+}
+
 TEST_F(LevelEnd, ALossOpensTheFailPanelAfterItsWait) {
     GenericVariables::setTotalLevelsPassed(3);
     play(3);
@@ -103,9 +124,41 @@ TEST_F(LevelEnd, AWinOnTheLastLevelReturnsToTheLevelMenu) {
     play(300);
     winWithTopScore();
     ASSERT_TRUE(runUntil([&] { return log.contains("Enavleling level sucess take to Level Menu 2"); }));
-    EXPECT_TRUE(MenuManager::Instance->LevelMenuLoadBool);
+    EXPECT_TRUE(MenuManager::Instance()->LevelMenuLoadBool);
     EXPECT_EQ(GenericVariables::getTotalLevelsPassed(), 300);
     EXPECT_EQ(GenericVariables::getRating(300), 3);
     EXPECT_EQ(GameConstants::GetLevelNumber(), 300);
     EXPECT_EQ(startsOf(301), 0);
+}
+
+namespace {
+
+// Wall members that stand in the picture (and so block shots).
+int standingWallMembers() {
+    int n = 0;
+    if (Wall* wall = Wall::share())
+        for (const auto* list : {&wall->_bodies, &wall->_bodiesEditor})
+            for (const auto& member : *list)
+                n += member && member->activeInHierarchy() ? 1 : 0;
+    return n;
+}
+
+}  // namespace
+
+TEST_F(LevelEnd, AWallStandsOnlyOnTheWallLevelsWhetherTheNextLevelIsWonIntoOrEntered) {
+    GenericVariables::setTotalLevelsPassed(49);
+    play(49);  // wall and dartboard
+    step(2);
+    EXPECT_GT(standingWallMembers(), 0);
+    winWithTopScore();
+    ASSERT_TRUE(runUntil([&] { return startsOf(50) == 1; }));
+    step(2);
+    EXPECT_EQ(standingWallMembers(), 0);
+
+    play(33);  // wall and four dartboards, entered in place
+    step(2);
+    EXPECT_GT(standingWallMembers(), 0);
+    play(34);
+    step(2);
+    EXPECT_EQ(standingWallMembers(), 0);
 }

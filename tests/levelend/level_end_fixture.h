@@ -4,6 +4,8 @@
 // payments, the level starts and the pop-ups shown, each with the game time it happened at.
 #include <gtest/gtest.h>
 
+#include "support/game_test.h"
+
 #include "support/level_entry.h"
 
 #include <functional>
@@ -33,10 +35,8 @@
 #include "platform/ui/text.h"
 #include "services/FirebaseDataFetcher.h"
 
-class LevelEnd : public ::testing::Test {
+class LevelEnd : public GameTest {
   protected:
-    static constexpr float kDt = 1.0f / 60.0f;
-
     struct Timed {
         float at;
         std::string what;
@@ -48,15 +48,9 @@ class LevelEnd : public ::testing::Test {
     };
 
     platform::LogCapture log;
-    platform::PrefsStore store;
-    platform::ScopedPrefs usePrefs{store};
-    platform::ScreenSize screen;
-    platform::ScopedScreen useScreen{screen};
     platform::ScopedRandom random{7};
     CustomizationScript looks;
     FirebaseDataFetcher remote;
-    platform::Engine engine;
-    platform::ScopedEngine useEngine{engine};
 
     GamePlayManager* gpm = nullptr;
     std::vector<GamePlayManager::LevelResultInfo> results;
@@ -68,12 +62,12 @@ class LevelEnd : public ::testing::Test {
         looks._genderStatus = PlayerGender::MenPlayer;
         GameConstants::SetGameMode("Classic");
         registerGameplayScene(engine.scenes());
-        GamePlayManager::LevelResultDecided.add(
+        GamePlayManager::LevelResultDecided().add(
             this, [this](const GamePlayManager::LevelResultInfo& r) { results.push_back(r); });
-        GamePlayManager::LevelStarted.add(this, [this](const GamePlayManager::LevelStartInfo& i) {
+        GamePlayManager::LevelStarted().add(this, [this](const GamePlayManager::LevelStartInfo& i) {
             starts.push_back({now(), std::to_string(i.level)});
         });
-        GenericVariables::PaymentMade.add(this, [this](const GenericVariables::WalletPayment& p) {
+        GenericVariables::PaymentMade().add(this, [this](const GenericVariables::WalletPayment& p) {
             payments.push_back({now(), std::string(p.currency), p.amount});
         });
         platform::ui::panelVisibilityChanged().add(this, [this](const std::string& name, bool on) {
@@ -81,22 +75,10 @@ class LevelEnd : public ::testing::Test {
         });
     }
     void TearDown() override {
-        GamePlayManager::LevelResultDecided.remove(this);
-        GamePlayManager::LevelStarted.remove(this);
-        GenericVariables::PaymentMade.remove(this);
-        GameConstants::Mode = 0;
-        GameConstants::hitsRemaining = 0.0f;
-        GameConstants::timer = 0.0f;
-        GameConstants::score = 0.0f;
-        GameConstants::CoinsEarned = 0;
-        GameConstants::NumberOfRestarts = 0;
-        GameConstants::LevelNumberPlayed = 0;
-        GenericVariables::RewardAdIndex = -1;
-        MenuManager::GameOverBoolVideoAd = false;
-        LevelCompleteMenu::Watched2xRewardAd = false;
-        GamePlayManager::EnvironmentNumber = 0;
-        GamePlayManager::FireBallActive = false;
-        platform::Time::setTimeScale(1.0f);
+        GamePlayManager::LevelResultDecided().remove(this);
+        GamePlayManager::LevelStarted().remove(this);
+        GenericVariables::PaymentMade().remove(this);
+        platform::ui::panelVisibilityChanged().remove(this);
     }
 
     static float now() { return platform::Time::time(); }
@@ -114,11 +96,6 @@ class LevelEnd : public ::testing::Test {
         step();  // the first start
     }
 
-    void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i)
-            engine.step(kDt);
-    }
-    void run(float seconds) { step(static_cast<int>(seconds / kDt + 0.5f)); }
     // Steps until the condition holds; false when it did not within the time.
     bool runUntil(const std::function<bool()>& done, float seconds = 30.0f) {
         for (int i = 0; i < static_cast<int>(seconds / kDt); ++i) {
@@ -128,19 +105,19 @@ class LevelEnd : public ::testing::Test {
         return done();
     }
 
-    void shot(bool goal, Area area) { GoalDetermine::EventFinishShoot.raise(goal, area); }
+    void shot(bool goal, Area area) { GoalDetermine::EventFinishShoot().raise(goal, area); }
     // The level's score is at `score` when its last kick is missed.
     void lastKickAt(float score) {
-        GameConstants::score = score;
-        GameConstants::hitsRemaining = 1.0f;
+        GameConstants::score() = score;
+        GameConstants::hitsRemaining() = 1.0f;
         shot(false, Area::None);
     }
     void winWithTopScore() {
-        GameConstants::score = static_cast<float>(gpm->TargetsArray[2]);
+        GameConstants::score() = static_cast<float>(gpm->TargetsArray[2]);
         gpm->LevelCompleteCheck();
     }
 
-    platform::GameObject* popUp(int index) const { return MenuManager::Instance->popUps[index].get(); }
+    platform::GameObject* popUp(int index) const { return MenuManager::Instance()->popUps[index].get(); }
     bool popUpShown(int index) const { return popUp(index) && popUp(index)->activeInHierarchy(); }
     int timesShown(const std::string& name) const {
         int n = 0;
@@ -154,5 +131,5 @@ class LevelEnd : public ::testing::Test {
             n += s.what == std::to_string(level) ? 1 : 0;
         return n;
     }
-    LevelCompleteMenu& summary() const { return *LevelCompleteMenu::Instance; }
+    LevelCompleteMenu& summary() const { return *LevelCompleteMenu::Instance(); }
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/game_test.h"
+
 #include <string>
 
 #include "data/GenericVariables.h"
@@ -7,15 +9,15 @@
 #include "platform/log.h"
 #include "services/PluginCallBackManager.h"
 
-TEST(RewardDispatch, TheCodePicksTheEventAndNeverChangesItself) {
+using RewardDispatch = GameTest;
+
+TEST_F(RewardDispatch, TheCodePicksTheEventAndNeverChangesItself) {
     platform::LogCapture log;
-    platform::Engine engine;
-    platform::ScopedEngine use{engine};
     auto& dispatch = engine.world().create("PluginCallBackManager").addComponent<PluginCallBackManager>();
     int doubled = 0;
     int coins = 0;
-    PluginCallBackManager::Score2xRewardAdComplete_.add(&doubled, [&] { ++doubled; });
-    PluginCallBackManager::RewardNotEnoughCoins_.add(&coins, [&] { ++coins; });
+    PluginCallBackManager::Score2xRewardAdComplete_().add(&doubled, [&] { ++doubled; });
+    PluginCallBackManager::RewardNotEnoughCoins_().add(&coins, [&] { ++coins; });
 
     struct Case {
         int code;
@@ -35,17 +37,14 @@ TEST(RewardDispatch, TheCodePicksTheEventAndNeverChangesItself) {
         SCOPED_TRACE(c.code);
         doubled = coins = 0;
         log.clear();
-        GenericVariables::RewardAdIndex = c.code;
+        GenericVariables::RewardAdIndex() = c.code;
         dispatch.GaveReward();
         EXPECT_EQ(doubled, c.doubled);
         EXPECT_EQ(coins, c.coins);
-        EXPECT_EQ(GenericVariables::RewardAdIndex, c.code);
+        EXPECT_EQ(GenericVariables::RewardAdIndex(), c.code);
         EXPECT_TRUE(log.contains("GaveReward called. RewardAdIndex = " + std::to_string(c.code)));
         if (*c.error) {
             EXPECT_TRUE(log.contains(c.error));
         }
     }
-    PluginCallBackManager::Score2xRewardAdComplete_.remove(&doubled);
-    PluginCallBackManager::RewardNotEnoughCoins_.remove(&coins);
-    GenericVariables::RewardAdIndex = -1;
 }

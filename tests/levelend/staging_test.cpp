@@ -9,7 +9,7 @@ constexpr int kFail = levelendscene::kLevelFailPopUp;
 
 class Staging : public LevelEnd {
   protected:
-    LevelEndCelebrationManager& staging() const { return *LevelEndCelebrationManager::instance; }
+    LevelEndCelebrationManager& staging() const { return *LevelEndCelebrationManager::instance(); }
 
     void SetUp() override {
         LevelEnd::SetUp();
@@ -38,6 +38,20 @@ TEST_F(Staging, TheWinStagingChangesTheSceneAfterItsDelay) {
     EXPECT_TRUE(staging().SkipButton->activeSelf());
     run(3.1f);
     EXPECT_FALSE(staging().SkipButton->activeSelf());
+}
+
+TEST_F(Staging, TheKickerChosenBetweenLevelsIsTheOneThatCelebrates) {
+    winLevelThreeAndMoveOn();
+    GameConstants::SetSelectedPlayer(1);
+    play(4);
+    step();
+    platform::Ref<platform::GameObject> kicker = gpm->Player;
+    ASSERT_TRUE(kicker);
+    lastKickAt(15.0f);
+    run(1.3f);
+    EXPECT_EQ(staging().PlayerObj.get(), kicker.get());
+    EXPECT_EQ(kicker->transform().position(), staging().PlayerStandPos->transform().position());
+    EXPECT_TRUE(kicker->getComponent<platform::Animator>()->isInState("Celebration"));
 }
 
 TEST_F(Staging, ACelebrationWithoutClipsPlaysNone) {
@@ -121,9 +135,9 @@ TEST_F(Staging, TheFailPanelRestartsTheLevelInPlaceForOneEnergy) {
     EXPECT_FALSE(popUpShown(kFail));
     EXPECT_FALSE(gpm->LevelEndBool);
     EXPECT_FALSE(staging().Screen->activeSelf());
-    EXPECT_FLOAT_EQ(GameConstants::score, 0.0f);
-    EXPECT_FLOAT_EQ(GameConstants::hitsRemaining, 20.0f);
-    EXPECT_EQ(GameConstants::NumberOfRestarts, 1);
+    EXPECT_FLOAT_EQ(GameConstants::score(), 0.0f);
+    EXPECT_FLOAT_EQ(GameConstants::hitsRemaining(), 20.0f);
+    EXPECT_EQ(GameConstants::NumberOfRestarts(), 1);
 
     lastKickAt(0.0f);  // lost again, with no energy left
     ASSERT_TRUE(runUntil([&] { return popUpShown(kFail); }));
@@ -140,12 +154,12 @@ TEST_F(Staging, ARetriedBonusLevelStillLeadsToTheLevelAfterTheOneWonBeforeIt) {
     GenericVariables::setTotalLevelsPassed(5);
     play(5);
     winWithTopScore();
-    ASSERT_TRUE(runUntil([&] { return GameConstants::Mode == 44; }));
+    ASSERT_TRUE(runUntil([&] { return GameConstants::Mode() == 44; }));
     lastKickAt(0.0f);
     ASSERT_TRUE(runUntil([&] { return popUpShown(kFail); }));
     GenericVariables::AddEnergy(1);
     ASSERT_TRUE(platform::ui::pressButton("LevelFailRestartButton"));
-    EXPECT_EQ(GameConstants::Mode, 44);
+    EXPECT_EQ(GameConstants::Mode(), 44);
     EXPECT_EQ(GameConstants::GetLevelNumber(), 5);
 
     winWithTopScore();

@@ -34,7 +34,7 @@ class Summary : public LevelEnd {
     void doubledCoinsWatched() {
         if (!rewards)
             rewards = &engine.world().create("PluginCallBackManager").addComponent<PluginCallBackManager>();
-        GenericVariables::RewardAdIndex = 1;
+        GenericVariables::RewardAdIndex() = 1;
         rewards->GaveReward();
     }
     int coinsPaid() const {
@@ -102,10 +102,10 @@ TEST_F(Summary, DoubledCoinsArePaidOnceAndTheNextLevelLoadsOnce) {
         play(level);
         lastKickAt(10.0f);
         ASSERT_TRUE(runUntil([&] { return popUpShown(kSummary); }));
-        const int earned = GameConstants::CoinsEarned;
+        const int earned = GameConstants::CoinsEarned();
         ASSERT_TRUE(runUntil(c.ready));
         doubledCoinsWatched();
-        EXPECT_EQ(GenericVariables::RewardAdIndex, -1);
+        EXPECT_EQ(GenericVariables::RewardAdIndex(), -1);
 
         ASSERT_TRUE(runUntil([&] { return startsOf(level + 1) == 1; }));
         run(4.0f);
@@ -136,7 +136,7 @@ TEST_F(Summary, TheBonusLevelKeepsTheRatingOfTheLevelWonBeforeIt) {
     GenericVariables::setTotalLevelsPassed(5);
     play(5);
     winWithTopScore();
-    ASSERT_TRUE(runUntil([&] { return GameConstants::Mode == 44; }));
+    ASSERT_TRUE(runUntil([&] { return GameConstants::Mode() == 44; }));
     EXPECT_EQ(GameConstants::GetLevelNumber(), 5);
     EXPECT_EQ(GenericVariables::getTotalLevelsPassed(), 6);
     EXPECT_EQ(GenericVariables::getRating(5), 3);

@@ -43,9 +43,9 @@ TEST_F(LevelScene, AStadiumIsRebuiltOnlyWhenItsNumberOrTheSeasonChanges) {
     EXPECT_FALSE(stadium);
     EXPECT_EQ(platform::RenderSettings::skybox(), gpm->SkyboxMats[1]);
 
-    GameConstants::HalloweenFlow = 1;
+    GameConstants::HalloweenFlow() = 1;
     gpm->SetEnvironment(4);
-    GameConstants::HalloweenFlow = 0;
+    GameConstants::HalloweenFlow() = 0;
     ASSERT_TRUE(gpm->envObject);
     EXPECT_EQ(gpm->envObject->transform().parent(), &gpm->halloweenEnvironmentParent->transform());
 }
@@ -53,13 +53,13 @@ TEST_F(LevelScene, AStadiumIsRebuiltOnlyWhenItsNumberOrTheSeasonChanges) {
 TEST_F(LevelScene, AFireballEasesTheKeeperForOneKickAndIsPaidOnce) {
     play(2);  // keeper level 1
     run(0.5f);
-    GoalKeeperLevel& keeper = *GoalKeeperLevel::share;
-    Shoot& ball = *Shoot::share;
+    GoalKeeperLevel& keeper = *GoalKeeperLevel::share();
+    Shoot& ball = *Shoot::share();
     GenericVariables::AddFire(1);
     const float speed = ball._zVelocity;
 
     gpm->onFireballClick();
-    EXPECT_TRUE(GamePlayManager::FireBallActive);
+    EXPECT_TRUE(GamePlayManager::FireBallActive());
     EXPECT_EQ(keeper._level, 1);  // never below the first level
     EXPECT_FLOAT_EQ(ball._zVelocity, speed + ball.fireballSpeedIncrement);
     EXPECT_TRUE(gpm->FireParticle->activeSelf());
@@ -68,13 +68,13 @@ TEST_F(LevelScene, AFireballEasesTheKeeperForOneKickAndIsPaidOnce) {
     EXPECT_EQ(GenericVariables::getFireRemaining(), 0);
 
     gpm->restoreGKDifficulty();
-    EXPECT_FALSE(GamePlayManager::FireBallActive);
+    EXPECT_FALSE(GamePlayManager::FireBallActive());
     EXPECT_FLOAT_EQ(ball._zVelocity, speed);
     EXPECT_FALSE(gpm->FireParticle->activeSelf());
 
     keeper.setLevel(3);
     gpm->onFireballClick();  // nothing left to pay with
-    EXPECT_FALSE(GamePlayManager::FireBallActive);
+    EXPECT_FALSE(GamePlayManager::FireBallActive());
     GenericVariables::AddFire(1);
     gpm->onFireballClick();
     EXPECT_EQ(keeper._level, 2);

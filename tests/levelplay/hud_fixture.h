@@ -1,7 +1,9 @@
 #pragma once
 // The head-up display as the gameplay scene builds it, beside a level controller whose shooting area it
-// shows and hides. Game state the display reads is put back after each test.
+// shows and hides.
 #include <gtest/gtest.h>
+
+#include "support/game_test.h"
 
 #include <string>
 #include <utility>
@@ -20,19 +22,14 @@
 #include "platform/ui/panel.h"
 #include "platform/ui/text.h"
 
-class HudTest : public ::testing::Test {
+class HudTest : public GameTest {
   public:
     using Shown = std::pair<std::string, bool>;
 
   protected:
-    // Before the engine: panels still announce while the engine tears down.
     std::vector<Shown> panels;
     platform::LogCapture log;
-    platform::Engine engine;
-    platform::ScopedEngine use{engine};
     platform::World& world = engine.world();
-    platform::PrefsStore store;
-    platform::ScopedPrefs prefs{store};
 
     GamePlayManager* level = nullptr;
     platform::GameObject* area = nullptr;
@@ -42,21 +39,14 @@ class HudTest : public ::testing::Test {
         platform::ui::panelVisibilityChanged().add(
             this, [this](const std::string& name, bool shown) { panels.emplace_back(name, shown); });
     }
-    ~HudTest() override {
-        GameConstants::Mode = 0;
-        GameConstants::score = 0.0f;
-        GameConstants::hitsRemaining = 0.0f;
-        GameConstants::timer = 0.0f;
-        GameConstants::goalScored = 0.0f;
-        GameConstants::MissionTargetScore = 0;
-        GameConstants::_MissionModeState = GameConstants::missionMode::none;
-    }
+    // The display raises panel changes while the engine tears the scene down, after this fixture is gone.
+    ~HudTest() override { platform::ui::panelVisibilityChanged().remove(this); }
 
     // The scene for a game mode, level number and level type; the shooting area starts hidden.
     void build(std::string_view mode = "Classic", int levelNumber = 5, int levelType = 1) {
         GameConstants::SetGameMode(mode);
         GameConstants::SetLevelNumber(levelNumber);
-        GameConstants::Mode = levelType;
+        GameConstants::Mode() = levelType;
         platform::GameObject& controller = world.create("GamePlayManager");
         level = &controller.addComponent<GamePlayManager>();
         area = &world.create("kickArea");

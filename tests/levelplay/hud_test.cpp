@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/game_test.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -61,7 +63,7 @@ TEST_F(HudTest, ScoreFillsEachBarOverItsOwnTargetAndLightsStarsAtTheTargets) {
     };
     for (const Case& c : cases) {
         hud->StarsHudDisplayReset();
-        gc::score = c.score;
+        gc::score() = c.score;
         hud->updateScore();
         hud->updateStars();
         EXPECT_EQ(text(hud->CurrentScore), c.label);
@@ -72,7 +74,7 @@ TEST_F(HudTest, ScoreFillsEachBarOverItsOwnTargetAndLightsStarsAtTheTargets) {
     }
 
     // A lower score never takes a star back; only the reset does.
-    gc::score = 0.0f;
+    gc::score() = 0.0f;
     hud->updateStars();
     EXPECT_EQ(starsShown(*hud), (std::vector<bool>{true, true, true}));
     hud->StarsHudDisplayReset();
@@ -94,7 +96,7 @@ TEST_F(HudTest, ABandWithoutATargetStaysEmpty) {
     };
     for (const Case& c : cases) {
         hud->TargetScoresInt = c.targets;
-        gc::score = c.score;
+        gc::score() = c.score;
         hud->updateScore();
         for (const HudManager::Bar* bar :
              {&hud->ProgressSlider1, &hud->ProgressSlider2, &hud->ProgressSlider3})
@@ -111,13 +113,13 @@ TEST_F(HudTest, KicksLabelFollowsTheCountAndAnExtraBallHitHidesTheDeduction) {
     auto* clips = hud->KickPanel->getComponent<platform::LegacyAnimation>();
     ASSERT_NE(clips, nullptr);
 
-    gc::hitsRemaining = 5.0f;
+    gc::hitsRemaining() = 5.0f;
     hud->UpdateKickRemaining("Increment");
     EXPECT_EQ(text(hud->KickRemaining), "5");
     EXPECT_EQ(clips->playingClip(), "KickRemainingUIpanel");
 
     clips->stop();
-    gc::hitsRemaining = 4.0f;
+    gc::hitsRemaining() = 4.0f;
     hud->UpdateKickRemaining("Decrement");
     EXPECT_EQ(text(hud->KickRemaining), "4");
     EXPECT_EQ(clips->playingClip(), "KickRemainingUIpanelDeduction");
@@ -129,7 +131,7 @@ TEST_F(HudTest, KicksLabelFollowsTheCountAndAnExtraBallHitHidesTheDeduction) {
     EXPECT_EQ(text(hud->KickRemaining), "4");
     EXPECT_FALSE(clips->isPlaying());
 
-    gc::hitsRemaining = 5.0f;
+    gc::hitsRemaining() = 5.0f;
     hud->UpdateKickRemaining("Increment");
     EXPECT_FALSE(extra.ExtraBallBoolHit);
 
@@ -143,7 +145,7 @@ TEST_F(HudTest, TimerShowsWholeSecondsTruncated) {
     const std::vector<std::pair<float, const char*>> cases = {
         {60.0f, "60"}, {12.99f, "12"}, {0.4f, "0"}, {-0.5f, "0"}};
     for (const auto& [seconds, label] : cases) {
-        gc::timer = seconds;
+        gc::timer() = seconds;
         hud->UpdateTimer();
         EXPECT_EQ(text(hud->TimerText), label) << seconds;
     }
@@ -270,7 +272,7 @@ TEST_F(HudTest, MissionLayoutFollowsTheMissionKind) {
         {gc::missionMode::tournamentGoals, true, true, true, false, true},
     };
     for (const Case& c : cases) {
-        gc::_MissionModeState = c.state;
+        gc::_MissionModeState() = c.state;
         build("Missions");
         steps(1);
         const int state = static_cast<int>(c.state);
@@ -329,13 +331,13 @@ TEST_F(HudTest, SkipLevelButtonShowsASecondAfterItIsAskedForOutsidePractice) {
 
 TEST_F(HudTest, MissionLabelsShowTheirTargets) {
     build("Missions");
-    gc::MissionTargetScore = 250;
+    gc::MissionTargetScore() = 250;
     hud->UpdateMissionTargetScore();
     EXPECT_EQ(text(hud->TargetGoals), "250");
     gc::setTargetGoals(3);
     hud->UpdateMissionTargetGoals();
     EXPECT_EQ(text(hud->TargetGoals), "3");
-    gc::goalScored = 2.0f;
+    gc::goalScored() = 2.0f;
     hud->UpdateMissionGoalScored();
     EXPECT_EQ(text(hud->GoalScored), "2");
 }
@@ -577,7 +579,7 @@ TEST_F(HudTest, ASecondDisplayRemovesItself) {
     build();
     platform::Ref<HudManager> second(&buildHud(world));
     steps(1);
-    EXPECT_EQ(HudManager::instance, hud);
+    EXPECT_EQ(HudManager::instance(), hud);
     EXPECT_FALSE(second);
 }
 
@@ -586,15 +588,9 @@ TEST_F(HudTest, ASecondDisplayRemovesItself) {
 namespace {
 
 // The display inside the whole gameplay scene, beside the shot controller.
-class HudInGameplayTest : public ::testing::Test {
+class HudInGameplayTest : public GameTest {
   protected:
-    platform::PrefsStore store;
-    platform::ScopedPrefs usePrefs{store};
-    platform::ScreenSize screen;
-    platform::ScopedScreen useScreen{screen};
     platform::ScopedRandom random{5};
-    platform::Engine engine;
-    platform::ScopedEngine useEngine{engine};
     GameplayScene scene;
 
     void SetUp() override {
@@ -603,24 +599,22 @@ class HudInGameplayTest : public ::testing::Test {
         engine.scenes().registerScene(kGameplayBuildIndex, kGameplaySceneName,
                                       [this](platform::Engine& e) { scene = buildGameplayScene(e); });
         platform::SceneLoader::loadScene(kGameplayBuildIndex);
-        for (int i = 0; i < 40; ++i)
-            engine.step(1.0f / 60.0f);
+        step(40);
     }
-    void TearDown() override { gc::Mode = 0; }
 };
 
 TEST_F(HudInGameplayTest, DistanceShowsTheBallsWholeMetresWhileItsLabelIsShown) {
-    ASSERT_EQ(HudManager::instance, scene.hud);
+    ASSERT_EQ(HudManager::instance(), scene.hud);
     HudManager& hud = *scene.hud;
-    ASSERT_NE(Shoot::share, nullptr);
+    ASSERT_NE(Shoot::share(), nullptr);
     EXPECT_TRUE(scene.kick.camera.kickArea->activeSelf());
 
-    Shoot::share->BallDistanceFromGoal_Zaxis = 23.9f;
+    Shoot::share()->BallDistanceFromGoal_Zaxis = 23.9f;
     hud.UpdateDistance();
     EXPECT_EQ(hud.DistanceText->text(), "23m");
 
     hud.DisableExtraObjectFromScreen();
-    Shoot::share->BallDistanceFromGoal_Zaxis = 30.0f;
+    Shoot::share()->BallDistanceFromGoal_Zaxis = 30.0f;
     hud.UpdateDistance();
     EXPECT_EQ(hud.DistanceText->text(), "23m");
     hud.RestoreGameplayHudButtons();

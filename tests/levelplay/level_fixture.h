@@ -3,6 +3,8 @@
 // the menu side of the design, then the hub loads the level. Shot results are raised directly.
 #include <gtest/gtest.h>
 
+#include "support/game_test.h"
+
 #include "support/level_entry.h"
 
 #include <string>
@@ -23,18 +25,10 @@
 #include "platform/random.h"
 #include "platform/screen.h"
 
-class LevelScene : public ::testing::Test {
+class LevelScene : public GameTest {
   protected:
-    static constexpr float kDt = 1.0f / 60.0f;
-
-    platform::PrefsStore store;
-    platform::ScopedPrefs usePrefs{store};
-    platform::ScreenSize screen;
-    platform::ScopedScreen useScreen{screen};
     platform::ScopedRandom random{7};
     CustomizationScript looks;
-    platform::Engine engine;
-    platform::ScopedEngine useEngine{engine};
 
     GamePlayManager* gpm = nullptr;
     std::vector<GamePlayManager::LevelStartInfo> starts;
@@ -45,30 +39,17 @@ class LevelScene : public ::testing::Test {
         looks._genderStatus = PlayerGender::MenPlayer;
         GameConstants::SetGameMode("Classic");
         registerGameplayScene(engine.scenes());
-        GamePlayManager::LevelStarted.add(
+        GamePlayManager::LevelStarted().add(
             this, [this](const GamePlayManager::LevelStartInfo& i) { starts.push_back(i); });
-        GamePlayManager::ShotScored.add(
+        GamePlayManager::ShotScored().add(
             this, [this](const GamePlayManager::ShotScoreInfo& i) { shots.push_back(i); });
-        GamePlayManager::LevelEndReached.add(
+        GamePlayManager::LevelEndReached().add(
             this, [this](GamePlayManager::LevelEndReason r) { ends.push_back(r); });
     }
     void TearDown() override {
-        GamePlayManager::LevelStarted.remove(this);
-        GamePlayManager::ShotScored.remove(this);
-        GamePlayManager::LevelEndReached.remove(this);
-        GameConstants::Mode = 0;
-        GameConstants::hitsRemaining = 0.0f;
-        GameConstants::timer = 0.0f;
-        GameConstants::score = 0.0f;
-        GameConstants::NumberOfRestarts = 0;
-        GamePlayManager::EnvironmentNumber = 0;
-        GamePlayManager::FireBallActive = false;
-        Shoot::DartBoardHitBool = false;
-        Shoot::CircleMultiplier = 1.0f;
-        Shoot::GoalCircle = false;
-        Shoot::GoalCircleNum = 0.0f;
-        Shoot::TrampolineHitBool = false;
-        platform::Time::setTimeScale(1.0f);
+        GamePlayManager::LevelStarted().remove(this);
+        GamePlayManager::ShotScored().remove(this);
+        GamePlayManager::LevelEndReached().remove(this);
     }
 
     void play(int level) {
@@ -76,11 +57,5 @@ class LevelScene : public ::testing::Test {
         step();  // the first start
     }
 
-    void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i)
-            engine.step(kDt);
-    }
-    void run(float seconds) { step(static_cast<int>(seconds / kDt + 0.5f)); }
-
-    void shot(bool goal, Area area) { GoalDetermine::EventFinishShoot.raise(goal, area); }
+    void shot(bool goal, Area area) { GoalDetermine::EventFinishShoot().raise(goal, area); }
 };

@@ -39,7 +39,7 @@ TEST_F(LevelScene, TimedLevelsEndWhenTheirClockRunsOut) {
         EXPECT_FLOAT_EQ(starts[0].kicks, 0.0f);
 
         shot(false, Area::None);  // a timed level spends no kick
-        EXPECT_FLOAT_EQ(GameConstants::hitsRemaining, 0.0f);
+        EXPECT_FLOAT_EQ(GameConstants::hitsRemaining(), 0.0f);
         run(c.seconds - 1.0f);
         EXPECT_TRUE(ends.empty());
         run(1.5f);
@@ -51,7 +51,7 @@ TEST_F(LevelScene, TimedLevelsEndWhenTheirClockRunsOut) {
 
 TEST_F(LevelScene, AnEndReachedByTwoPathsInOneFrameEndsOnce) {
     play(15);
-    GameConstants::timer = -0.01f;
+    GameConstants::timer() = -0.01f;
     // A shot's result and the clock's own check both find the level over in the same frame.
     shot(false, Area::None);
     step();
@@ -64,12 +64,12 @@ TEST_F(LevelScene, ReachingTheTopTargetEndsAtOnce) {
     play(2);  // targets 10 / 15 / 20, 12 kicks
     shot(true, Area::Normal);
     EXPECT_EQ(ends, std::vector<Reason>{Reason::TopTarget});
-    EXPECT_FLOAT_EQ(GameConstants::hitsRemaining, 11.0f);
+    EXPECT_FLOAT_EQ(GameConstants::hitsRemaining(), 11.0f);
 }
 
 TEST_F(LevelScene, InPlaceAdvancesSubscribeTheShotHandlerOnce) {
     play(2);
-    const std::size_t listeners = GoalDetermine::EventFinishShoot.subscriberCount();
+    const std::size_t listeners = GoalDetermine::EventFinishShoot().subscriberCount();
     platform::GameObject* kicker = gpm->Player.get();
     ASSERT_NE(kicker, nullptr);
 
@@ -79,15 +79,15 @@ TEST_F(LevelScene, InPlaceAdvancesSubscribeTheShotHandlerOnce) {
     GameConstants::SetGameMode("Classic");
     play(3);
     play(4);
-    EXPECT_EQ(GoalDetermine::EventFinishShoot.subscriberCount(), listeners);
-    EXPECT_EQ(gpm, GamePlayManager::sInstance);
+    EXPECT_EQ(GoalDetermine::EventFinishShoot().subscriberCount(), listeners);
+    EXPECT_EQ(gpm, GamePlayManager::instance());
     EXPECT_EQ(gpm->Player.get(), kicker);  // same character, same model
 
-    GameConstants::Mode = 2;
-    GameConstants::hitsRemaining = 10.0f;
+    GameConstants::Mode() = 2;
+    GameConstants::hitsRemaining() = 10.0f;
     shot(true, Area::Left);
-    EXPECT_FLOAT_EQ(GameConstants::score, 30.0f);
-    EXPECT_FLOAT_EQ(GameConstants::hitsRemaining, 9.0f);
+    EXPECT_FLOAT_EQ(GameConstants::score(), 30.0f);
+    EXPECT_FLOAT_EQ(GameConstants::hitsRemaining(), 9.0f);
     EXPECT_EQ(shots.size(), 1u);
 }
 
@@ -134,18 +134,18 @@ TEST_F(LevelScene, PlaySideOfTheDesign) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
-        GameConstants::hitsRemaining = 7.0f;
-        if (GoalKeeperLevel* keeper = GoalKeeperLevel::share) keeper->setLevel(4);
-        GamePlayManager::EnvironmentNumber = 1;
+        GameConstants::hitsRemaining() = 7.0f;
+        if (GoalKeeperLevel* keeper = GoalKeeperLevel::share()) keeper->setLevel(4);
+        GamePlayManager::EnvironmentNumber() = 1;
         play(c.level);
         run(0.6f);  // keeper level and outfit follow after 0.3 s and 0.5 s
-        EXPECT_FLOAT_EQ(GameConstants::hitsRemaining, c.kicks < 0 ? 7.0f : c.kicks);
+        EXPECT_FLOAT_EQ(GameConstants::hitsRemaining(), c.kicks < 0 ? 7.0f : c.kicks);
         EXPECT_EQ(gpm->timerbool, c.time > 0);
         if (c.time > 0) {
-            EXPECT_NEAR(GameConstants::timer, c.time - 0.6f, 0.05f);
+            EXPECT_NEAR(GameConstants::timer(), c.time - 0.6f, 0.05f);
         }
-        EXPECT_EQ(GoalKeeperLevel::share->_level, c.keeper < 0 ? 4 : c.keeper);
-        EXPECT_EQ(GamePlayManager::EnvironmentNumber, c.environment < 0 ? 1 : c.environment);
+        EXPECT_EQ(GoalKeeperLevel::share()->_level, c.keeper < 0 ? 4 : c.keeper);
+        EXPECT_EQ(GamePlayManager::EnvironmentNumber(), c.environment < 0 ? 1 : c.environment);
         EXPECT_EQ(gpm->GoalPost->activeSelf(), c.goalShown);
         if (c.level == 1) {
             EXPECT_FALSE(gpm->GKPlayer->activeSelf());
@@ -157,7 +157,7 @@ TEST_F(LevelScene, PlaySideOfTheDesign) {
 // A hide that a closing screen asked for must not strike the next level's pop-ups.
 TEST_F(LevelScene, AnInPlaceAdvanceResumesAtOnceAndCancelsPendingHides) {
     play(2);
-    MenuManager& hub = *MenuManager::Instance;
+    MenuManager& hub = *MenuManager::Instance();
     platform::GameObject& popUp = engine.world().create("PopUp");
     hub.popUps = {&popUp};
     MenuManager::ChangeTimeScale(0.0f);
@@ -184,7 +184,7 @@ TEST_F(LevelScene, AnAdvanceAfterALevelWithoutAGoalBringsTheGoalBack) {
         EXPECT_TRUE(gpm->GoalPost->activeInHierarchy());
         for (platform::Transform* piece : gpm->GoalColliders->transform().children())
             EXPECT_TRUE(piece->gameObject().activeSelf()) << piece->gameObject().name();
-        ASSERT_TRUE(Shoot::share);
-        EXPECT_TRUE(Shoot::share->GoalDetermineComponents->activeInHierarchy());
+        ASSERT_TRUE(Shoot::share());
+        EXPECT_TRUE(Shoot::share()->GoalDetermineComponents->activeInHierarchy());
     }
 }

@@ -62,39 +62,39 @@ TEST_F(LevelScene, ZonePointsByLevelTypeAndOneKickPerShot) {
     for (const ShotCase& c : kCases) {
         SCOPED_TRACE(c.what);
         GameConstants::SetGameMode(c.practice ? "PracticeMode" : "Classic");
-        GameConstants::Mode = c.type;
+        GameConstants::Mode() = c.type;
         gpm->timerbool = c.timed;
-        GameConstants::timer = 30.0f;
-        GameConstants::score = 0.0f;
-        GameConstants::hitsRemaining = 10.0f;
+        GameConstants::timer() = 30.0f;
+        GameConstants::score() = 0.0f;
+        GameConstants::hitsRemaining() = 10.0f;
         gpm->LevelEndBool = false;
-        Shoot::DartBoardHitBool = c.flags & kDartboard;
-        Shoot::CircleMultiplier = c.flags & kCircleX3 ? 3.0f : 1.0f;
-        Shoot::GoalCircle = c.flags & kGoalCircle;
-        Shoot::TrampolineHitBool = c.flags & kTrampoline;
-        GoalDetermine::share->_poleArea = c.flags & kPost ? Area::Left : Area::None;
+        Shoot::DartBoardHitBool() = c.flags & kDartboard;
+        Shoot::CircleMultiplier() = c.flags & kCircleX3 ? 3.0f : 1.0f;
+        Shoot::GoalCircle() = c.flags & kGoalCircle;
+        Shoot::TrampolineHitBool() = c.flags & kTrampoline;
+        GoalDetermine::share()->_poleArea = c.flags & kPost ? Area::Left : Area::None;
         net->play("Idle");
         shots.clear();
 
         shot(c.goal, c.area);
 
-        EXPECT_FLOAT_EQ(GameConstants::score, c.points);
-        EXPECT_FLOAT_EQ(GameConstants::hitsRemaining, 10.0f - c.kicksSpent);
+        EXPECT_FLOAT_EQ(GameConstants::score(), c.points);
+        EXPECT_FLOAT_EQ(GameConstants::hitsRemaining(), 10.0f - c.kicksSpent);
         if (c.net) {
             EXPECT_EQ(net->currentState().name, c.net);
         }
         // Each flight flag counts for the shot that raised it only.
-        EXPECT_FLOAT_EQ(Shoot::CircleMultiplier, 1.0f);
-        EXPECT_FALSE(Shoot::GoalCircle);
-        EXPECT_FALSE(Shoot::TrampolineHitBool);
-        EXPECT_EQ(GoalDetermine::share->_poleArea, Area::None);
+        EXPECT_FLOAT_EQ(Shoot::CircleMultiplier(), 1.0f);
+        EXPECT_FALSE(Shoot::GoalCircle());
+        EXPECT_FALSE(Shoot::TrampolineHitBool());
+        EXPECT_EQ(GoalDetermine::share()->_poleArea, Area::None);
         if (c.type == 10) {
             EXPECT_TRUE(shots.empty());
         } else {
             ASSERT_EQ(shots.size(), 1u);
             EXPECT_FLOAT_EQ(shots[0].points, c.points);
-            EXPECT_FLOAT_EQ(shots[0].score, GameConstants::score);
-            EXPECT_FLOAT_EQ(shots[0].kicks, GameConstants::hitsRemaining);
+            EXPECT_FLOAT_EQ(shots[0].score, GameConstants::score());
+            EXPECT_FLOAT_EQ(shots[0].kicks, GameConstants::hitsRemaining());
         }
     }
 }
@@ -112,7 +112,7 @@ TEST_F(LevelScene, MissesShowTheMissedTextExceptWhereTheLevelSaysNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         GameConstants::SetGameMode(c.practice ? "PracticeMode" : "Classic");
-        GameConstants::Mode = c.type;
+        GameConstants::Mode() = c.type;
         missed.setActive(false);
         shot(false, Area::None);
         EXPECT_EQ(missed.activeSelf(), c.shown);
@@ -124,16 +124,16 @@ TEST_F(LevelScene, MissesShowTheMissedTextExceptWhereTheLevelSaysNothing) {
 TEST_F(LevelScene, TheThirdMissAfterARestartOffersTheSkipOnce) {
     GameConstants::setStartGamePlayTutorial("No");
     play(5);
-    platform::GameObject& skip = *HudManager::instance->SkipLevelButton;
+    platform::GameObject& skip = *HudManager::instance()->SkipLevelButton;
     skip.setActive(false);
-    GameConstants::NumberOfRestarts = 1;
+    GameConstants::NumberOfRestarts() = 1;
     shot(false, Area::None);
     shot(false, Area::None);
     EXPECT_FALSE(skip.activeSelf());
     shot(false, Area::None);
     run(1.1f);  // the button follows a second later
     EXPECT_TRUE(skip.activeSelf());
-    EXPECT_EQ(GameConstants::NumberOfRestarts, 0);
+    EXPECT_EQ(GameConstants::NumberOfRestarts(), 0);
     EXPECT_EQ(gpm->NumberOfMiss, 0);
     skip.setActive(false);
     shot(false, Area::None);
@@ -146,12 +146,12 @@ TEST_F(LevelScene, TheThirdMissAfterARestartOffersTheSkipOnce) {
 
 TEST_F(LevelScene, AScoredShotFloatsItsPointsOverTheBallForAMoment) {
     play(2);
-    GameConstants::Mode = 2;
+    GameConstants::Mode() = 2;
     shot(true, Area::Top);
     platform::GameObject* text = platform::find("FloatingText(Clone)");
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->getComponent<platform::TextMesh>()->text(), "60");
-    EXPECT_NEAR(text->transform().position().y, Shoot::share->transform().position().y + 0.5f, 1e-4f);
+    EXPECT_NEAR(text->transform().position().y, Shoot::share()->transform().position().y + 0.5f, 1e-4f);
     run(2.0f);
     EXPECT_EQ(platform::find("FloatingText(Clone)"), nullptr);
 }

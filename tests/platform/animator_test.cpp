@@ -1,5 +1,7 @@
+#include <cctype>
 #include <cmath>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -62,6 +64,21 @@ TEST_F(AnimatorTest, PlayRestartsOnlyWhenAskedOrSwitching) {
     EXPECT_TRUE(anim.isInState("save"));
 }
 
+// "passed once" -> "PassedOnce": a stable test name from a case's words.
+static std::string testName(const char* words) {
+    std::string name;
+    bool upper = true;
+    for (const char* c = words; *c; ++c) {
+        if (std::isalnum(static_cast<unsigned char>(*c))) {
+            name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
+            upper = false;
+        } else {
+            upper = true;
+        }
+    }
+    return name;
+}
+
 struct EventCase {
     const char* what;
     float clipLength;
@@ -71,6 +88,9 @@ struct EventCase {
     int frames;  // of 0.125 s
     int expected;
 };
+[[maybe_unused]] void PrintTo(const EventCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class AnimationEventTest : public ModelTest, public ::testing::WithParamInterface<EventCase> {};
 
@@ -97,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EventCase{"at the start, when played from it", 1.0f, false, 0.0f, 0.0f, 1, 1},
                       EventCase{"before a later start point", 1.0f, false, 0.1f, 0.25f, 10, 0},
                       EventCase{"each loop", 0.5f, true, 0.5f, 0.0f, 10, 3},  // 0.25 s, 0.75 s, 1.25 s
-                      EventCase{"several loops in one frame", 0.05f, true, 0.6f, 0.0f, 1, 2}));  // 2.5 loops
+                      EventCase{"several loops in one frame", 0.05f, true, 0.6f, 0.0f, 1, 2}),
+    [](const auto& info) { return testName(info.param.what); });  // 2.5 loops
 
 // The keeper's pattern: the idle clip's end event resets the keeper, which plays idle again.
 struct IdleKeeper : Component {

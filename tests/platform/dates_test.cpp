@@ -120,3 +120,24 @@ TEST(Clocks, FixedClocksMoveOnlyByHandAndScopesRestoreThem) {
     const double a = platform::RealClock::now();
     EXPECT_LE(a, platform::RealClock::now());
 }
+
+TEST(Dates, ScriptMomentsAndFileStamps) {
+    EXPECT_EQ(platform::parseIsoUtc("2025-01-02T00:01:00Z"), at(2025, 1, 2, 0, 1, 0));
+    for (const char* text :
+         {"2025-01-02 00:01:00", "2025-01-02T00:01:00", "2025-01-02T00:01:00+01:00", "2025-02-30T00:00:00Z"})
+        EXPECT_EQ(platform::parseIsoUtc(text), std::nullopt) << text;
+    EXPECT_EQ(platform::fileStamp(at(2024, 3, 5, 14, 7, 9)), "20240305T140709Z");
+}
+
+TEST(Dates, AFixedWallClockMovesOnWithTheFramesRealTime) {
+    platform::ScopedWallClock wall(at(2025, 1, 1, 0, 0, 0));
+    for (int i = 0; i < 3600 * 60; ++i)
+        WallClock::tick(1.0 / 60.0);
+    EXPECT_EQ(formatDate(WallClock::now()), "2025-01-01 01:00:00");
+    EXPECT_LT(WallClock::now() - at(2025, 1, 1, 1, 0, 0), milliseconds(1));
+    WallClock::useSystem();
+    const auto before = WallClock::now();
+    WallClock::tick(3600.0);  // the system clock is never moved by hand
+    EXPECT_FALSE(WallClock::fixed());
+    EXPECT_LT(WallClock::now() - before, hours(1));
+}

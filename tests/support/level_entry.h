@@ -15,10 +15,10 @@ inline void enterLevel(GamePlayManager*& gpm, int level) {
     PopUpLevelDetailsSetter().LevelDetailsSetter();
     if (gpm) {
         gpm->ResetScore();
-        MenuManager::Instance->LoadLevel();
+        MenuManager::Instance()->LoadLevel();
     } else {
         platform::SceneLoader::loadScene(kGameplaySceneName);
-        gpm = GamePlayManager::sInstance;
+        gpm = GamePlayManager::instance();
         ASSERT_NE(gpm, nullptr);
         gpm->ResetScore();
     }

@@ -264,6 +264,21 @@ TEST_F(WindowShots, AScriptedDragKicksTheBallAndTheHeadUpDisplayCountsIt) {
     EXPECT_EQ(bytes(after.file), bytes(again.file));
 }
 
+TEST_F(WindowShots, AScriptPlaysTheRunnersCommandsInTheWindow) {
+    // The runner's swipe from the ball, then a wait: the picture at the end shows the ball gone from its
+    // spot.
+    const fs::path script = scratch("script") / "kick.script";
+    std::ofstream(script) << "wait 1\nswipe ball 20 600\nwait 1.5\n";
+    const Shot shot = play("scripted", "--script '" + script.string() + "' --after 2.2");
+    ASSERT_EQ(shot.status, 0) << shot.errors;
+    const Picture p = load(shot.file);
+    ASSERT_EQ(p.width, kWidth);
+    EXPECT_GT(grassShare(p, px, py, 3), 0.8) << "the ball has left its spot";
+    // A bad line stops the window as it stops the runner.
+    std::ofstream(script) << "wait 0.1\nbogus\n";
+    EXPECT_EQ(play("badscript", "--script '" + script.string() + "' --after 5").status, 2);
+}
+
 TEST_F(WindowShots, WithoutItsFontTheGameRunsAndDrawsNoLetters) {
     const Shot shot = play("nofont", "--after 0", "TOPBIN_FONT=/nonexistent/font.ttf");
     ASSERT_EQ(shot.status, 0) << shot.errors;

@@ -7,6 +7,7 @@ struct PassCutsceneData {
     int goalPosition = 0;  // ball spot of the shot that ends the pass sequence
 };
 
+#include "data/SessionSingletons.h"
 #include "platform/component.h"
 #include "platform/gameobject.h"
 #include "platform/object.h"
@@ -14,11 +15,10 @@ struct PassCutsceneData {
 class FutsalPasCutsceneHandler : public platform::Component {
   public:
     // Present in futsal matches; the first wins, a later copy destroys its own scene object.
-    static inline FutsalPasCutsceneHandler* instance = nullptr;
+    static FutsalPasCutsceneHandler* instance() { return sessionInstance<FutsalPasCutsceneHandler>(); }
 
     std::vector<PassCutsceneData> passCutsceneData;
     int cutsceneIndex = 0;  // the pass sequence being played
 
     void awake() override;
-    void onDestroy() override;
 };

@@ -1,10 +1,11 @@
 #pragma once
 // The penalty-tournament controller. Only the members the head-up display reads so far live here.
+#include "data/SessionSingletons.h"
 #include "platform/component.h"
 
 class TournamentHandler : public platform::Component {
   public:
-    static inline TournamentHandler* instance = nullptr;
+    static TournamentHandler* instance() { return sessionInstance<TournamentHandler>(); }
 
     // The current round.
     bool QuarterFinal = false;
@@ -15,5 +16,4 @@ class TournamentHandler : public platform::Component {
     int Count_penalties = 0;
 
     void awake() override;
-    void onDestroy() override;
 };

@@ -1,5 +1,5 @@
 #include "modes/cups/WorldCupManager.h"
 
 void WorldCupManager::onEnable() {
-    if (!instance) instance = this;
+    registerSingleton(*this, SingletonRule::FirstWins);
 }

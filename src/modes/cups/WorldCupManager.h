@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/SessionSingletons.h"
 #include "platform/component.h"
 #include "platform/object.h"
 #include "platform/ui/image.h"
@@ -14,7 +15,7 @@ enum class LeagueState : int { None = 0, WorldCup = 1, ChampionsLeague = 2, Wome
 class WorldCupManager : public platform::Component {
   public:
     // The first manager to be enabled; empty again once its object is gone.
-    inline static platform::Ref<WorldCupManager> instance;
+    static WorldCupManager* instance() { return sessionInstance<WorldCupManager>(); }
 
     LeagueState _leagueState = LeagueState::None;
     // Flags and names of the active cup's teams, by team number.

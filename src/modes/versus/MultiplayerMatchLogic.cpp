@@ -1,9 +1,5 @@
 #include "modes/versus/MultiplayerMatchLogic.h"
 
 void MultiplayerMatchLogic::awake() {
-    if (!instance) instance = this;
-}
-
-void MultiplayerMatchLogic::onDestroy() {
-    if (instance == this) instance = nullptr;
+    registerSingleton(*this, SingletonRule::FirstWins);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The versus match logic. Only the members the kick core reads so far live here.
 
+#include "data/SessionSingletons.h"
 #include "platform/component.h"
 #include "platform/gameobject.h"
 #include "platform/object.h"
@@ -8,7 +9,7 @@
 class MultiplayerMatchLogic : public platform::Component {
   public:
     // Set when the match logic is created in the gameplay scene.
-    static inline MultiplayerMatchLogic* instance = nullptr;
+    static MultiplayerMatchLogic* instance() { return sessionInstance<MultiplayerMatchLogic>(); }
 
     platform::Ref<platform::GameObject> OpponentPlayerObject;      // the opponent kicker, while one exists
     platform::Ref<platform::GameObject> OpponentGoalKeeperObject;  // the opponent's keeper, with an animator
@@ -16,5 +17,4 @@ class MultiplayerMatchLogic : public platform::Component {
     bool MultiplayerLevelEndBool = false;
 
     void awake() override;
-    void onDestroy() override;
 };

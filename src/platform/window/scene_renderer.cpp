@@ -204,7 +204,9 @@ void SceneRenderer::draw(const Viewport& vp, glm::ivec2 drawable, const ScreenSi
     const std::vector<Camera*> cameras = Camera::allCameras();
     bool first = true;
     for (Camera* camera : cameras) {
-        if (!first) gl_.Clear(GL_DEPTH_BUFFER_BIT);
+        // Every camera sees the whole screen and clears to the sky: one above another replaces its picture
+        // rather than showing through where it draws nothing.
+        if (!first) gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         first = false;
         const CameraModel cam = camera->model();
         const glm::mat4 viewProjection = cam.projectionMatrix(screen) * cam.worldToCameraMatrix();
