@@ -1,10 +1,12 @@
 #include "autoplay.h"
 
+#include <algorithm>
 #include <array>
 
 #include "game_events.h"
 #include "level_start.h"
 
+#include "data/FixedTables.h"
 #include "data/GameConstants.h"
 #include "kick/Shoot.h"
 #include "levelplay/GamePlayManager.h"
@@ -43,6 +45,18 @@ bool inLevel() {
     return GamePlayManager::instance() && platform::SceneLoader::activeSceneName() == "Gameplay";
 }
 
+// The ladder's last level, never past the catalogue.
+int lastLevel() {
+    const int catalogue = static_cast<int>(GameConstants::LevelSequenceLength) - 1;
+    return std::clamp(GameConstants::getTotalLevels(), 0, catalogue);
+}
+
+CommandResult offLadder(int level) {
+    if (level >= 0 && level <= lastLevel()) return {};
+    return "autoplay: the stored level " + std::to_string(level) + " is not on the ladder (0 to " +
+           std::to_string(lastLevel()) + ")";
+}
+
 }  // namespace
 
 CommandResult autoplay(Runner& r, int levels) {
@@ -67,25 +81,31 @@ CommandResult autoplay(Runner& r, int levels) {
     auto& input = platform::Input::current();
     auto now = [&] { return r.app().gameTime(); };
 
+    // A level outside the catalogue would be played with whatever design came before it.
+    if (auto e = offLadder(GameConstants::GetLevelNumber()); !e.empty()) return e;
     GameConstants::SetGameMode("Classic");
     if (!inLevel()) startStoredLevel(r.app());
 
+    // False at the end of the ladder, where there is nothing to go on to.
     auto skip = [&](int level, const char* reason) {
         r.events().emit("skipped", {{"level", level}, {"reason", reason}});
         if (GamePlayManager* controller = GamePlayManager::instance()) controller->UnlockNextLevel();
+        if (level >= lastLevel()) return false;
         GameConstants::SetLevelNumber(level + 1);
         startStoredLevel(r.app());
         r.frame();
+        return true;
     };
     // A level counts once it is left behind: won, or passed over; its restarts are part of playing it.
     int lossesInARow = 0;
     int played = 0;
     while (played < levels) {
         const int level = GameConstants::GetLevelNumber();
+        if (auto e = offLadder(level); !e.empty()) return e;
         if (GameConstants::Mode() == kTournamentType) {
             // Played by its own mode; until then the ladder goes on past it.
             ++played;
-            skip(level, "penalty tournament");
+            if (!skip(level, "penalty tournament")) break;
             continue;
         }
 
@@ -118,10 +138,10 @@ CommandResult autoplay(Runner& r, int levels) {
         if (lossesInARow == kLossesBeforeSkip) {
             lossesInARow = 0;
             ++played;
-            skip(level, "lost three times");
+            if (!skip(level, "lost three times")) break;
             continue;
         }
-        if (watch.won && level >= GameConstants::getTotalLevels()) {
+        if (watch.won && level >= lastLevel()) {
             // The ladder's last level returns to the level menu: nothing more to play.
             r.advance(5.0);
             break;
@@ -146,7 +166,7 @@ CommandResult autoplay(Runner& r, int levels) {
         if (unpaid) {
             lossesInARow = 0;
             ++played;
-            skip(level, "the retry cannot be paid");
+            if (!skip(level, "the retry cannot be paid")) break;
         }
     }
     return {};

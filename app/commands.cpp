@@ -1,8 +1,11 @@
 // The runner's command table: the one place that lists every command.
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <sstream>
 #include <string>
+#include <string_view>
 
 #include "autoplay.h"
 #include "data/FixedTables.h"
@@ -16,6 +19,7 @@
 #include "platform/input.h"
 #include "platform/objects.h"
 #include "platform/prefs.h"
+#include "platform/screen.h"
 #include "platform/ui/button.h"
 #include "runner.h"
 #include "services/FirebaseDataFetcher.h"
@@ -39,15 +43,39 @@ bool parseFloat(const std::string& text, float& out) {
     }
 }
 
+// The longest wait or swipe a script may ask for: one day of game time.
+constexpr double kMaxSeconds = 86400.0;
+
 bool parseSeconds(const std::string& text, double& out) {
     try {
         size_t used = 0;
         out = std::stod(text, &used);
-        return used == text.size() && std::isfinite(out) && out >= 0.0;
+        return used == text.size() && std::isfinite(out) && out >= 0.0 && out <= kMaxSeconds;
     } catch (...) {
         return false;
     }
 }
+
+std::string secondsError(const char* command, const char* least, const std::string& text) {
+    return std::string(command) + ": SECONDS must be " + least + " and at most " +
+           std::to_string(static_cast<int>(kMaxSeconds)) + ", not '" + text + "'";
+}
+
+// Touches may start or end off the screen, but not further off it than one screen size.
+CommandResult offScreenError(const char* command, glm::vec2 p) {
+    const float w = static_cast<float>(platform::Screen::width());
+    const float h = static_cast<float>(platform::Screen::height());
+    if (p.x >= -w && p.x <= 2.0f * w && p.y >= -h && p.y <= 2.0f * h) return {};
+    std::ostringstream text;
+    text << command << ": the point (" << p.x << ", " << p.y << ") is more than a screen size off the " << w
+         << " x " << h << " screen";
+    return text.str();
+}
+
+// The stored game mode texts, as every gameplay class compares them.
+constexpr std::array<std::string_view, 10> kGameModes = {
+    "Classic",  "Missions", "RewardShot",   "RewardShot2",  "PracticeMode",
+    "WorldCup", "Futasl",   "Multiplayer1", "Multiplayer2", "QuickShootsMultiplayer"};
 
 CommandResult needWords(const ScriptLine& line, size_t count, const char* usage) {
     if (line.words.size() < count) return std::string("usage: ") + usage;
@@ -111,7 +139,8 @@ CommandResult cmdDelete(Runner&, const ScriptLine& line) {
 
 CommandResult cmdWait(Runner& r, const ScriptLine& line) {
     double seconds = 0;
-    if (line.words.size() != 2 || !parseSeconds(line.words[1], seconds)) return "usage: wait SECONDS";
+    if (line.words.size() != 2) return "usage: wait SECONDS";
+    if (!parseSeconds(line.words[1], seconds)) return secondsError("wait", "0 or more", line.words[1]);
     r.advance(seconds);
     return {};
 }
@@ -175,8 +204,19 @@ CommandResult cmdLevel(Runner& r, const ScriptLine& line) {
     int level = 0;
     if (line.words.size() < 2 || line.words.size() > 3 || !parseInt(line.words[1], level))
         return "usage: level N [MODE]";
+    const int last = static_cast<int>(GameConstants::LevelSequenceLength) - 1;
+    if (level < 0 || level > last)
+        return "level: " + line.words[1] + " is not a level of the catalogue (0 to " + std::to_string(last) +
+               ")";
+    const std::string mode = line.words.size() == 3 ? line.words[2] : "Classic";
+    if (std::find(kGameModes.begin(), kGameModes.end(), mode) == kGameModes.end()) {
+        std::string known;
+        for (std::string_view m : kGameModes)
+            known += (known.empty() ? "" : ", ") + std::string(m);
+        return "level: unknown game mode '" + mode + "' (one of " + known + ")";
+    }
     GameConstants::SetLevelNumber(level);
-    GameConstants::SetGameMode(line.words.size() == 3 ? line.words[2] : "Classic");
+    GameConstants::SetGameMode(mode);
     startStoredLevel(r.app());
     return {};
 }
@@ -235,9 +275,11 @@ CommandResult cmdSwipe(Runner& r, const ScriptLine& line) {
         to = {v[2], v[3]};
         secondsAt = 5;
     }
+    for (glm::vec2 p : {from, to})
+        if (auto e = offScreenError("swipe", p); !e.empty()) return e;
     double seconds = 0.15;
     if (line.words.size() > secondsAt && (!parseSeconds(line.words[secondsAt], seconds) || seconds <= 0.0))
-        return usage;
+        return secondsError("swipe", "above 0", line.words[secondsAt]);
     int samples = std::max(1, static_cast<int>(std::lround(seconds / Runner::kFrame)));
     auto& input = platform::Input::current();
     input.fingerDown(0, from);
@@ -263,13 +305,14 @@ CommandResult cmdTouch(Runner&, const ScriptLine& line) {
         return {};
     }
     std::vector<float> v;
-    if (line.words.size() != 4 || !parseFloats(line, 2, 2, v)) return usage;
-    if (phase == "down")
-        input.fingerDown(0, {v[0], v[1]});
-    else if (phase == "move")
-        input.fingerMove(0, {v[0], v[1]});
-    else
+    if (line.words.size() != 4 || !parseFloats(line, 2, 2, v) || (phase != "down" && phase != "move"))
         return usage;
+    const glm::vec2 p{v[0], v[1]};
+    if (auto e = offScreenError("touch", p); !e.empty()) return e;
+    if (phase == "down")
+        input.fingerDown(0, p);
+    else
+        input.fingerMove(0, p);
     return {};
 }
 
@@ -283,8 +326,8 @@ const std::vector<Command>& commandTable() {
          "prints {\"event\":\"pref\",\"key\":K,\"type\":\"int\"|\"float\"|\"string\"|\"none\",\"value\":V}",
          cmdGet},
         {"delete", "delete KEY", "removes a stored setting", cmdDelete},
-        {"wait", "wait SECONDS", "advances the game by that many seconds in frames of 1/60 s of real time",
-         cmdWait},
+        {"wait", "wait SECONDS",
+         "advances the game by that many seconds (0 to 86400) in frames of 1/60 s of real time", cmdWait},
         {"quit", "quit", "ends the script (status 0)", cmdQuit},
         {"design", "design LEVEL",
          "runs the level catalogue for that level number and prints "
@@ -300,9 +343,9 @@ const std::vector<Command>& commandTable() {
          "\"Gameplay\" first runs the level catalogue for the stored level",
          cmdScene},
         {"level", "level N [MODE]",
-         "sets the stored level number and game mode (default Classic), runs the level catalogue and starts "
-         "the "
-         "level as the level-start path does (loading the gameplay scene, or advancing in place)",
+         "sets the stored level number (0 to 308) and game mode (default Classic, or another stored mode "
+         "text), runs the level catalogue and starts the level as the level-start path does (loading the "
+         "gameplay scene, or advancing in place)",
          cmdLevel},
         {"autoplay", "autoplay N",
          "plays N levels from the stored level with a fixed, seeded pattern of firm shots, letting the "

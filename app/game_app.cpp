@@ -48,6 +48,11 @@ GameApp::GameApp(const AppOptions& options)
 }
 
 GameApp::~GameApp() {
+    if (!shutDown_) shutDown();
+}
+
+bool GameApp::shutDown() {
+    shutDown_ = true;
     // Objects may still write settings as they are destroyed, so the store outlives the engine.
     customization_.reset();
     kitsSequence_.reset();
@@ -56,8 +61,9 @@ GameApp::~GameApp() {
     remoteValues_.reset();
     engine_.reset();
     platform::Engine::setCurrent(previousEngine_);
-    prefs_->close();
+    const bool saved = prefs_->close();
     platform::Prefs::use(previousPrefs_ == prefs_.get() ? nullptr : previousPrefs_);
+    return saved;
 }
 
 void GameApp::step(float realDt) {

@@ -25,7 +25,10 @@ struct AppOptions {
 class GameApp {
   public:
     explicit GameApp(const AppOptions& options);
-    ~GameApp();  // commits unsaved settings
+    ~GameApp();  // shuts down, unless already done
+    // Ends the game: destroys the engine and its services, then commits the settings. False when some
+    // writes could not be saved. Nothing else may be called afterwards.
+    bool shutDown();
     GameApp(const GameApp&) = delete;
     GameApp& operator=(const GameApp&) = delete;
 
@@ -55,6 +58,7 @@ class GameApp {
     std::unique_ptr<GameSequenceManager> gameSequence_;
     std::unique_ptr<KitsSequenceManager> kitsSequence_;
     std::unique_ptr<CustomizationScript> customization_;
+    bool shutDown_ = false;
 };
 
 }  // namespace app

@@ -41,6 +41,14 @@ void Runner::advance(double seconds) {
         frame();
 }
 
+int Runner::finish(int runStatus) {
+    // What the teardown raises is not the script's.
+    gameEvents_.reset();
+    // Lost progress outranks a bad line: both have printed their error by now.
+    if (!app_->shutDown()) return kExitNotSaved;
+    return runStatus;
+}
+
 int Runner::run(std::istream& script) {
     const auto& table = commandTable();
     int lineNumber = 0;
@@ -54,15 +62,15 @@ int Runner::run(std::istream& script) {
             if (c.name == line.words[0]) command = &c;
         if (!command) {
             std::cerr << "line " << line.number << ": unknown command '" << line.words[0] << "'\n";
-            return 2;
+            return kExitBadCommand;
         }
         CommandResult error = command->run(*this, line);
         if (!error.empty()) {
             std::cerr << "line " << line.number << ": " << error << "\n";
-            return 2;
+            return kExitBadCommand;
         }
     }
-    return 0;
+    return kExitOk;
 }
 
 std::string runnerHelp() {
@@ -70,7 +78,8 @@ std::string runnerHelp() {
     out << "usage: topbin run [--data DIR] [--seed N] [--script FILE|-] [--log]\n\n"
            "Plays a script, one command a line ('#' starts a comment), and prints one JSON object a line\n"
            "for each event, each with \"t\" (game seconds since start) and \"event\". Errors go to stderr;\n"
-           "the exit status is 0 at the end of the script or on quit, 2 on a bad command.\n\n"
+           "the exit status is 0 at the end of the script or on quit, 2 on a bad command, 4 when stored\n"
+           "settings could not be saved by the end of the run.\n\n"
            "options:\n"
            "  --data DIR     folder of the stored settings (default $XDG_DATA_HOME/topbin or "
            "~/.local/share/topbin)\n"
@@ -133,7 +142,7 @@ int runMain(int argc, char** argv) {
         in = &file;
     }
     Runner runner(options, std::cout);
-    return runner.run(*in);
+    return runner.finish(runner.run(*in));
 }
 
 }  // namespace app

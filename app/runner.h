@@ -19,6 +19,11 @@ struct RunOptions {
     bool log = false;          // print every log line as an event too
 };
 
+// Exit statuses of `topbin run`.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitBadCommand = 2;
+inline constexpr int kExitNotSaved = 4;  // the run ended with stored settings that could not be saved
+
 class Runner;
 
 // A failed command returns its error text; the runner prints it with the line and stops with status 2.
@@ -40,8 +45,11 @@ class Runner {
     Runner(const RunOptions& options, std::ostream& out);
     ~Runner();
 
-    // Returns the process exit status: 0 at the end of the script or on quit, 2 on a bad command.
+    // Plays the script: 0 at its end or on quit, 2 on a bad command.
     int run(std::istream& script);
+    // Shuts the game down once the run is over and gives the process exit status: the run's, or 4 when
+    // stored settings were left unsaved. Nothing else may be called afterwards.
+    int finish(int runStatus);
 
     GameApp& app() { return *app_; }
     EventOut& events() { return events_; }

@@ -1,6 +1,7 @@
 #include "platform/animation_curve.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -31,14 +32,18 @@ void AnimationCurve::addKey(const Keyframe& key) {
 
 float AnimationCurve::evaluate(float time) const {
     if (keys_.empty()) return 0.0f;
-    if (time <= keys_.front().time) return keys_.front().value;
+    // NaN fails every comparison, so without this the search below would run off the end.
+    if (!std::isfinite(time) || time <= keys_.front().time) return keys_.front().value;
     if (time >= keys_.back().time) return keys_.back().value;
     const auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
                                        [](float t, const Keyframe& k) { return t < k.time; });
+    // Keys whose times are not numbers sort anywhere; never step outside the keys for them.
+    if (next == keys_.begin()) return keys_.front().value;
+    if (next == keys_.end()) return keys_.back().value;
     const Keyframe& b = *next;
     const Keyframe& a = *(next - 1);
     const float span = b.time - a.time;
-    if (span <= 0.0f) return b.value;
+    if (!(span > 0.0f)) return b.value;
     const float t = (time - a.time) / span;
     const float t2 = t * t;
     const float t3 = t2 * t;

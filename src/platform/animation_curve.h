@@ -31,7 +31,7 @@ class AnimationCurve {
     const std::vector<Keyframe>& keys() const { return keys_; }
     bool empty() const { return keys_.empty(); }
 
-    // 0 without keys.
+    // 0 without keys; a time that is not finite gives the first key's value.
     float evaluate(float time) const;
 
   private:

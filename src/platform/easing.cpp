@@ -1,6 +1,5 @@
 #include "platform/easing.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -28,10 +27,9 @@ float outBounce(float t) {
 }  // namespace
 
 float ease(Ease e, float t) {
-    t = std::clamp(t, 0.0f, 1.0f);
-    // Exponential and elastic curves only approach their ends; pin them.
-    if (t == 0.0f) return 0.0f;
-    if (t == 1.0f) return 1.0f;
+    // Exponential and elastic curves only approach their ends; pin them. NaN counts as the start.
+    if (!(t > 0.0f)) return 0.0f;
+    if (t >= 1.0f) return 1.0f;
     switch (e) {
         case Ease::Linear:
             return t;

@@ -1,6 +1,8 @@
 #include "platform/input.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -13,6 +15,17 @@ InputState* gOverride = nullptr;
 
 bool isOver(TouchPhase p) {
     return p == TouchPhase::Ended || p == TouchPhase::Canceled;
+}
+
+bool isFinite(glm::vec2 p) {
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
+
+// Every screen point game code sees is a number: a device that reports anything else is dropped.
+bool finite(glm::vec2 p, const char* what) {
+    if (isFinite(p)) return true;
+    Log::warning(std::string("Input: dropped a touch ") + what + " at a point that is not a number");
+    return false;
 }
 }  // namespace
 
@@ -34,10 +47,12 @@ InputState* Input::overriding() {
 }
 
 void InputState::fingerDown(int fingerId, glm::vec2 position) {
+    if (!finite(position, "down")) return;
     pending_.push_back({EventKind::Down, fingerId, position});
 }
 
 void InputState::fingerMove(int fingerId, glm::vec2 position) {
+    if (!finite(position, "move")) return;
     pending_.push_back({EventKind::Move, fingerId, position});
 }
 
@@ -120,7 +135,8 @@ void InputState::update() {
                     later.push_back(e);
                     break;
                 }
-                if (e.kind == EventKind::Up) {
+                // A lift at a point that is not a number lifts the finger where it was.
+                if (e.kind == EventKind::Up && isFinite(e.position)) {
                     t->deltaPosition = e.position - startOf(*t);
                     t->position = e.position;
                 }

@@ -33,7 +33,8 @@ class InputState : public System {
   public:
     static constexpr int kPrimaryFinger = 0;
 
-    // Raw events, in the order they happened; they show from the next update().
+    // Raw events, in the order they happened; they show from the next update(). A down or move at a point
+    // that is not finite is dropped with a warning; such a lift lifts the finger where it was.
     void fingerDown(int fingerId, glm::vec2 position);
     void fingerMove(int fingerId, glm::vec2 position);
     void fingerUp(int fingerId, glm::vec2 position);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace platform {
 
@@ -161,7 +162,12 @@ float roundHalfEven(float value) {
 }
 
 int roundToInt(float value) {
-    return static_cast<int>(roundHalfEven(value));
+    // Converting a float outside the int range is undefined: saturate, as the wallet does.
+    const float r = roundHalfEven(value);
+    if (std::isnan(r)) return 0;
+    if (r >= 2147483648.0f) return std::numeric_limits<int>::max();
+    if (r < -2147483648.0f) return std::numeric_limits<int>::min();
+    return static_cast<int>(r);
 }
 
 }  // namespace platform

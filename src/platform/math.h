@@ -44,6 +44,7 @@ glm::quat slerp(const glm::quat& a, const glm::quat& b, float t);
 
 // Nearest integer value, halves to even (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
 float roundHalfEven(float value);
+// The same as an int, saturated at the int range; NaN gives 0.
 int roundToInt(float value);
 
 }  // namespace platform

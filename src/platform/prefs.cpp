@@ -1,5 +1,9 @@
 #include "platform/prefs.h"
 
+#include <string>
+
+#include "platform/log.h"
+
 namespace platform {
 
 namespace {
@@ -11,7 +15,7 @@ PrefsStore*& currentStore() {
 
 PrefsStore::PrefsStore() = default;
 PrefsStore::~PrefsStore() {
-    if (persistence_) save();
+    if (persistence_) close();
     // A store that goes away while current must not leave the facade pointing at it.
     if (currentStore() == this) currentStore() = nullptr;
 }
@@ -114,11 +118,19 @@ void PrefsStore::autosave(double realSeconds) {
     if (persistence_ && dirty() && realSeconds - lastSave_ >= 1.0) save();
 }
 
-void PrefsStore::close() {
+bool PrefsStore::close() {
     save();
+    const bool saved = !persistence_ || !dirty();
+    if (!saved) {
+        Log::error(allCleared_
+                       ? std::string("Stored settings: closing with the deletion of every setting not saved")
+                       : "Stored settings: closing with " + std::to_string(dirtyKeys_.size()) +
+                             " changed settings not saved");
+    }
     persistence_.reset();
     dirtyKeys_.clear();
     allCleared_ = false;
+    return saved;
 }
 
 void PrefsStore::attach(std::unique_ptr<PrefsPersistence> persistence) {

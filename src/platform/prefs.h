@@ -53,8 +53,9 @@ class PrefsStore {
     void save();
     // Called every frame with the real clock: saves about once a second while there are unsaved writes.
     void autosave(double realSeconds);
-    // Saves and detaches the file; the store goes on in memory only.
-    void close();
+    // Saves and detaches the file; the store goes on in memory only. False, with an error line, when writes
+    // were left unsaved.
+    bool close();
     bool dirty() const { return allCleared_ || !dirtyKeys_.empty(); }
     size_t size() const { return values_.size(); }
 

@@ -2,7 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <fcntl.h>
 #include <unistd.h>
 #include <cerrno>
 #include <climits>
@@ -33,9 +32,9 @@ namespace {
 
 enum Type : int { kInt = 1, kFloat = 2, kString = 3 };
 
-// Why a file could not be opened, and what that allows: a file that cannot be read is moved aside; one that
-// is only busy or not writable is left alone and the game keeps its settings in memory.
-enum class Failure { None, Unreadable, LeaveAlone };
+// Why a file could not be opened, and what that allows: a file that cannot be read is moved aside; one we
+// may not open, or that is only busy, is left alone and the game keeps its settings in memory.
+enum class Failure { None, Unreadable, Denied, LeaveAlone };
 
 struct Statement {
     sqlite3_stmt* s = nullptr;
@@ -72,6 +71,7 @@ struct Opened {
     PrefValueMap values;
     int skipped = 0;
     Failure failure = Failure::None;
+    bool readOnly = false;  // values read, nothing may be written: db is closed
     std::string reason;
 };
 
@@ -165,24 +165,74 @@ Opened fail(Opened& o, Failure failure, std::string reason) {
     return std::move(o);
 }
 
-Opened openDatabase(const fs::path& path) {
+bool present(const fs::path& p) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(p, ec));
+}
+
+fs::path folderOf(const fs::path& path) {
+    return path.has_parent_path() ? path.parent_path() : fs::path(".");
+}
+
+// Why nothing may be written beside or into the file, or empty when all is allowed.
+std::string whyNotWritable(const fs::path& path, bool existed, const FileLayer& files) {
+    const fs::path folder = folderOf(path);
+    if (const int err = files.access(folder, W_OK | X_OK))
+        return "nothing may be written in " + folder.string() + ": " + std::strerror(err);
+    if (const int err = existed ? files.access(path, W_OK) : 0)
+        return "the file may not be written: " + std::string(std::strerror(err));
+    return {};
+}
+
+// SQLite's URI form of a path, for the parameters a plain name cannot carry.
+std::string fileUri(const fs::path& path) {
+    std::string uri = "file:";
+    for (const char c : path.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+            uri += escaped;
+        } else {
+            uri += c;
+        }
+    }
+    return uri;
+}
+
+int openSqlite(const fs::path& path, bool writable, Opened& o) {
+    const int flags = writable ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+    int rc = sqlite3_open_v2(path.c_str(), &o.db, flags, nullptr);
+    if (rc != SQLITE_OK || writable) return rc;
+    // Reading a write-ahead-logged file needs its shared-memory companion, which a folder nothing may be
+    // written in cannot get. Without a log beside it the file alone is the whole store, so it can be read
+    // as unchanging.
+    std::string count;
+    if (queryText(o.db, "SELECT count(*) FROM sqlite_master", count) == SQLITE_OK) return SQLITE_OK;
+    if (present(path.string() + "-wal")) return sqlite3_errcode(o.db);
+    sqlite3_close_v2(o.db);
+    o.db = nullptr;
+    return sqlite3_open_v2((fileUri(path) + "?immutable=1").c_str(), &o.db,
+                           SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+}
+
+Opened openDatabase(const fs::path& path, const FileLayer& files) {
     Opened o;
     std::error_code ec;
     const auto status = fs::status(path, ec);
     const bool existed = fs::exists(status);
     if (existed) {
         if (!fs::is_regular_file(status)) return fail(o, Failure::LeaveAlone, "not a regular file");
-        // A file we may not read at all cannot be used; any other failure to open is left to SQLite to
-        // report.
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) {
-            const int err = errno;
-            return fail(o, err == EACCES || err == EPERM ? Failure::Unreadable : Failure::LeaveAlone,
+        // A file we may not read is not damaged: it is left as it is. Any other failure to open is left to
+        // SQLite to report.
+        if (const int err = files.access(path, R_OK)) {
+            return fail(o, err == EACCES || err == EPERM ? Failure::Denied : Failure::LeaveAlone,
                         std::strerror(err));
         }
-        ::close(fd);
     }
-    int rc = sqlite3_open_v2(path.c_str(), &o.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const std::string notWritable = whyNotWritable(path, existed, files);
+    const bool writable = notWritable.empty();
+    if (!existed && !writable) return fail(o, Failure::LeaveAlone, notWritable);
+    int rc = openSqlite(path, writable, o);
     if (rc != SQLITE_OK) return fail(o, classify(rc), o.db ? sqlite3_errmsg(o.db) : sqlite3_errstr(rc));
     // Until the file is known to be ours, closing must not fold a journal into it.
     sqlite3_db_config(o.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -200,12 +250,12 @@ Opened openDatabase(const fs::path& path) {
         rc = loadRows(o.db, o);
         if (rc != SQLITE_OK) return fail(o, classify(rc), sqlite3_errmsg(o.db));
     }
-    if (sqlite3_db_readonly(o.db, "main") == 1) {
+    if (!writable || sqlite3_db_readonly(o.db, "main") == 1) {
         // Readable but not writable: keep what was read, in memory.
         sqlite3_close_v2(o.db);
         o.db = nullptr;
-        o.failure = Failure::LeaveAlone;
-        o.reason = "the file is read-only";
+        o.readOnly = true;
+        o.reason = writable ? "the file is read-only" : notWritable;
         return o;
     }
     std::string mode;
@@ -241,14 +291,9 @@ std::string asideStamp() {
 
 const char* const kCompanions[] = {"-wal", "-shm", "-journal"};
 
-bool present(const fs::path& p) {
-    std::error_code ec;
-    return fs::exists(fs::symlink_status(p, ec));
-}
-
 // Renames the file and its journals to "<name>.corrupt-<stamp>", keeping the journals' suffixes so the set
 // stays openable together. Journals go first: a fresh store must never meet an old journal.
-std::optional<fs::path> moveAside(const fs::path& path, std::string& error) {
+std::optional<fs::path> moveAside(const fs::path& path, const FileLayer& files, std::string& error) {
     const std::string base = path.string() + ".corrupt-" + asideStamp();
     const auto taken = [](const std::string& name) {
         bool any = present(name);
@@ -267,25 +312,20 @@ std::optional<fs::path> moveAside(const fs::path& path, std::string& error) {
     }
     std::vector<std::pair<fs::path, fs::path>> done;
     auto undo = [&] {
-        std::error_code ignored;
         for (auto it = done.rbegin(); it != done.rend(); ++it)
-            fs::rename(it->second, it->first, ignored);
+            files.rename(it->second, it->first);
     };
     for (const char* c : kCompanions) {
         const fs::path from = path.string() + c;
         if (!present(from)) continue;
-        std::error_code ec;
-        fs::rename(from, target + c, ec);
-        if (ec) {
+        if (const std::error_code ec = files.rename(from, target + c)) {
             error = ec.message();
             undo();
             return std::nullopt;
         }
         done.emplace_back(from, target + c);
     }
-    std::error_code ec;
-    fs::rename(path, target, ec);
-    if (ec) {
+    if (const std::error_code ec = files.rename(path, target)) {
         error = ec.message();
         undo();
         return std::nullopt;
@@ -416,7 +456,22 @@ std::unique_ptr<PrefsStore> attachOpened(Opened&& o, const fs::path& path) {
 
 }  // namespace
 
-std::unique_ptr<PrefsStore> PrefsFile::open(const fs::path& path) {
+int FileLayer::access(const fs::path& path, int mode) const {
+    return ::access(path.c_str(), mode) == 0 ? 0 : errno;
+}
+
+std::error_code FileLayer::rename(const fs::path& from, const fs::path& to) const {
+    std::error_code ec;
+    fs::rename(from, to, ec);
+    return ec;
+}
+
+const FileLayer& FileLayer::system() {
+    static const FileLayer files;
+    return files;
+}
+
+std::unique_ptr<PrefsStore> PrefsFile::open(const fs::path& path, const FileLayer& files) {
     const std::string name = path.string();
     std::error_code ec;
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
@@ -426,7 +481,17 @@ std::unique_ptr<PrefsStore> PrefsFile::open(const fs::path& path) {
         return std::make_unique<PrefsStore>();
     }
 
-    Opened o = openDatabase(path);
+    Opened o = openDatabase(path, files);
+    if (o.failure == Failure::Denied) {
+        Log::error("Stored settings: may not open " + name + " (" + o.reason +
+                   "); leaving it as it is and running on defaults in memory");
+        return std::make_unique<PrefsStore>();
+    }
+    if (o.readOnly) {
+        Log::error("Stored settings: " + name + " is read-only (" + o.reason +
+                   "); playing on its stored values, progress will not be saved");
+        return inMemory(std::move(o.values));
+    }
     if (o.failure == Failure::LeaveAlone) {
         Log::error("Stored settings: cannot use " + name + " (" + o.reason +
                    "); keeping settings in memory only");
@@ -434,7 +499,7 @@ std::unique_ptr<PrefsStore> PrefsFile::open(const fs::path& path) {
     }
     if (o.failure == Failure::Unreadable) {
         std::string error;
-        const auto aside = moveAside(path, error);
+        const auto aside = moveAside(path, files, error);
         if (!aside) {
             Log::error("Stored settings: cannot read " + name + " (" + o.reason + ") nor move it aside (" +
                        error + "); keeping settings in memory only");
@@ -442,8 +507,8 @@ std::unique_ptr<PrefsStore> PrefsFile::open(const fs::path& path) {
         }
         Log::error("Stored settings: cannot read " + name + " (" + o.reason + "); moved it to " +
                    aside->string() + " and starting on defaults");
-        o = openDatabase(path);
-        if (o.failure != Failure::None) {
+        o = openDatabase(path, files);
+        if (o.failure != Failure::None || o.readOnly) {
             Log::error("Stored settings: cannot create " + name + " (" + o.reason +
                        "); keeping settings in memory only");
             return std::make_unique<PrefsStore>();

@@ -54,7 +54,7 @@ glm::vec3 catmullRom(const glm::vec3& p0, const glm::vec3& p1, const glm::vec3& 
 glm::vec3 pathPoint(const std::vector<glm::vec3>& pts, PathType type, float p) {
     if (pts.empty()) return glm::vec3(0.0f);
     if (pts.size() == 1) return pts[0];
-    p = std::clamp(p, 0.0f, 1.0f);
+    p = std::isnan(p) ? 0.0f : std::clamp(p, 0.0f, 1.0f);
     const int n = static_cast<int>(pts.size()) - 1;
     const int seg = std::min(static_cast<int>(p * n), n - 1);
     const float local = p * n - seg;
@@ -148,11 +148,13 @@ void advanceOne(TweenState& s, float dt) {
     }
     if (!s.started) capture(s);
     s.elapsed += dt;
-    while (s.duration <= 0.0f || s.elapsed >= s.duration) {
+    // A duration that is not a number ends at once, as a zero one does.
+    const bool instant = !(s.duration > 0.0f);
+    while (instant || s.elapsed >= s.duration) {
         const float end = backwards(s) ? 0.0f : 1.0f;
         s.loopsDone++;
         const bool last = s.loops >= 0 && s.loopsDone >= s.loops;
-        if (last || s.duration <= 0.0f) {
+        if (last || instant) {
             apply(s, end);
             if (s.onUpdate) s.onUpdate();
             if (last && !s.killed) complete(s);

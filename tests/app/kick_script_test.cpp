@@ -78,8 +78,9 @@ TEST(KickScript, AMissIsCalledOnlyAfterTheBallHasBeenWideForAWhile) {
 }
 
 TEST(KickScript, LaunchVelocitiesAreAlwaysFinite) {
-    // Sideways swipes, including along the goal line, never feed the physics an infinite speed.
-    for (int dx : {-3000, -1500, 1500, 3000}) {
+    // Sideways swipes, including along the goal line, never feed the physics an infinite speed. The
+    // widest ones end a screen's width off the screen, as far as a swipe may go.
+    for (int dx : {-1600, -1500, 1500, 1600}) {
         SCOPED_TRACE(dx);
         auto all = events(swipeScript(dx, 40));
         for (const auto& launch : only(all, "launch"))

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
+#include <iostream>
 #include <sstream>
 
 #include "runner.h"
@@ -10,15 +12,21 @@ namespace {
 struct RunResult {
     int status;
     std::string out;
+    std::string err;
 };
 
 RunResult play(const std::string& script, app::RunOptions options = {}) {
     if (options.app.dataDir.empty()) options.app.inMemory = true;
-    std::ostringstream out;
+    std::ostringstream out, err;
+    std::streambuf* const stderrBuffer = std::cerr.rdbuf(err.rdbuf());
     std::istringstream in(script);
-    app::Runner runner(options, out);
-    int status = runner.run(in);
-    return {status, out.str()};
+    int status = 0;
+    {
+        app::Runner runner(options, out);
+        status = runner.finish(runner.run(in));
+    }
+    std::cerr.rdbuf(stderrBuffer);
+    return {status, out.str(), err.str()};
 }
 
 std::filesystem::path freshDir(const char* name) {
@@ -53,14 +61,85 @@ TEST(Runner, WaitAdvancesGameTimeAndQuitStops) {
 }
 
 TEST(Runner, BadCommandsStopWithStatusTwo) {
-    for (const char* script : {"bogus\n", "set A int x\n", "set A long 3\n", "get\n", "wait -1\n",
-                               "wait soon\n", "design ten\n"}) {
+    for (const char* script :
+         {"bogus\n", "set A int x\n", "set A long 3\n", "get\n", "wait -1\n", "wait soon\n", "design ten\n",
+          // Times a script cannot mean: not numbers, or beyond a day of game time.
+          "wait nan\n", "wait inf\n", "wait 1e19\n", "wait 1e9\n", "wait 86400.5\n",
+          "swipe 100 100 200 200 0\n", "swipe 100 100 200 200 -1\n", "swipe 100 100 200 200 nan\n",
+          "swipe 100 100 200 200 1e6\n",
+          // Points further off the 1080 x 1920 screen than its own size.
+          "swipe 3.4e38 -3.4e38 1920 3.4e38\n", "swipe 0 0 2161 0\n", "swipe -1081 0 0 0\n",
+          "swipe 0 0 0 3841\n", "swipe 0 -1921 0 0\n", "touch down 5000 0\n", "touch move 0 -1e30\n",
+          // Levels and modes the game does not have.
+          "level -5\n", "level 99999\n", "level 309\n", "level 5 Bogus\n", "level 5 classic\n",
+          "level 2147483648\n"}) {
         SCOPED_TRACE(script);
         auto r = play(std::string("get A\n") + script + "get A\n");
         EXPECT_EQ(r.status, 2);
         // The line before the bad one ran, the one after did not.
         EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1);
+        EXPECT_EQ(r.err.rfind("line 2: ", 0), 0u) << r.err;
     }
+}
+
+TEST(Runner, TheEdgesOfWhatACommandAllowsAreAccepted) {
+    for (const char* line :
+         {"wait 0", "swipe -1080 -1920 2160 3840 0.05", "touch down 2160 -1920", "touch move -1080 3840",
+          "touch up", "level 0 PracticeMode", "level 308 Futasl"}) {
+        SCOPED_TRACE(line);
+        auto r = play(std::string(line) + "\nwait 0.05\n");
+        EXPECT_EQ(r.status, 0) << r.err;
+    }
+}
+
+TEST(Runner, ASwipeFarOffTheScreenMidLevelIsRefusedNamingItsLine) {
+    auto r = play("level 1 PracticeMode\nswipe ball 276 457\nswipe 3.4e38 -3.4e38 1920 3.4e38\nwallet\n");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("line 3: swipe: the point (3.4e+38, -3.4e+38) is more than a screen size off the "
+                         "1080 x 1920 screen"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.out.find("\"event\":\"wallet\""), std::string::npos);
+}
+
+TEST(Runner, AutoplayFromALevelOffTheLadderStopsBeforePlaying) {
+    for (const char* level : {"2147483647", "-1", "301", "-2147483648"}) {
+        SCOPED_TRACE(level);
+        auto r = play(std::string("set LevelNumber int ") + level + "\nautoplay 3\n");
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find(std::string("line 2: autoplay: the stored level ") + level +
+                             " is not on the ladder (0 to 300)"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_EQ(r.out.find("level_start"), std::string::npos) << r.out;
+    }
+}
+
+TEST(Runner, ARunThatEndsWithSettingsNotSavedExitsWithStatusFour) {
+    auto dir = freshDir("locked");
+    app::RunOptions options;
+    options.app.dataDir = dir.string();
+    ASSERT_EQ(play("set Coins int 5\n", options).status, 0);
+    // Another program holds the store's write lock for the whole run.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((dir / "prefs.db").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    for (const char* script : {"set Coins int 9\n", "set Coins int 9\nbogus\n"}) {
+        SCOPED_TRACE(script);
+        auto r = play(script, options);
+        EXPECT_EQ(r.status, app::kExitNotSaved);
+        EXPECT_NE(r.err.find("error: Stored settings: cannot save to"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("error: Stored settings: closing with 1 changed settings not saved"),
+                  std::string::npos)
+            << r.err;
+    }
+    // Reading needs no lock, and a run that writes nothing has nothing to lose.
+    EXPECT_EQ(play("get Coins\n", options).status, 0);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    auto r = play("get Coins\n", options);
+    EXPECT_EQ(r.out, "{\"t\":0.0,\"event\":\"pref\",\"key\":\"Coins\",\"type\":\"int\",\"value\":5}\n");
+    std::filesystem::remove_all(dir);
 }
 
 TEST(Runner, SettingsSurviveARestartOnTheSameDataFolder) {

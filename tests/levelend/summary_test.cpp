@@ -1,6 +1,8 @@
 #include "level_end_fixture.h"
 #include "services/PluginCallBackManager.h"
 
+#include <limits>
+
 namespace {
 constexpr int kSummary = levelendscene::kLevelCompletePopUp;
 
@@ -69,6 +71,14 @@ TEST_F(Summary, CountsUpThenClaimsAndMovesOnInGameTime) {
     EXPECT_NEAR(now() - payments[0].at, LevelCompleteMenu::kMoveOnDelay, 2 * kDt);
     EXPECT_EQ(GenericVariables::GetCoins(), kStart + kEarned);
     EXPECT_FALSE(popUpShown(kSummary));
+}
+
+TEST_F(Summary, ACountUpPastTheIntRangeStopsAtItsTop) {
+    GenericVariables::AddCoins(std::numeric_limits<int>::max());  // the wallet saturates
+    payments.clear();
+    winOneStar();
+    ASSERT_TRUE(runUntil([&] { return !payments.empty(); }));
+    EXPECT_EQ(coinLabel(), std::to_string(std::numeric_limits<int>::max()));
 }
 
 // The claim starts by itself; the advert's reward may come before it, while it waits for the coins to

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <memory>
+
 #include "platform/animation_curve.h"
 
 using platform::AnimationCurve;
@@ -36,4 +41,24 @@ TEST(AnimationCurve, PassesThroughItsKeysAndHoldsTheEndsOutsideThem) {
     EXPECT_FLOAT_EQ(c.keys()[1].time, 1.0f);
     EXPECT_FLOAT_EQ(c.evaluate(1.0f), 1.0f);
     EXPECT_FLOAT_EQ(c.evaluate(1.5f), 2.5f);
+}
+
+TEST(AnimationCurve, NeverReadsOutsideItsKeysForAnyFloat) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    // Heap copies, sized exactly, so a read past the last key is a read past the allocation.
+    const auto curve = std::make_unique<AnimationCurve>(
+        std::vector<platform::Keyframe>{{0.0f, 0.25f, 0.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 0.0f}});
+    const std::pair<float, float> cases[] = {
+        {nan, 0.25f},      {-nan, 0.25f},    {inf, 0.25f}, {-inf, 0.25f}, {FLT_MAX, 1.0f},
+        {-FLT_MAX, 0.25f}, {FLT_MIN, 0.25f}, {1.0f, 1.0f}, {0.0f, 0.25f},
+    };
+    for (auto [time, value] : cases)
+        EXPECT_NEAR(curve->evaluate(time), value, 1e-6f) << time;
+
+    // Keys whose own times are not numbers stay inside the keys too.
+    AnimationCurve odd({{nan, 3.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f, 0.0f}, {nan, 2.0f, 0.0f, 0.0f}});
+    odd.addKey({nan, 4.0f, 0.0f, 0.0f});
+    for (float time : {-1.0f, 0.0f, 0.5f, 2.0f, nan, inf})
+        EXPECT_TRUE(std::isfinite(odd.evaluate(time))) << time;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,33 @@ TEST(Input, QuickTapSpansTwoFramesAndFingersAreIndependent) {
 
     in.update();
     EXPECT_FALSE(in.backPressed());  // one frame only
+}
+
+TEST(Input, PointsThatAreNotNumbersNeverReachTheGame) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    InputState in;
+    LogCapture cap;
+    in.fingerDown(0, {nan, 10});
+    in.update();
+    EXPECT_EQ(in.touchCount(), 0);
+
+    in.fingerDown(0, {100, 200});
+    in.update();
+    in.fingerMove(0, {inf, 200});
+    in.fingerMove(0, {100, -inf});
+    in.update();
+    EXPECT_EQ(phaseOf(in, 0), TouchPhase::Stationary);
+    EXPECT_EQ(in.primaryPosition(), glm::vec2(100, 200));
+
+    // A lift at such a point still lifts the finger, where it was.
+    in.fingerUp(0, {nan, nan});
+    in.update();
+    EXPECT_EQ(phaseOf(in, 0), TouchPhase::Ended);
+    EXPECT_EQ(in.touch(0).position, glm::vec2(100, 200));
+    EXPECT_EQ(in.touch(0).deltaPosition, glm::vec2(0, 0));
+    EXPECT_EQ(cap.count("Input: dropped a touch down at a point that is not a number"), 1);
+    EXPECT_EQ(cap.count("Input: dropped a touch move at a point that is not a number"), 2);
 }
 
 TEST(Input, FacadeFollowsTheCurrentInputAndGuardsIndexes) {

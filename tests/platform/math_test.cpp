@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <random>
 
 #include "platform/math.h"
@@ -107,6 +108,18 @@ TEST(MathHelpers, NormalizeRoundAndSteps) {
     const std::pair<float, int> rounds[] = {{0.5f, 0},   {1.5f, 2},  {2.5f, 2},  {3.5f, 4},   {-0.5f, 0},
                                             {-2.5f, -2}, {2.49f, 2}, {2.51f, 3}, {-1.5f, -2}, {7.0f, 7}};
     for (auto [v, expected] : rounds)
+        EXPECT_EQ(roundToInt(v), expected) << v;
+    // Outside the int range the result saturates; a cast there would be undefined.
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    const std::pair<float, int> saturated[] = {{2147483648.0f, kMax},
+                                               {3e9f, kMax},
+                                               {std::numeric_limits<float>::infinity(), kMax},
+                                               {-2147483648.0f, kMin},
+                                               {-3e9f, kMin},
+                                               {-std::numeric_limits<float>::infinity(), kMin},
+                                               {std::numeric_limits<float>::quiet_NaN(), 0},
+                                               {2147483520.0f, 2147483520}};
+    for (auto [v, expected] : saturated)
         EXPECT_EQ(roundToInt(v), expected) << v;
 
     EXPECT_FLOAT_EQ(lerp(18, 30, 1.5f), 30);

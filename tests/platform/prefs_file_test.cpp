@@ -9,8 +9,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
+#include <set>
+#include <system_error>
 
 #include "platform/clock.h"
 #include "platform/dates.h"
@@ -51,6 +54,23 @@ int errorLines(const LogCapture& cap) {
     return n;
 }
 
+// Refuses what a locked-down device refuses, which works when the tests run as root too. The tests set the
+// real permissions as well, so a run as another user meets both.
+struct LockedFiles : platform::FileLayer {
+    std::set<fs::path> unreadable, unwritable;  // files, or folders nothing may be written in
+
+    int access(const fs::path& path, int mode) const override {
+        if ((mode & R_OK) && unreadable.contains(path)) return EACCES;
+        if ((mode & W_OK) && unwritable.contains(path)) return EACCES;
+        return FileLayer::access(path, mode);
+    }
+    std::error_code rename(const fs::path& from, const fs::path& to) const override {
+        if (unwritable.contains(from.parent_path()) || unwritable.contains(to.parent_path()))
+            return std::make_error_code(std::errc::permission_denied);
+        return FileLayer::rename(from, to);
+    }
+};
+
 class PrefsFileTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -66,8 +86,39 @@ class PrefsFileTest : public ::testing::Test {
         fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
         fs::remove_all(dir, ec);
     }
-    std::unique_ptr<PrefsStore> open() { return PrefsFile::open(file); }
+    std::unique_ptr<PrefsStore> open() { return PrefsFile::open(file, files); }
 
+    void lockFolder() {
+        fs::permissions(dir, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+        files.unwritable.insert(dir);
+    }
+    void unlockFolder() {
+        fs::permissions(dir, fs::perms::owner_write, fs::perm_options::add);
+        files.unwritable.erase(dir);
+    }
+    void lockFile(bool mayRead) {
+        fs::permissions(file, mayRead ? fs::perms::owner_read : fs::perms::none);
+        if (!mayRead) files.unreadable.insert(file);
+        files.unwritable.insert(file);
+    }
+
+    // A game that makes these writes and is then killed, with no chance to save or close.
+    void killedAfter(const std::function<void(PrefsStore&)>& writes) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            auto store = open();
+            writes(*store);
+            ::kill(::getpid(), SIGKILL);
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+    }
+
+    LockedFiles files;
     fs::path dir;
     fs::path file;
 };
@@ -192,20 +243,12 @@ TEST_F(PrefsFileTest, DeleteAllThenSaveEmptiesTheFile) {
 }
 
 TEST_F(PrefsFileTest, AKilledGameKeepsEverythingSavedAndNothingElse) {
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        auto store = open();
-        store->setInt("saved", 1);
-        store->save();
-        store->setInt("saved", 2);
-        store->setInt("unsaved", 3);
-        ::kill(::getpid(), SIGKILL);
-        ::_exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_NO_FATAL_FAILURE(killedAfter([](PrefsStore& store) {
+        store.setInt("saved", 1);
+        store.save();
+        store.setInt("saved", 2);
+        store.setInt("unsaved", 3);
+    }));
     LogCapture cap;
     auto store = open();
     EXPECT_EQ(errorLines(cap), 0);
@@ -296,9 +339,8 @@ TEST_F(PrefsFileTest, UnknownRowsAreSkippedAndKept) {
 }
 
 TEST_F(PrefsFileTest, AFileThatCannotBeMovedAsideIsNeverWrittenOver) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
     writeBytes(file, "garbage");
-    fs::permissions(dir, fs::perms::owner_write, fs::perm_options::remove);
+    lockFolder();
     LogCapture cap;
     auto store = open();
     EXPECT_EQ(errorLines(cap), 1);
@@ -311,16 +353,17 @@ TEST_F(PrefsFileTest, AFileThatCannotBeMovedAsideIsNeverWrittenOver) {
 }
 
 TEST_F(PrefsFileTest, AReadOnlyFileIsReadAndLeftAlone) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes read-only files";
     {
         auto store = open();
         store->setInt("a", 1);
     }
-    fs::permissions(file, fs::perms::owner_write, fs::perm_options::remove);
+    lockFile(true);
     const std::string before = readBytes(file);
     LogCapture cap;
     auto store = open();
     EXPECT_EQ(errorLines(cap), 1);
+    EXPECT_TRUE(cap.containsSubstring("is read-only (the file may not be written"));
+    EXPECT_TRUE(cap.containsSubstring("progress will not be saved"));
     EXPECT_FALSE(store->persistent());
     EXPECT_EQ(store->getInt("a"), 1);
     store->setInt("a", 2);
@@ -362,17 +405,103 @@ TEST(DataDir, FollowsXdgDataHomeElseHome) {
     restore("HOME", home);
 }
 
-TEST_F(PrefsFileTest, AFileWeMayNotReadIsMovedAside) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads any file";
+TEST_F(PrefsFileTest, AFileWeMayNotOpenIsNotDamagedAndStaysAsItIs) {
     {
         auto store = open();
         store->setInt("a", 1);
     }
-    fs::permissions(file, fs::perms::none);
+    lockFile(false);
+    const std::string before = readBytes(file);  // root reads it all the same
     LogCapture cap;
     auto store = open();
     EXPECT_EQ(errorLines(cap), 1);
-    EXPECT_TRUE(cap.containsSubstring("moved it to"));
-    EXPECT_TRUE(store->persistent());
+    EXPECT_TRUE(cap.contains("Stored settings: may not open " + file.string() +
+                             " (Permission denied); leaving it as it is and running on defaults in memory"));
+    EXPECT_FALSE(store->persistent());
     EXPECT_EQ(store->size(), 0u);
+    store->setInt("a", 2);
+    store->save();
+    EXPECT_TRUE(store->close());
+    store.reset();
+    EXPECT_EQ(readBytes(file), before);
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::none);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+TEST_F(PrefsFileTest, AStoreInAFolderNothingMayBeWrittenInIsPlayedWithoutSaving) {
+    {
+        auto store = open();
+        store->setInt("a", 1);
+        store->setString("b", "kept");
+    }
+    lockFolder();
+    const std::string before = readBytes(file);
+    LogCapture cap;
+    auto store = open();
+    EXPECT_EQ(errorLines(cap), 1);
+    EXPECT_TRUE(cap.contains("Stored settings: " + file.string() +
+                             " is read-only (nothing may be written in " + dir.string() +
+                             ": Permission denied); playing on its stored values, progress "
+                             "will not be saved"));
+    EXPECT_FALSE(store->persistent());
+    EXPECT_EQ(store->getInt("a"), 1);
+    EXPECT_EQ(store->findString("b"), "kept");
+    store->setInt("a", 2);
+    store.reset();
+    EXPECT_EQ(readBytes(file), before);
+    EXPECT_EQ(errorLines(cap), 1);
+
+    // A fresh store cannot be made there either: defaults, in memory.
+    unlockFolder();
+    fs::remove(file);
+    lockFolder();
+    cap.clear();
+    store = open();
+    EXPECT_EQ(errorLines(cap), 1);
+    EXPECT_FALSE(store->persistent());
+    EXPECT_FALSE(fs::exists(file));
+}
+
+TEST_F(PrefsFileTest, ADamagedWriteAheadLogCostsItsLastTransactionSilently) {
+    ASSERT_NO_FATAL_FAILURE(killedAfter([](PrefsStore& store) {
+        store.setInt("a", 1);
+        store.save();
+        store.setInt("a", 2);
+        store.setInt("b", 3);
+        store.save();
+    }));
+    // The last frame of the log is the second save's commit; one changed byte fails its checksum.
+    const fs::path wal = file.string() + "-wal";
+    std::string log = readBytes(wal);
+    ASSERT_GT(log.size(), 4096u);
+    log.back() = static_cast<char>(log.back() ^ 0x5a);
+    writeBytes(wal, log);
+
+    LogCapture cap;
+    auto store = open();
+    EXPECT_TRUE(cap.lines().empty());
+    ASSERT_TRUE(store->persistent());
+    EXPECT_EQ(store->getInt("a"), 1);
+    EXPECT_FALSE(store->hasKey("b"));
+}
+
+TEST_F(PrefsFileTest, ASaveBlockedByAnotherProgramIsRetriedAndReportedWhenClosing) {
+    auto store = open();
+    store->setInt("a", 1);
+    store->save();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    LogCapture cap;
+    store->setInt("a", 2);
+    store->save();
+    store->save();
+    EXPECT_TRUE(store->dirty());
+    EXPECT_EQ(errorLines(cap), 1);  // once, however often it is retried
+    EXPECT_TRUE(cap.containsSubstring("Stored settings: cannot save to " + file.string()));
+    EXPECT_FALSE(store->close());
+    EXPECT_TRUE(cap.contains("Stored settings: closing with 1 changed settings not saved"));
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(open()->getInt("a"), 1);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/log.h"
 #include "platform/prefs.h"
 
 using platform::Prefs;
@@ -171,13 +172,30 @@ TEST_F(PersistentStore, ExplicitSaveCountsForTheAutosavePace) {
 
 TEST_F(PersistentStore, CloseSavesAndLeavesAnInMemoryStore) {
     store.setInt("a", 1);
-    store.close();
+    EXPECT_TRUE(store.close());
     EXPECT_EQ(commits.size(), 1u);
     EXPECT_FALSE(store.persistent());
     store.setInt("b", 2);
     store.save();
     EXPECT_EQ(commits.size(), 1u);
     EXPECT_EQ(store.getInt("b"), 2);
+}
+
+TEST_F(PersistentStore, CloseSaysWhenWritesAreLeftUnsaved) {
+    platform::LogCapture cap;
+    succeed = false;
+    store.setInt("a", 1);
+    store.deleteKey("stored");
+    EXPECT_FALSE(store.close());
+    EXPECT_EQ(commits.size(), 1u);
+    EXPECT_TRUE(cap.contains("Stored settings: closing with 2 changed settings not saved"));
+    EXPECT_TRUE(store.close());  // nothing attached any more
+
+    PrefsStore cleared;
+    cleared.attach(std::make_unique<RecordingPersistence>(commits, succeed));
+    cleared.deleteAll();
+    EXPECT_FALSE(cleared.close());
+    EXPECT_TRUE(cap.contains("Stored settings: closing with the deletion of every setting not saved"));
 }
 
 TEST(Prefs, FacadeFallsBackWhenTheCurrentStoreGoesAway) {

@@ -1,6 +1,8 @@
 #include "core_fixture.h"
 
 #include <cmath>
+#include <limits>
+#include <utility>
 
 using platform::Ease;
 using platform::LoopType;
@@ -12,6 +14,17 @@ TEST(Easing, EveryCurveRunsFromZeroToOne) {
         EXPECT_FLOAT_EQ(platform::ease(e, 0.0f), 0.0f);
         EXPECT_FLOAT_EQ(platform::ease(e, 1.0f), 1.0f);
         EXPECT_TRUE(std::isfinite(platform::ease(e, 0.37f)));
+    }
+}
+
+TEST(Easing, TimeOutsideZeroToOneIsHeldAtItsEnd) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    for (int i = 0; i <= static_cast<int>(Ease::InOutBounce); ++i) {
+        const Ease e = static_cast<Ease>(i);
+        SCOPED_TRACE(i);
+        for (auto [t, v] : {std::pair{nan, 0.0f}, {-inf, 0.0f}, {-2.0f, 0.0f}, {3.0f, 1.0f}, {inf, 1.0f}})
+            EXPECT_EQ(platform::ease(e, t), v) << t;
     }
 }
 
@@ -133,6 +146,21 @@ TEST_F(TweenTest, PathPassesThroughItsPoints) {
     ASSERT_EQ(seen.size(), 10u);
     EXPECT_NEAR(glm::distance(seen[4], mid), 0.0f, 1e-4f);  // half-way: the middle point
     EXPECT_EQ(seen.back(), end);
+}
+
+TEST_F(TweenTest, ADurationThatIsNotANumberEndsAtOnce) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    t.setPosition({0, 0, 0});
+    float value = 0.0f;
+    int completions = 0;
+    platform::Tweens::path(t, {{0, 0, 0}, {1, 2, 3}, {4, 5, 6}}, nan).onComplete([&] { ++completions; });
+    platform::Tweens::value(&board, 1.0f, 7.0f, nan, [&](float v) { value = v; }).onComplete([&] {
+        ++completions;
+    });
+    steps(3);
+    EXPECT_EQ(t.position(), glm::vec3(4, 5, 6));
+    EXPECT_EQ(value, 7.0f);
+    EXPECT_EQ(completions, 2);
 }
 
 TEST_F(TweenTest, RotateReachesTheTargetRotation) {
