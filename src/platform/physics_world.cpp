@@ -20,6 +20,9 @@ constexpr int kColliderTag = 2;
 constexpr float kContactOffset = 0.01f;
 // Contacts closing slower than this do not bounce.
 constexpr float kBounceThreshold = 2.0f;
+// A body slower than these for Bullet's deactivation time (2 s) may sleep.
+constexpr float kSleepLinear = 0.05f;   // m/s
+constexpr float kSleepAngular = 0.05f;  // rad/s
 
 btVector3 toBt(const glm::vec3& v) {
     return btVector3(v.x, v.y, v.z);
@@ -207,8 +210,27 @@ PhysicsWorld::~PhysicsWorld() {
     }
 }
 
+std::vector<const PhysicsBody*> PhysicsWorld::bodies() const {
+    std::vector<const PhysicsBody*> out;
+    out.reserve(bodies_.size());
+    for (const auto& b : bodies_)
+        out.push_back(b.get());
+    return out;
+}
+
+std::vector<const PhysicsCollider*> PhysicsWorld::colliders() const {
+    std::vector<const PhysicsCollider*> out;
+    out.reserve(colliders_.size());
+    for (const auto& c : colliders_)
+        out.push_back(c.get());
+    return out;
+}
+
 void PhysicsWorld::setGravity(const glm::vec3& g) {
     gravity_ = g;
+    // Bullet hands the new gravity to awake bodies only.
+    for (auto& b : bodies_)
+        b->wake();
     impl_->world.setGravity(toBt(g));  // bodies without gravity keep theirs at zero
 }
 
@@ -317,10 +339,12 @@ void PhysicsWorld::addCollider(PhysicsCollider& c) {
     // Static geometry is refreshed by hand when it moves; a trigger riding on a body follows it every step.
     o.forceActivationState(c.body_ ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     c.inWorld_ = true;
+    if (!c.body_) wakeAround(o);
 }
 
 void PhysicsWorld::removeCollider(PhysicsCollider& c) {
     if (c.inWorld_) {
+        if (!c.body_) wakeAround(*c.object_);
         impl_->world.removeCollisionObject(c.object_.get());
         c.inWorld_ = false;
     }
@@ -332,22 +356,55 @@ void PhysicsWorld::removeCollider(PhysicsCollider& c) {
 
 void PhysicsWorld::placeCollider(PhysicsCollider& c) {
     if (!c.object_) return;
+    // Static geometry leaving a sleeping body's side, or arriving at it, wakes it.
+    const bool wakes = c.inWorld_ && !c.body_ && anyAsleep_;
+    if (wakes) wakeAround(*c.object_);
     const Pose world = c.worldPose();
     c.object_->setWorldTransform(toBt(compose(world, Pose{scaledCenter(c), glm::quat(1, 0, 0, 0)})));
     c.object_->setInterpolationWorldTransform(c.object_->getWorldTransform());
     if (c.inWorld_) impl_->world.updateSingleAabb(c.object_.get());
+    if (wakes) wakeAround(*c.object_);
+}
+
+namespace {
+
+struct WakeSleepers : btBroadphaseAabbCallback {
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (o->getUserIndex() == kBodyTag && o->getActivationState() == ISLAND_SLEEPING) o->activate();
+        return true;
+    }
+};
+
+}  // namespace
+
+void PhysicsWorld::wakeAround(const btCollisionObject& o) {
+    const btBroadphaseProxy* proxy = o.getBroadphaseHandle();
+    if (!anyAsleep_ || !proxy) return;
+    const btVector3 margin(kContactOffset, kContactOffset, kContactOffset);
+    WakeSleepers wake;
+    impl_->broadphase.aabbTest(proxy->m_aabbMin - margin, proxy->m_aabbMax + margin, wake);
 }
 
 void PhysicsWorld::addBodyToWorld(PhysicsBody& b) {
     btRigidBody& r = *b.rigid_;
     impl_->world.addRigidBody(&r, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
     if (!b.useGravity_) r.setGravity(btVector3(0, 0, 0));
-    r.forceActivationState(DISABLE_DEACTIVATION);
+    // A kinematic body never sleeps: its placements become its velocity only while it is awake.
+    if (b.kinematic_) {
+        r.forceActivationState(DISABLE_DEACTIVATION);
+    } else {
+        r.forceActivationState(ACTIVE_TAG);
+        r.setDeactivationTime(0);
+        r.setSleepingThresholds(kSleepLinear, kSleepAngular);
+    }
     b.inWorld_ = true;
+    wakeAround(r);
 }
 
 void PhysicsWorld::removeBodyFromWorld(PhysicsBody& b) {
     if (!b.inWorld_) return;
+    wakeAround(*b.rigid_);
     impl_->world.removeRigidBody(b.rigid_.get());
     b.inWorld_ = false;
 }
@@ -428,6 +485,7 @@ void PhysicsWorld::moveChild(PhysicsCollider& c) {
         rebuildBody(b);
         return;
     }
+    if (b.asleep()) b.wake();
     // An animated child moves without rebuilding the body: a lone shape moves the body's frame with it, one
     // of several moves inside the compound (the centre of mass stays where it was).
     if (auto* compound = dynamic_cast<btCompoundShape*>(b.shape_.get())) {
@@ -473,6 +531,7 @@ void PhysicsWorld::step(float dt) {
         }
     }
 
+    anyAsleep_ = std::any_of(bodies_.begin(), bodies_.end(), [](const auto& b) { return b->asleep(); });
     collectTouching();
     sweepTriggers();
     std::sort(current_.begin(), current_.end(),
@@ -740,8 +799,17 @@ void PhysicsBody::placeRigid(const Pose& massPose) {
     }
 }
 
+bool PhysicsBody::asleep() const {
+    return inWorld_ && rigid_->getActivationState() == ISLAND_SLEEPING;
+}
+
+void PhysicsBody::wake() {
+    if (!kinematic_) rigid_->activate();
+}
+
 void PhysicsBody::setPose(const Pose& pose) {
     if (!alive_) return;
+    wake();
     placeRigid(compose(pose, massFrame_));
     if (inWorld_) world_->impl_->world.updateSingleAabb(rigid_.get());
     for (PhysicsCollider* c : attached_) {
@@ -755,6 +823,7 @@ glm::vec3 PhysicsBody::velocity() const {
 
 void PhysicsBody::setVelocity(const glm::vec3& v) {
     if (kinematic_) return;
+    wake();
     rigid_->setLinearVelocity(toBt(v));
 }
 
@@ -764,11 +833,13 @@ glm::vec3 PhysicsBody::angularVelocity() const {
 
 void PhysicsBody::setAngularVelocity(const glm::vec3& w) {
     if (kinematic_) return;
+    wake();
     rigid_->setAngularVelocity(toBt(w));
 }
 
 void PhysicsBody::addForce(const glm::vec3& force, ForceMode mode) {
     if (kinematic_) return;
+    wake();
     switch (mode) {
         case ForceMode::Force:
             rigid_->applyCentralForce(toBt(force));
@@ -787,6 +858,7 @@ void PhysicsBody::addForce(const glm::vec3& force, ForceMode mode) {
 
 void PhysicsBody::addTorque(const glm::vec3& torque, ForceMode mode) {
     if (kinematic_) return;
+    wake();
     switch (mode) {
         case ForceMode::Force:
             rigid_->applyTorque(toBt(torque));
@@ -811,6 +883,7 @@ void PhysicsBody::setMass(float mass) {
 void PhysicsBody::setUseGravity(bool on) {
     if (on == useGravity_) return;
     useGravity_ = on;
+    wake();
     rigid_->setFlags(on ? 0 : BT_DISABLE_WORLD_GRAVITY);
     rigid_->setGravity(on ? toBt(world_->gravity_) : btVector3(0, 0, 0));
 }
