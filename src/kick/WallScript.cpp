@@ -1,6 +1,7 @@
 #include "kick/WallScript.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "kick/Shoot.h"
@@ -20,6 +21,17 @@ std::pair<float, float> yawWindow(const std::string& name) {
     return {-500.0f, 500.0f};
 }
 
+// Whether the look along d certainly keeps its own yaw inside the window, so that the Euler round trip
+// would give the look rotation back. Near an edge, or looking almost straight up or down, it is left to
+// the exact path.
+bool yawSurelyInside(const glm::vec3& d, float minYaw, float maxYaw) {
+    if (minYaw <= 0.0f && maxYaw >= 360.0f) return true;  // the yaw lies in [0, 360)
+    constexpr float kMargin = 0.01f;                      // degrees
+    if (d.x * d.x + d.z * d.z < 1e-6f * (d.x * d.x + d.y * d.y + d.z * d.z)) return false;
+    const float yaw = platform::wrapDegrees(std::atan2(d.x, d.z) * platform::kRadToDeg);
+    return yaw > minYaw + kMargin && yaw < maxYaw - kMargin;
+}
+
 }  // namespace
 
 void WallScript::start() {
@@ -31,10 +43,24 @@ void WallScript::update() {
     const Shoot* shoot = Shoot::share;
     if (!head || !shoot) return;
     platform::Transform& t = head->transform();
-    const glm::vec3 e =
-        platform::quatToEuler(platform::lookRotation(shoot->transform().position() - t.position()));
-    t.setRotation(
-        platform::eulerToQuat({std::clamp(e.x, -500.0f, 500.0f), std::clamp(e.y, minX, maxX), e.z}));
+    const platform::Transform& ball = shoot->transform();
+    if (&ball == ballSeen_ && ball.placementVersion() == ballVersion_ &&
+        t.placementVersion() == headVersion_ && minX == minSeen_ && maxX == maxSeen_)
+        return;
+    const glm::vec3 d = ball.position() - t.position();
+    const glm::quat look = platform::lookRotation(d);
+    if (yawSurelyInside(d, minX, maxX)) {
+        t.setRotation(look);
+    } else {
+        const glm::vec3 e = platform::quatToEuler(look);
+        t.setRotation(
+            platform::eulerToQuat({std::clamp(e.x, -500.0f, 500.0f), std::clamp(e.y, minX, maxX), e.z}));
+    }
+    ballSeen_ = &ball;
+    ballVersion_ = ball.placementVersion();
+    headVersion_ = t.placementVersion();
+    minSeen_ = minX;
+    maxSeen_ = maxX;
 }
 
 void WallScript::remapReferences(const platform::CloneMap& map) {
