@@ -35,11 +35,19 @@ glm::quat lookRotation(const glm::vec3& forward, const glm::vec3& up) {
     return glm::normalize(glm::quat_cast(m));
 }
 
-// Bit for bit, so that writing the same value again (or -0 over +0) is told apart exactly.
+// Bit for bit, so that writing the same value again is a no-op while -0 over +0 is still a change.
 template <typename T>
 bool sameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
+    static_assert(sizeof(T) % sizeof(std::uint32_t) == 0);
+    constexpr std::size_t n = sizeof(T) / sizeof(std::uint32_t);
+    std::uint32_t x[n], y[n];
+    std::memcpy(x, &a, sizeof(T));
+    std::memcpy(y, &b, sizeof(T));
+    for (std::size_t i = 0; i < n; ++i)
+        if (x[i] != y[i]) return false;
+    return true;
 }
+
 // One sequence per thread: an engine and its transforms live on one thread.
 thread_local std::uint64_t lastVersion = 0;
 }  // namespace
@@ -48,11 +56,18 @@ std::uint64_t Transform::newVersion() {
     return ++lastVersion;
 }
 
+// A subtree nobody looked at since its last change needs nothing: see observe().
 void Transform::placementChanged() {
+    if (!cached_) return;
     version_ = newVersion();
     cached_ = 0;
     for (Transform* c : children_)
         c->placementChanged();
+}
+
+void Transform::observe() const {
+    for (const Transform* t = this; t && !t->cached_; t = t->parent_)
+        t->cached_ = kObserved;
 }
 
 void Transform::setLocalPosition(const glm::vec3& p) {
@@ -61,9 +76,15 @@ void Transform::setLocalPosition(const glm::vec3& p) {
     placementChanged();
 }
 
-void Transform::setLocalRotation(const glm::quat& q) {
+namespace {
+glm::quat normalized(const glm::quat& q) {
     float len = glm::length(q);
-    const glm::quat n = len > 0.0f ? q / len : glm::quat(1, 0, 0, 0);
+    return len > 0.0f ? q / len : glm::quat(1, 0, 0, 0);
+}
+}  // namespace
+
+void Transform::setLocalRotation(const glm::quat& q) {
+    const glm::quat n = normalized(q);
     if (sameBits(n, localRotation_)) return;
     localRotation_ = n;
     placementChanged();
@@ -81,6 +102,7 @@ const glm::mat4& Transform::worldMatrix() const {
         for (const Transform* p = parent_; p; p = p->parent_)
             m = trs(p->localPosition_, p->localRotation_, p->localScale_) * m;
         worldMatrix_ = m;
+        observe();
         cached_ |= kMatrix;
     }
     return worldMatrix_;
@@ -89,6 +111,7 @@ const glm::mat4& Transform::worldMatrix() const {
 const glm::mat4& Transform::inverseWorldMatrix() const {
     if (!(cached_ & kInverse)) {
         inverseMatrix_ = glm::inverse(worldMatrix());
+        observe();
         cached_ |= kInverse;
     }
     return inverseMatrix_;
@@ -106,6 +129,7 @@ glm::vec3 Transform::position() const {
     if (!parent_) return localPosition_;
     if (!(cached_ & kPosition)) {
         worldPosition_ = glm::vec3(parent_->worldMatrix() * glm::vec4(localPosition_, 1.0f));
+        observe();
         cached_ |= kPosition;
     }
     return worldPosition_;
@@ -118,6 +142,7 @@ glm::quat Transform::rotation() const {
         for (const Transform* p = parent_; p; p = p->parent_)
             q = p->localRotation_ * q;
         worldRotation_ = q;
+        observe();
         cached_ |= kRotation;
     }
     return worldRotation_;
@@ -130,6 +155,7 @@ glm::vec3 Transform::lossyScale() const {
         for (const Transform* p = parent_; p; p = p->parent_)
             s *= p->localScale_;
         worldScale_ = s;
+        observe();
         cached_ |= kScale;
     }
     return worldScale_;
@@ -151,9 +177,14 @@ void Transform::setRotation(const glm::quat& q) {
     setLocalRotation(glm::inverse(parent_->rotation()) * q);
 }
 
+// Both from the parent as it stands, so one walk down the subtree does for both.
 void Transform::setPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
-    setPosition(p);
-    setRotation(q);
+    const glm::vec3 lp = parent_ ? glm::vec3(parent_->inverseWorldMatrix() * glm::vec4(p, 1.0f)) : p;
+    const glm::quat lq = normalized(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+    if (sameBits(lp, localPosition_) && sameBits(lq, localRotation_)) return;
+    localPosition_ = lp;
+    localRotation_ = lq;
+    placementChanged();
 }
 
 glm::vec3 Transform::forward() const {

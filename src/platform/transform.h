@@ -77,18 +77,32 @@ class Transform : public Object {
     // ancestor, or its parent. Whoever mirrors the placement keeps the number it last saw and skips the work
     // while it is unchanged. Numbers are never reused, not even by another transform, so a kept number
     // cannot match a transform created later at the same address.
-    std::uint64_t placementVersion() const { return version_; }
+    std::uint64_t placementVersion() const {
+        if (!cached_) observe();
+        return version_;
+    }
 
   private:
     friend class World;
     void link(Transform* parent);  // plain re-link, no placement or activity change
     // Drops the cached world values of this subtree and raises its versions.
     void placementChanged();
+    // Marks this transform and its ancestors as looked at. A change walks down only through transforms looked
+    // at since their last change (cached_ not 0): one nobody looked at holds no cached value and a version
+    // nobody has seen, and so does everything below it. Reading a value or the version keeps that true.
+    void observe() const;
     static std::uint64_t newVersion();
 
     // Each world value is cached apart and composed exactly as a walk up the chain composes it, so a cached
     // answer has the same bits as a fresh one.
-    enum Cached : std::uint8_t { kPosition = 1, kRotation = 2, kScale = 4, kMatrix = 8, kInverse = 16 };
+    enum Cached : std::uint8_t {
+        kObserved = 1,
+        kPosition = 2,
+        kRotation = 4,
+        kScale = 8,
+        kMatrix = 16,
+        kInverse = 32,
+    };
     const glm::mat4& worldMatrix() const;
     const glm::mat4& inverseWorldMatrix() const;
 

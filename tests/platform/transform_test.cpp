@@ -1,4 +1,5 @@
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <utility>
@@ -157,6 +158,20 @@ TEST_F(CoreTest, WorldValuesFollowEveryChangeUpTheChain) {
         expectSameWorldValues(leaf, freshCopyOf(world, leaf));
         expectSameWorldValues(mid, freshCopyOf(world, mid));
     }
+
+    // Changes meeting parts of the chain read at different times.
+    leaf.setParent(&mid, false);
+    (void)leaf.position();
+    root.setLocalPosition({0, 0, 1});
+    (void)mid.rotation();
+    (void)mid.placementVersion();
+    root.setLocalPosition({0, 0, 2});
+    expectSameWorldValues(leaf, freshCopyOf(world, leaf));
+    const std::uint64_t seen = leaf.placementVersion();
+    mid.setLocalScale({0.5f, 0.5f, 0.5f});
+    root.setLocalRotation(yaw(5));
+    EXPECT_NE(leaf.placementVersion(), seen);
+    expectSameWorldValues(leaf, freshCopyOf(world, leaf));
 
     // A copy of a read tree answers for its own placement.
     platform::GameObject& copy = world.instantiate(root.gameObject(), {9, 9, 9}, yaw(90));
