@@ -20,9 +20,11 @@ constexpr int kColliderTag = 2;
 constexpr float kContactOffset = 0.01f;
 // Contacts closing slower than this do not bounce.
 constexpr float kBounceThreshold = 2.0f;
-// A body slower than these for Bullet's deactivation time (2 s) may sleep.
+// A body slower than these for kSleepAfter seconds may sleep.
 constexpr float kSleepLinear = 0.05f;   // m/s
 constexpr float kSleepAngular = 0.05f;  // rad/s
+// Soon enough that boxes laid for a turn rest by the time its kick flies.
+constexpr float kSleepAfter = 0.5f;
 
 btVector3 toBt(const glm::vec3& v) {
     return btVector3(v.x, v.y, v.z);
@@ -191,6 +193,7 @@ struct PhysicsWorld::Impl {
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
     gCalculateCombinedFrictionCallback = &averageFriction;
     gCalculateCombinedRestitutionCallback = &averageRestitution;
+    gDeactivationTime = kSleepAfter;
     impl_->broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&impl_->filter);
     impl_->world.setGravity(toBt(gravity_));
     impl_->world.setForceUpdateAllAabbs(false);

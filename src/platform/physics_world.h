@@ -6,7 +6,7 @@
 // enter, stay and exit of solid contacts and of trigger overlaps, ordered by the creation order of the
 // colliders involved, so that identical inputs give identical results bit for bit.
 //
-// A dynamic body that has barely moved for two seconds falls asleep with the bodies it rests on, and is not
+// A dynamic body that has barely moved for half a second falls asleep with the bodies it rests on, and is not
 // simulated until something wakes it: a moving body touching it, a pose, velocity, force or gravity change,
 // or static geometry appearing, leaving or moving where it lies. A sleeping body's contacts stay as they
 // were.

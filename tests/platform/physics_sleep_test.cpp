@@ -56,12 +56,12 @@ struct Crate {
 
 }  // namespace
 
-TEST(PhysicsSleep, ARestingBodySleepsAfterTwoStillSecondsAndKeepsItsContact) {
+TEST(PhysicsSleep, ARestingBodySleepsAfterHalfAStillSecondAndKeepsItsContact) {
     Crate c;
     const int steps = c.untilAsleep();
-    // It settles within a fraction of a second, then must stay still for two seconds.
-    EXPECT_GT(steps, 2 * kStepsPerSecond);
-    EXPECT_LT(steps, 4 * kStepsPerSecond);
+    // It settles within a fraction of a second, then must stay still for half a second.
+    EXPECT_GT(steps, kStepsPerSecond / 2);
+    EXPECT_LT(steps, kStepsPerSecond);
     const Pose rest = c.body->pose();
     EXPECT_NEAR(rest.position.y, 0.25f, 0.01f);
     EXPECT_EQ(c.body->velocity(), glm::vec3(0.0f));
