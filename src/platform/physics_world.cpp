@@ -194,6 +194,9 @@ PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
     gCalculateCombinedFrictionCallback = &averageFriction;
     gCalculateCombinedRestitutionCallback = &averageRestitution;
     gDeactivationTime = kSleepAfter;
+    // Bullet's own profiling is of no use here and costs a little in every step.
+    btSetCustomEnterProfileZoneFunc([](const char*) {});
+    btSetCustomLeaveProfileZoneFunc([] {});
     impl_->broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&impl_->filter);
     impl_->world.setGravity(toBt(gravity_));
     impl_->world.setForceUpdateAllAabbs(false);
@@ -626,12 +629,28 @@ struct TriggerSweep : btCollisionWorld::ConvexResultCallback {
 
 }  // namespace
 
+// A sweep can only meet a trigger whose bounds its own reach; most steps of a flight pass none, and the
+// sweep through the broadphase is dear.
+bool PhysicsWorld::triggerWithin(const glm::vec3& from, const glm::vec3& to, float radius) const {
+    constexpr float kSlack = 0.1f;  // well over what the cast may count as touching
+    const glm::vec3 reach(radius + kSlack);
+    const btVector3 min = toBt(glm::min(from, to) - reach);
+    const btVector3 max = toBt(glm::max(from, to) + reach);
+    for (const auto& c : colliders_) {
+        if (!c->trigger_ || !c->inWorld_) continue;
+        const btBroadphaseProxy* proxy = c->object_->getBroadphaseHandle();
+        if (proxy && TestAabbAgainstAabb2(min, max, proxy->m_aabbMin, proxy->m_aabbMax)) return true;
+    }
+    return false;
+}
+
 void PhysicsWorld::sweepTriggers() {
     for (auto& bp : bodies_) {
         PhysicsBody& b = *bp;
         if (b.kinematic_ || b.sweptRadius_ <= 0.0f || b.colliders_.empty() || !b.inWorld_) continue;
         const glm::vec3 to = toGlm(b.rigid_->getWorldTransform().getOrigin());
         if (glm::length(to - b.stepStartPosition_) < 1e-6f) continue;
+        if (!triggerWithin(b.stepStartPosition_, to, b.sweptRadius_)) continue;
         btSphereShape sphere(b.sweptRadius_);
         TriggerSweep sweep(b.rigid_.get());
         btTransform from(btQuaternion::getIdentity(), toBt(b.stepStartPosition_));

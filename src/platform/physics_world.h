@@ -260,6 +260,7 @@ class PhysicsWorld {
     // Wakes the sleeping bodies whose bounds meet the object's (static geometry changed there).
     void wakeAround(const btCollisionObject& o);
     void collectTouching();
+    bool triggerWithin(const glm::vec3& from, const glm::vec3& to, float radius) const;
     void sweepTriggers();
     void emitEvents();
 
