@@ -216,20 +216,23 @@ PhysicsWorld::~PhysicsWorld() {
     }
 }
 
-std::vector<const PhysicsBody*> PhysicsWorld::bodies() const {
-    std::vector<const PhysicsBody*> out;
-    out.reserve(bodies_.size());
-    for (const auto& b : bodies_)
-        out.push_back(b.get());
+namespace {
+template <typename T>
+std::vector<const T*> readOnly(const std::vector<std::unique_ptr<T>>& owned) {
+    std::vector<const T*> out;
+    out.reserve(owned.size());
+    for (const auto& p : owned)
+        out.push_back(p.get());
     return out;
+}
+}  // namespace
+
+std::vector<const PhysicsBody*> PhysicsWorld::bodies() const {
+    return readOnly(bodies_);
 }
 
 std::vector<const PhysicsCollider*> PhysicsWorld::colliders() const {
-    std::vector<const PhysicsCollider*> out;
-    out.reserve(colliders_.size());
-    for (const auto& c : colliders_)
-        out.push_back(c.get());
-    return out;
+    return readOnly(colliders_);
 }
 
 void PhysicsWorld::setGravity(const glm::vec3& g) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "physics_shapes.h"
 #include "platform/core.h"
 #include "platform/physics.h"
 #include "platform/physics_world.h"
@@ -16,16 +17,6 @@ using namespace platform;
 namespace {
 
 constexpr int kStepsPerSecond = 125;
-
-ShapeDesc box(glm::vec3 size) {
-    ShapeDesc s;
-    s.size = size;
-    return s;
-}
-
-Pose at(glm::vec3 p) {
-    return Pose{p, glm::quat(1, 0, 0, 0)};
-}
 
 // A half-metre crate standing on a ground slab.
 struct Crate {
@@ -203,10 +194,7 @@ TEST(PhysicsSleep, RunsWithSleepingBodiesAreBitIdentical) {
         d.pose = at({0, 3, 0.1f});
         d.mass = 0.45f;
         PhysicsBody* ball = c.world.createBody(d);
-        ShapeDesc s;
-        s.kind = ShapeKind::Sphere;
-        s.radius = 0.11f;
-        c.world.createCollider(s, ball);
+        c.world.createCollider(sphere(0.11f), ball);
         std::vector<float> trace;
         for (int i = 0; i < 6 * kStepsPerSecond; ++i) {
             c.world.step();

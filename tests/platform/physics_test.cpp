@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "physics_shapes.h"
 #include "platform/camera.h"
 #include "platform/core.h"
 #include "platform/physics.h"
@@ -18,24 +19,6 @@ using Phase = ContactEvent::Phase;
 namespace {
 
 constexpr float kBallRadius = 0.11f;
-
-ShapeDesc box(glm::vec3 size) {
-    ShapeDesc s;
-    s.kind = ShapeKind::Box;
-    s.size = size;
-    return s;
-}
-
-ShapeDesc sphere(float radius) {
-    ShapeDesc s;
-    s.kind = ShapeKind::Sphere;
-    s.radius = radius;
-    return s;
-}
-
-Pose at(glm::vec3 p) {
-    return Pose{p, glm::quat(1, 0, 0, 0)};
-}
 
 struct Ball {
     PhysicsBody* body;
