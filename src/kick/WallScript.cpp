@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "kick/Shoot.h"
@@ -21,15 +22,22 @@ std::pair<float, float> yawWindow(const std::string& name) {
     return {-500.0f, 500.0f};
 }
 
-// Whether the look along d certainly keeps its own yaw inside the window, so that the Euler round trip
-// would give the look rotation back. Near an edge, or looking almost straight up or down, it is left to
-// the exact path.
-bool yawSurelyInside(const glm::vec3& d, float minYaw, float maxYaw) {
-    if (minYaw <= 0.0f && maxYaw >= 360.0f) return true;  // the yaw lies in [0, 360)
-    constexpr float kMargin = 0.01f;                      // degrees
-    if (d.x * d.x + d.z * d.z < 1e-6f * (d.x * d.x + d.y * d.y + d.z * d.z)) return false;
+// The head's rotation looking along d with its yaw held in the window, for a look that is not near the
+// vertical (whose roll is then 0). Inside the window it is the look rotation itself; at an edge it is
+// Euler(pitch, edge, 0) with the pitch's half angles taken from d, without going through angles.
+std::optional<glm::quat> headRotation(const glm::vec3& d, float minYaw, float maxYaw) {
+    const float len = glm::length(d);
+    const float across = std::sqrt(d.x * d.x + d.z * d.z);
+    if (!(len > 1e-6f) || across < 1e-3f * len) return std::nullopt;
     const float yaw = platform::wrapDegrees(std::atan2(d.x, d.z) * platform::kRadToDeg);
-    return yaw > minYaw + kMargin && yaw < maxYaw - kMargin;
+    if (yaw > minYaw && yaw < maxYaw) return platform::lookRotation(d);
+    const float cosPitch = across / len;
+    const float cx = std::sqrt(0.5f * (1.0f + cosPitch));
+    const float sx = std::copysign(std::sqrt(std::max(0.0f, 0.5f * (1.0f - cosPitch))), -d.y);
+    const float half = 0.5f * std::clamp(yaw, minYaw, maxYaw) * platform::kDegToRad;
+    const float cy = std::cos(half);
+    const float sy = std::sin(half);
+    return glm::quat(cx * cy, sx * cy, cx * sy, -sx * sy);  // qY * qX
 }
 
 }  // namespace
@@ -48,11 +56,11 @@ void WallScript::update() {
         t.placementVersion() == headVersion_ && minX == minSeen_ && maxX == maxSeen_)
         return;
     const glm::vec3 d = ball.position() - t.position();
-    const glm::quat look = platform::lookRotation(d);
-    if (yawSurelyInside(d, minX, maxX)) {
-        t.setRotation(look);
+    if (const auto q = headRotation(d, minX, maxX)) {
+        t.setRotation(*q);
     } else {
-        const glm::vec3 e = platform::quatToEuler(look);
+        // Straight up or down: the Euler angles themselves.
+        const glm::vec3 e = platform::quatToEuler(platform::lookRotation(d));
         t.setRotation(
             platform::eulerToQuat({std::clamp(e.x, -500.0f, 500.0f), std::clamp(e.y, minX, maxX), e.z}));
     }
