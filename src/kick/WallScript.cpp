@@ -1,6 +1,8 @@
 #include "kick/WallScript.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <utility>
 
 #include "kick/Shoot.h"
@@ -20,6 +22,24 @@ std::pair<float, float> yawWindow(const std::string& name) {
     return {-500.0f, 500.0f};
 }
 
+// The head's rotation looking along d with its yaw held in the window, for a look that is not near the
+// vertical (whose roll is then 0). Inside the window it is the look rotation itself; at an edge it is
+// Euler(pitch, edge, 0) with the pitch's half angles taken from d, without going through angles.
+std::optional<glm::quat> headRotation(const glm::vec3& d, float minYaw, float maxYaw) {
+    const float len = glm::length(d);
+    const float across = std::sqrt(d.x * d.x + d.z * d.z);
+    if (!(len > 1e-6f) || across < 1e-3f * len) return std::nullopt;
+    const float yaw = platform::wrapDegrees(std::atan2(d.x, d.z) * platform::kRadToDeg);
+    if (yaw > minYaw && yaw < maxYaw) return platform::lookRotation(d);
+    const float cosPitch = across / len;
+    const float cx = std::sqrt(0.5f * (1.0f + cosPitch));
+    const float sx = std::copysign(std::sqrt(std::max(0.0f, 0.5f * (1.0f - cosPitch))), -d.y);
+    const float half = 0.5f * std::clamp(yaw, minYaw, maxYaw) * platform::kDegToRad;
+    const float cy = std::cos(half);
+    const float sy = std::sin(half);
+    return glm::quat(cx * cy, sx * cy, cx * sy, -sx * sy);  // qY * qX
+}
+
 }  // namespace
 
 void WallScript::start() {
@@ -31,10 +51,24 @@ void WallScript::update() {
     const Shoot* shoot = Shoot::share();
     if (!head || !shoot) return;
     platform::Transform& t = head->transform();
-    const glm::vec3 e =
-        platform::quatToEuler(platform::lookRotation(shoot->transform().position() - t.position()));
-    t.setRotation(
-        platform::eulerToQuat({std::clamp(e.x, -500.0f, 500.0f), std::clamp(e.y, minX, maxX), e.z}));
+    const platform::Transform& ball = shoot->transform();
+    if (&ball == ballSeen_ && ball.placementVersion() == ballVersion_ &&
+        t.placementVersion() == headVersion_ && minX == minSeen_ && maxX == maxSeen_)
+        return;
+    const glm::vec3 d = ball.position() - t.position();
+    if (const auto q = headRotation(d, minX, maxX)) {
+        t.setRotation(*q);
+    } else {
+        // Straight up or down: the Euler angles themselves.
+        const glm::vec3 e = platform::quatToEuler(platform::lookRotation(d));
+        t.setRotation(
+            platform::eulerToQuat({std::clamp(e.x, -500.0f, 500.0f), std::clamp(e.y, minX, maxX), e.z}));
+    }
+    ballSeen_ = &ball;
+    ballVersion_ = ball.placementVersion();
+    headVersion_ = t.placementVersion();
+    minSeen_ = minX;
+    maxSeen_ = maxX;
 }
 
 void WallScript::remapReferences(const platform::CloneMap& map) {

@@ -1,5 +1,7 @@
 #pragma once
 // On each wall member: its head follows the player's ball within a yaw window picked by the member's name.
+#include <cstdint>
+
 #include "platform/component.h"
 #include "platform/gameobject.h"
 #include "platform/object.h"
@@ -13,4 +15,12 @@ class WallScript : public platform::Component {
     void start() override;
     void update() override;
     void remapReferences(const platform::CloneMap& map) override;
+
+  private:
+    // What the head last turned for: nothing moved, nothing to turn.
+    const platform::Transform* ballSeen_ = nullptr;
+    std::uint64_t ballVersion_ = 0;
+    std::uint64_t headVersion_ = 0;
+    float minSeen_ = 0.0f;
+    float maxSeen_ = 0.0f;
 };

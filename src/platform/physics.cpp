@@ -282,6 +282,7 @@ void PhysicsSystem::add(Rigidbody& rb) {
     rb.body_->setVelocity(rb.velocity_);
     rb.body_->setAngularVelocity(rb.angularVelocity_);
     rb.synced_ = d.pose;
+    rb.syncedVersion_ = rb.transform().placementVersion();
     bodies_.push_back(&rb);
     resolveOwners();
 }
@@ -308,6 +309,7 @@ void PhysicsSystem::add(Collider& c) {
         c.physics_->setEnabled(true);
     }
     c.syncedScale_ = scale;
+    c.syncedVersion_ = 0;
     c.owner_ = nullptr;
     colliders_.push_back(&c);
     resolveOwner(c);
@@ -345,6 +347,7 @@ void PhysicsSystem::resolveOwner(Collider& c) {
     }
     if (owner == c.owner_ && c.physics_->body() == (owner ? owner->body_ : nullptr)) return;
     c.owner_ = owner;
+    c.syncedVersion_ = 0;
     world_.attach(c.physics_, owner ? owner->body_ : nullptr, localPose(c));
 }
 
@@ -353,16 +356,24 @@ void PhysicsSystem::resolveOwners() {
         resolveOwner(*c);
 }
 
+// Only what moved since the last sync is read: a collider's version covers its body's transform too, since
+// the body sits at or above it.
 void PhysicsSystem::syncTransforms() {
     for (Rigidbody* rb : bodies_) {
-        const Pose p = worldPoseOf(rb->transform());
+        const Transform& t = rb->transform();
+        if (t.placementVersion() == rb->syncedVersion_) continue;
+        rb->syncedVersion_ = t.placementVersion();
+        const Pose p = worldPoseOf(t);
         if (!samePose(p, rb->synced_)) {
             rb->body_->setPose(p);
             rb->synced_ = p;
         }
     }
     for (Collider* c : colliders_) {
-        const glm::vec3 scale = c->transform().lossyScale();
+        const Transform& t = c->transform();
+        if (t.placementVersion() == c->syncedVersion_) continue;
+        c->syncedVersion_ = t.placementVersion();
+        const glm::vec3 scale = t.lossyScale();
         if (scale != c->syncedScale_) {
             c->syncedScale_ = scale;
             c->physics_->setShape(c->shapeDesc(), scale);
@@ -375,11 +386,13 @@ void PhysicsSystem::fixedStep(float dt) {
     syncTransforms();
     world_.step(dt);
     for (Rigidbody* rb : bodies_) {
-        if (rb->kinematic_) continue;
+        // A sleeping body was not moved by this step (it fell asleep before the step moved anything).
+        if (rb->kinematic_ || rb->body_->asleep()) continue;
         const Pose p = rb->body_->pose();
         Transform& t = rb->transform();
         t.setPositionAndRotation(p.position, p.rotation);
         rb->synced_ = worldPoseOf(t);
+        rb->syncedVersion_ = t.placementVersion();
     }
     dispatch();
 }

@@ -6,6 +6,7 @@
 // Each fixed step the service reads moved transforms into the simulation, steps it, writes the dynamic bodies
 // back to their transforms and then delivers the contacts: collisions to the Rigidbody's object (a static
 // collider's own object when it has none), trigger contacts to the collider's object and its Rigidbody's.
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -68,7 +69,8 @@ class Rigidbody : public Component {
     glm::vec3 angularVelocity_{0.0f};
     PhysicsSystem* system_ = nullptr;
     PhysicsBody* body_ = nullptr;
-    Pose synced_;  // the transform's placement the body last agreed with
+    Pose synced_;                      // the transform's placement the body last agreed with
+    std::uint64_t syncedVersion_ = 0;  // the transform's placement version synced_ was read at
 };
 
 class Collider : public Component {
@@ -102,6 +104,7 @@ class Collider : public Component {
     PhysicsCollider* physics_ = nullptr;
     Rigidbody* owner_ = nullptr;
     glm::vec3 syncedScale_{1.0f};
+    std::uint64_t syncedVersion_ = 0;  // placement version last pushed in; 0 forces the next sync
 };
 
 class SphereCollider : public Collider {

@@ -20,6 +20,11 @@ constexpr int kColliderTag = 2;
 constexpr float kContactOffset = 0.01f;
 // Contacts closing slower than this do not bounce.
 constexpr float kBounceThreshold = 2.0f;
+// A body slower than these for kSleepAfter seconds may sleep.
+constexpr float kSleepLinear = 0.05f;   // m/s
+constexpr float kSleepAngular = 0.05f;  // rad/s
+// Soon enough that boxes laid for a turn rest by the time its kick flies.
+constexpr float kSleepAfter = 0.5f;
 
 btVector3 toBt(const glm::vec3& v) {
     return btVector3(v.x, v.y, v.z);
@@ -188,6 +193,10 @@ struct PhysicsWorld::Impl {
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
     gCalculateCombinedFrictionCallback = &averageFriction;
     gCalculateCombinedRestitutionCallback = &averageRestitution;
+    gDeactivationTime = kSleepAfter;
+    // Bullet's own profiling is of no use here and costs a little in every step.
+    btSetCustomEnterProfileZoneFunc([](const char*) {});
+    btSetCustomLeaveProfileZoneFunc([] {});
     impl_->broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&impl_->filter);
     impl_->world.setGravity(toBt(gravity_));
     impl_->world.setForceUpdateAllAabbs(false);
@@ -207,8 +216,30 @@ PhysicsWorld::~PhysicsWorld() {
     }
 }
 
+namespace {
+template <typename T>
+std::vector<const T*> readOnly(const std::vector<std::unique_ptr<T>>& owned) {
+    std::vector<const T*> out;
+    out.reserve(owned.size());
+    for (const auto& p : owned)
+        out.push_back(p.get());
+    return out;
+}
+}  // namespace
+
+std::vector<const PhysicsBody*> PhysicsWorld::bodies() const {
+    return readOnly(bodies_);
+}
+
+std::vector<const PhysicsCollider*> PhysicsWorld::colliders() const {
+    return readOnly(colliders_);
+}
+
 void PhysicsWorld::setGravity(const glm::vec3& g) {
     gravity_ = g;
+    // Bullet hands the new gravity to awake bodies only.
+    for (auto& b : bodies_)
+        b->wake();
     impl_->world.setGravity(toBt(g));  // bodies without gravity keep theirs at zero
 }
 
@@ -317,10 +348,12 @@ void PhysicsWorld::addCollider(PhysicsCollider& c) {
     // Static geometry is refreshed by hand when it moves; a trigger riding on a body follows it every step.
     o.forceActivationState(c.body_ ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     c.inWorld_ = true;
+    if (!c.body_) wakeAround(o);
 }
 
 void PhysicsWorld::removeCollider(PhysicsCollider& c) {
     if (c.inWorld_) {
+        if (!c.body_) wakeAround(*c.object_);
         impl_->world.removeCollisionObject(c.object_.get());
         c.inWorld_ = false;
     }
@@ -332,22 +365,55 @@ void PhysicsWorld::removeCollider(PhysicsCollider& c) {
 
 void PhysicsWorld::placeCollider(PhysicsCollider& c) {
     if (!c.object_) return;
+    // Static geometry leaving a sleeping body's side, or arriving at it, wakes it.
+    const bool wakes = c.inWorld_ && !c.body_ && anyAsleep_;
+    if (wakes) wakeAround(*c.object_);
     const Pose world = c.worldPose();
     c.object_->setWorldTransform(toBt(compose(world, Pose{scaledCenter(c), glm::quat(1, 0, 0, 0)})));
     c.object_->setInterpolationWorldTransform(c.object_->getWorldTransform());
     if (c.inWorld_) impl_->world.updateSingleAabb(c.object_.get());
+    if (wakes) wakeAround(*c.object_);
+}
+
+namespace {
+
+struct WakeSleepers : btBroadphaseAabbCallback {
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (o->getUserIndex() == kBodyTag && o->getActivationState() == ISLAND_SLEEPING) o->activate();
+        return true;
+    }
+};
+
+}  // namespace
+
+void PhysicsWorld::wakeAround(const btCollisionObject& o) {
+    const btBroadphaseProxy* proxy = o.getBroadphaseHandle();
+    if (!anyAsleep_ || !proxy) return;
+    const btVector3 margin(kContactOffset, kContactOffset, kContactOffset);
+    WakeSleepers wake;
+    impl_->broadphase.aabbTest(proxy->m_aabbMin - margin, proxy->m_aabbMax + margin, wake);
 }
 
 void PhysicsWorld::addBodyToWorld(PhysicsBody& b) {
     btRigidBody& r = *b.rigid_;
     impl_->world.addRigidBody(&r, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
     if (!b.useGravity_) r.setGravity(btVector3(0, 0, 0));
-    r.forceActivationState(DISABLE_DEACTIVATION);
+    // A kinematic body never sleeps: its placements become its velocity only while it is awake.
+    if (b.kinematic_) {
+        r.forceActivationState(DISABLE_DEACTIVATION);
+    } else {
+        r.forceActivationState(ACTIVE_TAG);
+        r.setDeactivationTime(0);
+        r.setSleepingThresholds(kSleepLinear, kSleepAngular);
+    }
     b.inWorld_ = true;
+    wakeAround(r);
 }
 
 void PhysicsWorld::removeBodyFromWorld(PhysicsBody& b) {
     if (!b.inWorld_) return;
+    wakeAround(*b.rigid_);
     impl_->world.removeRigidBody(b.rigid_.get());
     b.inWorld_ = false;
 }
@@ -428,6 +494,7 @@ void PhysicsWorld::moveChild(PhysicsCollider& c) {
         rebuildBody(b);
         return;
     }
+    if (b.asleep()) b.wake();
     // An animated child moves without rebuilding the body: a lone shape moves the body's frame with it, one
     // of several moves inside the compound (the centre of mass stays where it was).
     if (auto* compound = dynamic_cast<btCompoundShape*>(b.shape_.get())) {
@@ -473,6 +540,7 @@ void PhysicsWorld::step(float dt) {
         }
     }
 
+    anyAsleep_ = std::any_of(bodies_.begin(), bodies_.end(), [](const auto& b) { return b->asleep(); });
     collectTouching();
     sweepTriggers();
     std::sort(current_.begin(), current_.end(),
@@ -564,12 +632,28 @@ struct TriggerSweep : btCollisionWorld::ConvexResultCallback {
 
 }  // namespace
 
+// A sweep can only meet a trigger whose bounds its own reach; most steps of a flight pass none, and the
+// sweep through the broadphase is dear.
+bool PhysicsWorld::triggerWithin(const glm::vec3& from, const glm::vec3& to, float radius) const {
+    constexpr float kSlack = 0.1f;  // well over what the cast may count as touching
+    const glm::vec3 reach(radius + kSlack);
+    const btVector3 min = toBt(glm::min(from, to) - reach);
+    const btVector3 max = toBt(glm::max(from, to) + reach);
+    for (const auto& c : colliders_) {
+        if (!c->trigger_ || !c->inWorld_) continue;
+        const btBroadphaseProxy* proxy = c->object_->getBroadphaseHandle();
+        if (proxy && TestAabbAgainstAabb2(min, max, proxy->m_aabbMin, proxy->m_aabbMax)) return true;
+    }
+    return false;
+}
+
 void PhysicsWorld::sweepTriggers() {
     for (auto& bp : bodies_) {
         PhysicsBody& b = *bp;
         if (b.kinematic_ || b.sweptRadius_ <= 0.0f || b.colliders_.empty() || !b.inWorld_) continue;
         const glm::vec3 to = toGlm(b.rigid_->getWorldTransform().getOrigin());
         if (glm::length(to - b.stepStartPosition_) < 1e-6f) continue;
+        if (!triggerWithin(b.stepStartPosition_, to, b.sweptRadius_)) continue;
         btSphereShape sphere(b.sweptRadius_);
         TriggerSweep sweep(b.rigid_.get());
         btTransform from(btQuaternion::getIdentity(), toBt(b.stepStartPosition_));
@@ -740,8 +824,17 @@ void PhysicsBody::placeRigid(const Pose& massPose) {
     }
 }
 
+bool PhysicsBody::asleep() const {
+    return inWorld_ && rigid_->getActivationState() == ISLAND_SLEEPING;
+}
+
+void PhysicsBody::wake() {
+    if (!kinematic_) rigid_->activate();
+}
+
 void PhysicsBody::setPose(const Pose& pose) {
     if (!alive_) return;
+    wake();
     placeRigid(compose(pose, massFrame_));
     if (inWorld_) world_->impl_->world.updateSingleAabb(rigid_.get());
     for (PhysicsCollider* c : attached_) {
@@ -755,6 +848,7 @@ glm::vec3 PhysicsBody::velocity() const {
 
 void PhysicsBody::setVelocity(const glm::vec3& v) {
     if (kinematic_) return;
+    wake();
     rigid_->setLinearVelocity(toBt(v));
 }
 
@@ -764,11 +858,13 @@ glm::vec3 PhysicsBody::angularVelocity() const {
 
 void PhysicsBody::setAngularVelocity(const glm::vec3& w) {
     if (kinematic_) return;
+    wake();
     rigid_->setAngularVelocity(toBt(w));
 }
 
 void PhysicsBody::addForce(const glm::vec3& force, ForceMode mode) {
     if (kinematic_) return;
+    wake();
     switch (mode) {
         case ForceMode::Force:
             rigid_->applyCentralForce(toBt(force));
@@ -787,6 +883,7 @@ void PhysicsBody::addForce(const glm::vec3& force, ForceMode mode) {
 
 void PhysicsBody::addTorque(const glm::vec3& torque, ForceMode mode) {
     if (kinematic_) return;
+    wake();
     switch (mode) {
         case ForceMode::Force:
             rigid_->applyTorque(toBt(torque));
@@ -811,6 +908,7 @@ void PhysicsBody::setMass(float mass) {
 void PhysicsBody::setUseGravity(bool on) {
     if (on == useGravity_) return;
     useGravity_ = on;
+    wake();
     rigid_->setFlags(on ? 0 : BT_DISABLE_WORLD_GRAVITY);
     rigid_->setGravity(on ? toBt(world_->gravity_) : btVector3(0, 0, 0));
 }

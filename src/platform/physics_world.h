@@ -5,6 +5,11 @@
 // The world advances in fixed steps of 0.008 s. After each step it lists the contact events of that step:
 // enter, stay and exit of solid contacts and of trigger overlaps, ordered by the creation order of the
 // colliders involved, so that identical inputs give identical results bit for bit.
+//
+// A dynamic body that has barely moved for half a second falls asleep with the bodies it rests on, and is not
+// simulated until something wakes it: a moving body touching it, a pose, velocity, force or gravity change,
+// or static geometry appearing, leaving or moving where it lies. A sleeping body's contacts stay as they
+// were.
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -141,6 +146,9 @@ class PhysicsBody {
     void* user() const { return user_; }
     void setUser(void* user) { user_ = user; }
 
+    bool asleep() const;
+    void wake();
+
   private:
     friend class PhysicsWorld;
     friend class PhysicsCollider;
@@ -220,6 +228,9 @@ class PhysicsWorld {
 
     size_t bodyCount() const { return bodies_.size(); }
     size_t colliderCount() const { return colliders_.size(); }
+    // The live bodies and colliders in creation order, to read them back.
+    std::vector<const PhysicsBody*> bodies() const;
+    std::vector<const PhysicsCollider*> colliders() const;
 
   private:
     friend class PhysicsBody;
@@ -246,7 +257,10 @@ class PhysicsWorld {
     void addBodyToWorld(PhysicsBody& body);
     void removeBodyFromWorld(PhysicsBody& body);
     void forgetPairs(const PhysicsCollider& c);
+    // Wakes the sleeping bodies whose bounds meet the object's (static geometry changed there).
+    void wakeAround(const btCollisionObject& o);
     void collectTouching();
+    bool triggerWithin(const glm::vec3& from, const glm::vec3& to, float radius) const;
     void sweepTriggers();
     void emitEvents();
 
@@ -262,6 +276,7 @@ class PhysicsWorld {
     std::vector<Touching> touching_;  // sorted by key
     std::vector<Touching> current_;
     std::vector<ContactEvent> events_;
+    bool anyAsleep_ = false;  // as of the last step: whether static changes need to wake anything
 };
 
 }  // namespace platform

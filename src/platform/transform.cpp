@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/gameobject.h"
 #include "platform/log.h"
@@ -33,49 +34,139 @@ glm::quat lookRotation(const glm::vec3& forward, const glm::vec3& up) {
     glm::mat3 m(r, u, f);
     return glm::normalize(glm::quat_cast(m));
 }
+
+// Bit for bit, so that writing the same value again is a no-op while -0 over +0 is still a change.
+template <typename T>
+bool sameBits(const T& a, const T& b) {
+    static_assert(sizeof(T) % sizeof(std::uint32_t) == 0);
+    constexpr std::size_t n = sizeof(T) / sizeof(std::uint32_t);
+    std::uint32_t x[n], y[n];
+    std::memcpy(x, &a, sizeof(T));
+    std::memcpy(y, &b, sizeof(T));
+    for (std::size_t i = 0; i < n; ++i)
+        if (x[i] != y[i]) return false;
+    return true;
+}
+
+// One sequence per thread: an engine and its transforms live on one thread.
+thread_local std::uint64_t lastVersion = 0;
+}  // namespace
+
+std::uint64_t Transform::newVersion() {
+    return ++lastVersion;
+}
+
+// A subtree nobody looked at since its last change needs nothing: see observe().
+void Transform::placementChanged() {
+    if (!cached_) return;
+    version_ = newVersion();
+    cached_ = 0;
+    for (Transform* c : children_)
+        c->placementChanged();
+}
+
+void Transform::observe() const {
+    for (const Transform* t = this; t && !t->cached_; t = t->parent_)
+        t->cached_ = kObserved;
+}
+
+void Transform::setLocalPosition(const glm::vec3& p) {
+    if (sameBits(p, localPosition_)) return;
+    localPosition_ = p;
+    placementChanged();
+}
+
+namespace {
+glm::quat normalized(const glm::quat& q) {
+    float len = glm::length(q);
+    return len > 0.0f ? q / len : glm::quat(1, 0, 0, 0);
+}
 }  // namespace
 
 void Transform::setLocalRotation(const glm::quat& q) {
-    float len = glm::length(q);
-    localRotation_ = len > 0.0f ? q / len : glm::quat(1, 0, 0, 0);
+    const glm::quat n = normalized(q);
+    if (sameBits(n, localRotation_)) return;
+    localRotation_ = n;
+    placementChanged();
+}
+
+void Transform::setLocalScale(const glm::vec3& s) {
+    if (sameBits(s, localScale_)) return;
+    localScale_ = s;
+    placementChanged();
+}
+
+const glm::mat4& Transform::worldMatrix() const {
+    if (!(cached_ & kMatrix)) {
+        glm::mat4 m = trs(localPosition_, localRotation_, localScale_);
+        for (const Transform* p = parent_; p; p = p->parent_)
+            m = trs(p->localPosition_, p->localRotation_, p->localScale_) * m;
+        worldMatrix_ = m;
+        observe();
+        cached_ |= kMatrix;
+    }
+    return worldMatrix_;
+}
+
+const glm::mat4& Transform::inverseWorldMatrix() const {
+    if (!(cached_ & kInverse)) {
+        inverseMatrix_ = glm::inverse(worldMatrix());
+        observe();
+        cached_ |= kInverse;
+    }
+    return inverseMatrix_;
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 m = trs(localPosition_, localRotation_, localScale_);
-    for (const Transform* p = parent_; p; p = p->parent_)
-        m = trs(p->localPosition_, p->localRotation_, p->localScale_) * m;
-    return m;
+    return worldMatrix();
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const {
-    return glm::inverse(localToWorldMatrix());
+    return inverseWorldMatrix();
 }
 
 glm::vec3 Transform::position() const {
     if (!parent_) return localPosition_;
-    return glm::vec3(parent_->localToWorldMatrix() * glm::vec4(localPosition_, 1.0f));
+    if (!(cached_ & kPosition)) {
+        worldPosition_ = glm::vec3(parent_->worldMatrix() * glm::vec4(localPosition_, 1.0f));
+        observe();
+        cached_ |= kPosition;
+    }
+    return worldPosition_;
 }
 
 glm::quat Transform::rotation() const {
-    glm::quat q = localRotation_;
-    for (const Transform* p = parent_; p; p = p->parent_)
-        q = p->localRotation_ * q;
-    return q;
+    if (!parent_) return localRotation_;
+    if (!(cached_ & kRotation)) {
+        glm::quat q = localRotation_;
+        for (const Transform* p = parent_; p; p = p->parent_)
+            q = p->localRotation_ * q;
+        worldRotation_ = q;
+        observe();
+        cached_ |= kRotation;
+    }
+    return worldRotation_;
 }
 
 glm::vec3 Transform::lossyScale() const {
-    glm::vec3 s = localScale_;
-    for (const Transform* p = parent_; p; p = p->parent_)
-        s *= p->localScale_;
-    return s;
+    if (!parent_) return localScale_;
+    if (!(cached_ & kScale)) {
+        glm::vec3 s = localScale_;
+        for (const Transform* p = parent_; p; p = p->parent_)
+            s *= p->localScale_;
+        worldScale_ = s;
+        observe();
+        cached_ |= kScale;
+    }
+    return worldScale_;
 }
 
 void Transform::setPosition(const glm::vec3& p) {
     if (!parent_) {
-        localPosition_ = p;
+        setLocalPosition(p);
         return;
     }
-    localPosition_ = glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(p, 1.0f));
+    setLocalPosition(glm::vec3(parent_->inverseWorldMatrix() * glm::vec4(p, 1.0f)));
 }
 
 void Transform::setRotation(const glm::quat& q) {
@@ -86,9 +177,14 @@ void Transform::setRotation(const glm::quat& q) {
     setLocalRotation(glm::inverse(parent_->rotation()) * q);
 }
 
+// Both from the parent as it stands, so one walk down the subtree does for both.
 void Transform::setPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
-    setPosition(p);
-    setRotation(q);
+    const glm::vec3 lp = parent_ ? glm::vec3(parent_->inverseWorldMatrix() * glm::vec4(p, 1.0f)) : p;
+    const glm::quat lq = normalized(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+    if (sameBits(lp, localPosition_) && sameBits(lq, localRotation_)) return;
+    localPosition_ = lp;
+    localRotation_ = lq;
+    placementChanged();
 }
 
 glm::vec3 Transform::forward() const {
@@ -155,6 +251,7 @@ void Transform::link(Transform* parent) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    placementChanged();
 }
 
 void Transform::setParent(Transform* parent, bool worldPositionStays) {
@@ -173,9 +270,9 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
         if (parent_) {
             glm::vec3 ps = parent_->lossyScale();
             auto div = [](float a, float b) { return b != 0.0f ? a / b : a; };
-            localScale_ = glm::vec3(div(s.x, ps.x), div(s.y, ps.y), div(s.z, ps.z));
+            setLocalScale(glm::vec3(div(s.x, ps.x), div(s.y, ps.y), div(s.z, ps.z)));
         } else {
-            localScale_ = s;
+            setLocalScale(s);
         }
     }
     owner_->world().hierarchyChanged(*owner_);

@@ -3,6 +3,7 @@
 // the world-space views derived from them. +z is forward, +y up, +x right; a positive yaw turns +z towards
 // +x.
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -19,7 +20,7 @@ enum class Space { Self, World };
 
 class Transform : public Object {
   public:
-    explicit Transform(GameObject& owner) : owner_(&owner) {}
+    explicit Transform(GameObject& owner) : owner_(&owner), version_(newVersion()) {}
     Transform(const Transform&) = delete;
 
     GameObject& gameObject() const { return *owner_; }
@@ -27,9 +28,9 @@ class Transform : public Object {
     glm::vec3 localPosition() const { return localPosition_; }
     glm::quat localRotation() const { return localRotation_; }
     glm::vec3 localScale() const { return localScale_; }
-    void setLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+    void setLocalPosition(const glm::vec3& p);
     void setLocalRotation(const glm::quat& q);  // normalised on the way in
-    void setLocalScale(const glm::vec3& s) { localScale_ = s; }
+    void setLocalScale(const glm::vec3& s);
 
     glm::vec3 position() const;
     glm::quat rotation() const;
@@ -72,9 +73,38 @@ class Transform : public Object {
     void setAsFirstSibling() { setSiblingIndex(0); }
     void setAsLastSibling() { setSiblingIndex(-1); }
 
+    // Changes whenever the world placement may have changed: a local value of this object or of an
+    // ancestor, or its parent. Whoever mirrors the placement keeps the number it last saw and skips the work
+    // while it is unchanged. Numbers are never reused, not even by another transform, so a kept number
+    // cannot match a transform created later at the same address.
+    std::uint64_t placementVersion() const {
+        if (!cached_) observe();
+        return version_;
+    }
+
   private:
     friend class World;
     void link(Transform* parent);  // plain re-link, no placement or activity change
+    // Drops the cached world values of this subtree and raises its versions.
+    void placementChanged();
+    // Marks this transform and its ancestors as looked at. A change walks down only through transforms looked
+    // at since their last change (cached_ not 0): one nobody looked at holds no cached value and a version
+    // nobody has seen, and so does everything below it. Reading a value or the version keeps that true.
+    void observe() const;
+    static std::uint64_t newVersion();
+
+    // Each world value is cached apart and composed exactly as a walk up the chain composes it, so a cached
+    // answer has the same bits as a fresh one.
+    enum Cached : std::uint8_t {
+        kObserved = 1,
+        kPosition = 2,
+        kRotation = 4,
+        kScale = 8,
+        kMatrix = 16,
+        kInverse = 32,
+    };
+    const glm::mat4& worldMatrix() const;
+    const glm::mat4& inverseWorldMatrix() const;
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
@@ -82,6 +112,13 @@ class Transform : public Object {
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
+    std::uint64_t version_;
+    mutable std::uint8_t cached_ = 0;
+    mutable glm::vec3 worldPosition_{0.0f};
+    mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::vec3 worldScale_{1.0f};
+    mutable glm::mat4 worldMatrix_{1.0f};
+    mutable glm::mat4 inverseMatrix_{1.0f};
 };
 
 }  // namespace platform

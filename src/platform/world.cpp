@@ -66,6 +66,7 @@ GameObject& World::copyTree(const GameObject& original, Transform* parent, Clone
     g.transform_.localPosition_ = original.transform_.localPosition_;
     g.transform_.localRotation_ = original.transform_.localRotation_;
     g.transform_.localScale_ = original.transform_.localScale_;
+    g.transform_.placementChanged();
     map.add(original, g);
     map.add(original.transform_, g.transform_);
     for (auto& c : original.components_) {
@@ -93,13 +94,14 @@ GameObject& World::instantiate(const GameObject& original, Transform* parent, bo
     copy.name_ = original.name_ + "(Clone)";
     copy.transform_.localPosition_ = p;
     copy.transform_.localRotation_ = q;
+    copy.transform_.placementChanged();
     if (parent) {
         if (worldPositionStays) {
             copy.transform_.setParent(parent, true);
         } else {
             copy.transform_.localPosition_ = original.transform_.localPosition_;
             copy.transform_.localRotation_ = original.transform_.localRotation_;
-            copy.transform_.link(parent);
+            copy.transform_.link(parent);  // drops the cached placement too
             hierarchyChanged(copy);
         }
     }

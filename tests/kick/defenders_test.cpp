@@ -129,6 +129,28 @@ TEST_F(DefendersTest, HeadsFollowTheBallWithinTheirWindows) {
     }
 }
 
+TEST_F(DefendersTest, AHeadTurnsAgainWhenItsMemberTheBallOrTheHeadItselfMoves) {
+    placeBall(0.0f);
+    platform::GameObject& member = *scene.wall.members[0];  // "1": yaw 140 to 220
+    platform::Transform& head = part(member, "Head").transform();
+    member.transform().setPosition({0.0f, 0.0f, -10.0f});
+    member.transform().setRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    member.setActive(true);
+    run(0.05f);
+    EXPECT_NEAR(yawOf(head), 180.0f, 0.05f);
+
+    // Ten units ahead of a resting ball: three to the side is 16.7 degrees.
+    member.transform().setPosition({3.0f, 0.0f, -10.0f});
+    run(0.05f);
+    EXPECT_NEAR(yawOf(head), 196.7f, 0.05f);
+    placeBall(5.0f);
+    EXPECT_NEAR(yawOf(head), 168.7f, 0.05f);
+    head.setRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    run(0.05f);
+    EXPECT_NEAR(yawOf(head), 168.7f, 0.05f);
+    member.setActive(false);
+}
+
 TEST_F(DefendersTest, TheCornerPlayerPlaysItsMoveOnceAndOnlyForTheBall) {
     struct Case {
         const platform::Ref<platform::GameObject>& templ;

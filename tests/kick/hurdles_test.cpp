@@ -458,11 +458,14 @@ TEST_F(Hurdles, MovingObstaclesPauseAtTheLaunch) {
     const glm::vec3 moving = dummy->transform().position();
     EXPECT_GT(glm::length(moving - start), 0.1f);
 
+    // The ball never leaves its spot: half a second on, the shot ends as stopped and the next turn lays the
+    // obstacles anew, so the pause is watched until then.
+    const platform::Ref<GameObject> paused = dummy;
     Shoot::EventShoot().raise();
     run(0.1f);
     const glm::vec3 stopped = dummy->transform().position();
-    // The ball never leaves its spot, so the shot ends as a miss half a second on: look before that.
-    run(0.35f);
+    run(0.3f);
+    ASSERT_TRUE(paused);
     EXPECT_NEAR(glm::length(dummy->transform().position() - stopped), 0.0f, 1e-5f);
 }
 

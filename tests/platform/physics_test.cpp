@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "physics_shapes.h"
 #include "platform/camera.h"
 #include "platform/core.h"
 #include "platform/physics.h"
@@ -17,24 +19,6 @@ using Phase = ContactEvent::Phase;
 namespace {
 
 constexpr float kBallRadius = 0.11f;
-
-ShapeDesc box(glm::vec3 size) {
-    ShapeDesc s;
-    s.kind = ShapeKind::Box;
-    s.size = size;
-    return s;
-}
-
-ShapeDesc sphere(float radius) {
-    ShapeDesc s;
-    s.kind = ShapeKind::Sphere;
-    s.radius = radius;
-    return s;
-}
-
-Pose at(glm::vec3 p) {
-    return Pose{p, glm::quat(1, 0, 0, 0)};
-}
 
 struct Ball {
     PhysicsBody* body;
@@ -565,4 +549,64 @@ TEST_F(PhysicsComponents, CopiesOfATemplateCollideOnTheirOwn) {
     hit = Physics::Raycast({10, 0, 0}, {-1, 0, 0}, 100, true);
     ASSERT_TRUE(hit);
     EXPECT_NEAR(hit->point.x, 4.0f, 1e-3f);
+}
+
+TEST_F(PhysicsComponents, StaticCollidersFollowEveryMoveAboveThemBetweenRayCasts) {
+    GameObject& stand = world.create("Stand");
+    GameObject& frame = world.create("Frame", &stand.transform());
+    GameObject& board = world.create("Board", &frame.transform());
+    board.transform().setLocalPosition({0, 1, 0});
+    board.addComponent<BoxCollider>().setSize({1, 1, 0.2f});
+    auto topAt = [&](glm::vec3 above) -> std::optional<float> {
+        auto hit = Physics::Raycast(above + glm::vec3(0, 10, 0), {0, -1, 0}, 20);
+        if (!hit || &hit->gameObject() != &board) return std::nullopt;
+        return hit->point.y;
+    };
+    ASSERT_TRUE(topAt({0, 0, 0}));
+    EXPECT_NEAR(*topAt({0, 0, 0}), 1.5f, 1e-3f);
+
+    struct Case {
+        const char* what;
+        std::function<void()> move;
+        glm::vec3 probe;  // where the board now stands
+        float top;
+    };
+    const Case cases[] = {
+        {"the stand moved",
+         [&] {
+             stand.transform().setPosition({4, 0, 0});
+         },
+         {4, 0, 0},
+         1.5f},
+        {"the frame raised",
+         [&] {
+             frame.transform().setLocalPosition({0, 2, 0});
+         },
+         {4, 0, 0},
+         3.5f},
+        {"the stand turned a quarter",
+         [&] { stand.transform().setRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1))); },
+         {4 - 3.0f, 0, 0},
+         0.5f},
+        {"the stand scaled",
+         [&] {
+             stand.transform().setLocalScale({2, 2, 2});
+         },
+         {4 - 6.0f, 0, 0},
+         1.0f},
+        {"the board under another parent",
+         [&] { board.transform().setParent(nullptr, false); },
+         {0, 0, 0},
+         1.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.move();
+        const auto top = topAt(c.probe);
+        ASSERT_TRUE(top);
+        EXPECT_NEAR(*top, c.top, 1e-3f);
+        fixedSteps(1);  // and the step's own sync changes nothing
+        ASSERT_TRUE(topAt(c.probe));
+        EXPECT_NEAR(*topAt(c.probe), c.top, 1e-3f);
+    }
 }
