@@ -1,5 +1,7 @@
 #include "autoplay.h"
 
+#include "data/FixedTables.h"
+
 #include <array>
 
 #include "game_events.h"
@@ -8,6 +10,7 @@
 #include "data/GameConstants.h"
 #include "kick/Shoot.h"
 #include "levelplay/GamePlayManager.h"
+#include "menus/MenuManager.h"
 #include "platform/input.h"
 #include "platform/objects.h"
 #include "platform/random.h"
@@ -23,7 +26,7 @@ constexpr std::array<std::array<int, 2>, 6> kShots = {
 // Bounds that keep a stuck level from hanging the run, in game seconds.
 constexpr double kLevelLimit = 900.0;
 constexpr double kFollowUpLimit = 60.0;
-constexpr int kTournamentType = 10;
+constexpr int kTournamentType = GameConstants::kTournamentLevelType;
 // A level the fixed pattern cannot win (its targets need aiming) is passed over after this many losses, as a
 // player would skip it, so the run reaches the end of the ladder.
 constexpr int kLossesBeforeSkip = 3;
@@ -41,6 +44,13 @@ bool turnReady() {
 
 bool inLevel() {
     return GamePlayManager::instance() && platform::SceneLoader::activeSceneName() == "Gameplay";
+}
+
+// The hub has run its start and, on a first run, the level it starts by itself is under way.
+bool startUpDone() {
+    const MenuManager* hub = MenuManager::Instance();
+    if (!hub || hub->FirstStart.empty()) return false;
+    return GameConstants::getStarGameCount() != 1;
 }
 
 }  // namespace
@@ -67,6 +77,12 @@ CommandResult autoplay(Runner& r, int levels) {
     auto& input = platform::Input::current();
     auto now = [&] { return r.app().gameTime(); };
 
+    // Through the start-up first: the splash, the menus and, on a first run, level 1 starting by itself.
+    const double startUpDeadline = now() + kFollowUpLimit;
+    while (!inLevel() && !startUpDone()) {
+        if (now() > startUpDeadline) return "autoplay: the start-up did not reach the menus";
+        r.frame();
+    }
     GameConstants::SetGameMode("Classic");
     if (!inLevel()) startStoredLevel(r.app());
 

@@ -10,6 +10,7 @@
 #include "data/GenericVariables.h"
 #include "data/HurdlesSetter.h"
 #include "data/PopUpLevelDetailsSetter.h"
+#include "data/Screens.h"
 #include "level_start.h"
 #include "levelplay/GamePlayManager.h"
 #include "menus/MenuManager.h"
@@ -162,12 +163,13 @@ CommandResult cmdScene(Runner& r, const ScriptLine& line) {
     const std::string& name = line.words[1];
     auto& scenes = r.app().engine().scenes();
     if (scenes.buildIndexOf(name) < 0) return "scene: no scene named '" + name + "'";
+    // Every load prints its own scene event.
+    if (name != screens::kSplash.name && finishStartUp(r.app()) && name == screens::kMenus.name) return {};
     // The level start sets the level type before the ball is placed.
-    if (name == "Gameplay")
+    if (name == screens::kGameplay.name)
         startGameplay(r.app());
     else
         scenes.loadScene(name);
-    r.events().emit("scene", {{"name", scenes.activeSceneName()}, {"index", scenes.activeSceneIndex()}});
     return {};
 }
 
@@ -175,6 +177,7 @@ CommandResult cmdLevel(Runner& r, const ScriptLine& line) {
     int level = 0;
     if (line.words.size() < 2 || line.words.size() > 3 || !parseInt(line.words[1], level))
         return "usage: level N [MODE]";
+    finishStartUp(r.app());
     GameConstants::SetLevelNumber(level);
     GameConstants::SetGameMode(line.words.size() == 3 ? line.words[2] : "Classic");
     startStoredLevel(r.app());

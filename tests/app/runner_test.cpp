@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "runner.h"
 
@@ -29,6 +31,18 @@ std::filesystem::path freshDir(const char* name) {
     return dir;
 }
 
+// The runner starts the game at the splash before the first line.
+const std::string kSplash = "{\"t\":0.0,\"event\":\"scene\",\"name\":\"Splash\",\"index\":0}\n";
+
+// The lines of one event.
+std::vector<std::string> linesOf(const std::string& out, const std::string& event) {
+    std::vector<std::string> found;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("\"event\":\"" + event + "\"") != std::string::npos) found.push_back(line);
+    return found;
+}
+
 }  // namespace
 
 TEST(Runner, SetGetDeleteByType) {
@@ -40,16 +54,18 @@ TEST(Runner, SetGetDeleteByType) {
         "delete A\nget A\n");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out,
-              "{\"t\":0.0,\"event\":\"pref\",\"key\":\"A\",\"type\":\"int\",\"value\":5}\n"
-              "{\"t\":0.0,\"event\":\"pref\",\"key\":\"A\",\"type\":\"float\",\"value\":1.5}\n"
-              "{\"t\":0.0,\"event\":\"pref\",\"key\":\"A\",\"type\":\"string\",\"value\":\"two words\"}\n"
-              "{\"t\":0.0,\"event\":\"pref\",\"key\":\"A\",\"type\":\"none\",\"value\":null}\n");
+              kSplash +
+                  "{\"t\":0.0,\"event\":\"pref\",\"key\":\"A\",\"type\":\"int\",\"value\":5}\n"
+                  "{\"t\":0.0,\"event\":\"pref\",\"key\":\"A\",\"type\":\"float\",\"value\":1.5}\n"
+                  "{\"t\":0.0,\"event\":\"pref\",\"key\":\"A\",\"type\":\"string\",\"value\":\"two words\"}\n"
+                  "{\"t\":0.0,\"event\":\"pref\",\"key\":\"A\",\"type\":\"none\",\"value\":null}\n");
 }
 
 TEST(Runner, WaitAdvancesGameTimeAndQuitStops) {
     auto r = play("wait 2\nget X\nquit\nget X\n");
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, "{\"t\":2.0,\"event\":\"pref\",\"key\":\"X\",\"type\":\"none\",\"value\":null}\n");
+    EXPECT_EQ(r.out,
+              kSplash + "{\"t\":2.0,\"event\":\"pref\",\"key\":\"X\",\"type\":\"none\",\"value\":null}\n");
 }
 
 TEST(Runner, BadCommandsStopWithStatusTwo) {
@@ -59,7 +75,7 @@ TEST(Runner, BadCommandsStopWithStatusTwo) {
         auto r = play(std::string("get A\n") + script + "get A\n");
         EXPECT_EQ(r.status, 2);
         // The line before the bad one ran, the one after did not.
-        EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1);
+        EXPECT_EQ(linesOf(r.out, "pref").size(), 1u);
     }
 }
 
@@ -69,7 +85,8 @@ TEST(Runner, SettingsSurviveARestartOnTheSameDataFolder) {
     options.app.dataDir = dir.string();
     EXPECT_EQ(play("set Coins int 5\nwait 0.1\n", options).status, 0);
     auto r = play("get Coins\n", options);
-    EXPECT_EQ(r.out, "{\"t\":0.0,\"event\":\"pref\",\"key\":\"Coins\",\"type\":\"int\",\"value\":5}\n");
+    EXPECT_EQ(r.out,
+              kSplash + "{\"t\":0.0,\"event\":\"pref\",\"key\":\"Coins\",\"type\":\"int\",\"value\":5}\n");
     std::filesystem::remove_all(dir);
 }
 
@@ -93,11 +110,9 @@ TEST(Runner, RemoteLevelOrderChangesTheDesignOfALevel) {
     auto r = play("design 10\nremote GameSequenceManager " + order +
                   "\ndesign 10\nremote GameSequenceManager {bad\ndesign 10\n");
     EXPECT_EQ(r.status, 0);
-    std::istringstream lines(r.out);
-    std::string first, second, third;
-    std::getline(lines, first);
-    std::getline(lines, second);
-    std::getline(lines, third);
+    const auto designs = linesOf(r.out, "design");
+    ASSERT_EQ(designs.size(), 3u);
+    const std::string &first = designs[0], &second = designs[1], &third = designs[2];
     EXPECT_NE(first.find("\"design\":4,"), std::string::npos) << first;
     EXPECT_NE(second.find("\"design\":36,"), std::string::npos) << second;
     EXPECT_NE(third.find("\"design\":36,"), std::string::npos)
