@@ -299,18 +299,20 @@ const std::vector<Command>& commandTable() {
          "fetch-complete",
          cmdRemote},
         {"scene", "scene NAME",
-         "loads a scene as the game would and prints {\"event\":\"scene\",\"name\":N,\"index\":I}; "
-         "\"Gameplay\" first runs the level catalogue for the stored level",
+         "loads a scene as the game would (every load prints {\"event\":\"scene\",\"name\":N,\"index\":I}); "
+         "\"Gameplay\" first runs the level catalogue for the stored level; before the menus are reached the "
+         "start-up is finished first",
          cmdScene},
         {"level", "level N [MODE]",
-         "sets the stored level number and game mode (default Classic), runs the level catalogue and starts "
-         "the "
-         "level as the level-start path does (loading the gameplay scene, or advancing in place)",
+         "finishes the start-up if needed, sets the stored level number and game mode (default Classic), "
+         "runs "
+         "the level catalogue and starts the level through the menu hub (loading the gameplay scene, or "
+         "advancing in place)",
          cmdLevel},
         {"autoplay", "autoplay N",
-         "plays N levels from the stored level with a fixed, seeded pattern of firm shots, letting the "
-         "summary move "
-         "on and pressing the fail panel's restart after a loss; penalty-tournament levels are skipped",
+         "waits through the start-up, then plays N levels from the stored level with a fixed, seeded pattern "
+         "of firm shots, letting the summary move on and pressing the fail panel's restart after a loss; "
+         "penalty-tournament levels are skipped",
          cmdAutoplay},
         {"layout", "layout",
          "prints {\"event\":\"layout\",\"type\":T,\"objects\":[{\"name\":..,\"position\":[x,y,z]},...]} for "
