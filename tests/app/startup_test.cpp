@@ -7,29 +7,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "runner.h"
+#include "script_events.h"
 
 namespace {
 
 std::vector<nlohmann::json> run(const std::string& script, const std::filesystem::path& dir) {
     app::RunOptions options;
     options.app.dataDir = dir.string();
-    std::ostringstream out;
-    std::istringstream in(script);
-    app::Runner runner(options, out);
-    EXPECT_EQ(runner.run(in), 0);
-    std::vector<nlohmann::json> lines;
-    std::istringstream text(out.str());
-    for (std::string line; std::getline(text, line);)
-        lines.push_back(nlohmann::json::parse(line));
-    return lines;
-}
-
-std::vector<nlohmann::json> only(const std::vector<nlohmann::json>& all, const std::string& name) {
-    std::vector<nlohmann::json> out;
-    for (const auto& e : all)
-        if (e["event"] == name) out.push_back(e);
-    return out;
+    return events(script, options);
 }
 
 }  // namespace
