@@ -217,3 +217,17 @@ TEST_F(Hub, TheFirstOpenScreenThatShowsABalanceTakesTheIcons) {
     EXPECT_LT(glm::distance(hub().tempList[0]->transform().position(), target), 20.0f);
     EXPECT_EQ(hub().tempList[0]->name(), "EnergyIcon(Clone)");
 }
+
+TEST_F(Hub, EnergyFromElsewhereEndsTheReloadSoALaterOneCanStart) {
+    toMenus();
+    platform::Prefs::SetInt(GenericVariables::energyStr, 0);
+    RewardedTimeManager& timers = *RewardedTimeManager::instance();
+    timers.EnergyConsumedReloadEnergy();
+    step();
+    ASSERT_TRUE(timers.ReloadEnengyTimerInProgress);
+    GenericVariables::AddEnergy(10);  // bought meanwhile
+    run(1.1f);
+    EXPECT_FALSE(timers.ReloadEnengyTimerInProgress);
+    EXPECT_FALSE(hub().EnergyReloadTimer->gameObject().activeSelf());
+    EXPECT_EQ(GenericVariables::GetEnergy(), 10);
+}
