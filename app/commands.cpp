@@ -13,6 +13,7 @@
 #include "data/GenericVariables.h"
 #include "data/HurdlesSetter.h"
 #include "data/PopUpLevelDetailsSetter.h"
+#include "data/Screens.h"
 #include "level_start.h"
 #include "levelplay/GamePlayManager.h"
 #include "menus/MenuManager.h"
@@ -191,12 +192,13 @@ CommandResult cmdScene(Runner& r, const ScriptLine& line) {
     const std::string& name = line.words[1];
     auto& scenes = r.app().engine().scenes();
     if (scenes.buildIndexOf(name) < 0) return "scene: no scene named '" + name + "'";
+    // Every load prints its own scene event.
+    if (name != screens::kSplash.name && finishStartUp(r.app()) && name == screens::kMenus.name) return {};
     // The level start sets the level type before the ball is placed.
-    if (name == "Gameplay")
+    if (name == screens::kGameplay.name)
         startGameplay(r.app());
     else
         scenes.loadScene(name);
-    r.events().emit("scene", {{"name", scenes.activeSceneName()}, {"index", scenes.activeSceneIndex()}});
     return {};
 }
 
@@ -215,6 +217,7 @@ CommandResult cmdLevel(Runner& r, const ScriptLine& line) {
             known += (known.empty() ? "" : ", ") + std::string(m);
         return "level: unknown game mode '" + mode + "' (one of " + known + ")";
     }
+    finishStartUp(r.app());
     GameConstants::SetLevelNumber(level);
     GameConstants::SetGameMode(mode);
     startStoredLevel(r.app());
@@ -339,18 +342,19 @@ const std::vector<Command>& commandTable() {
          "fetch-complete",
          cmdRemote},
         {"scene", "scene NAME",
-         "loads a scene as the game would and prints {\"event\":\"scene\",\"name\":N,\"index\":I}; "
-         "\"Gameplay\" first runs the level catalogue for the stored level",
+         "loads a scene as the game would (every load prints {\"event\":\"scene\",\"name\":N,\"index\":I}); "
+         "\"Gameplay\" first runs the level catalogue for the stored level; before the menus are reached the "
+         "start-up is finished first",
          cmdScene},
         {"level", "level N [MODE]",
-         "sets the stored level number (0 to 308) and game mode (default Classic, or another stored mode "
-         "text), runs the level catalogue and starts the level as the level-start path does (loading the "
-         "gameplay scene, or advancing in place)",
+         "finishes the start-up if needed, sets the stored level number (0 to 308) and game mode (default "
+         "Classic, or another stored mode text), runs the level catalogue and starts the level through the "
+         "menu hub (loading the gameplay scene, or advancing in place)",
          cmdLevel},
         {"autoplay", "autoplay N",
-         "plays N levels from the stored level with a fixed, seeded pattern of firm shots, letting the "
-         "summary move "
-         "on and pressing the fail panel's restart after a loss; penalty-tournament levels are skipped",
+         "waits through the start-up, then plays N levels from the stored level with a fixed, seeded pattern "
+         "of firm shots, letting the summary move on and pressing the fail panel's restart after a loss; "
+         "penalty-tournament levels are skipped",
          cmdAutoplay},
         {"layout", "layout",
          "prints {\"event\":\"layout\",\"type\":T,\"objects\":[{\"name\":..,\"position\":[x,y,z]},...]} for "

@@ -10,6 +10,7 @@
 #include "kick/Shoot.h"
 #include "levelplay/GamePlayManager.h"
 #include "platform/camera.h"
+#include "platform/objects.h"
 #include "platform/physics.h"
 #include "platform/prefs.h"
 #include "platform/time_scale.h"
@@ -50,6 +51,9 @@ GameEvents::GameEvents(EventOut& out) : out_(out) {
     Shoot::EventChangeSpeedZ().add(this, &GameEvents::onPlacement);
     Shoot::EventShoot().add(this, &GameEvents::onShoot);
     platform::TimeScale::changed().add(this, [this](float v) { out_.emit("timescale", {{"value", r3(v)}}); });
+    platform::SceneLoader::sceneLoaded().add(this, [this](const platform::SceneInfo& scene) {
+        out_.emit("scene", {{"name", scene.name}, {"index", scene.buildIndex}});
+    });
     platform::ui::panelVisibilityChanged().add(this, [this](const std::string& name, bool shown) {
         out_.emit(shown ? "shown" : "hidden", {{"name", name}});
     });
@@ -70,6 +74,7 @@ GameEvents::GameEvents(EventOut& out) : out_(out) {
         out_.emit("level_end", {{"level", i.level}, {"won", i.won}, {"stars", i.stars}, {"coins", i.coins}});
     });
     GenericVariables::PaymentMade().add(this, [this](const GenericVariables::WalletPayment& p) {
+        if (p.amount == 0) return;  // a counter refresh pays nothing
         EventJson fields = walletFields();
         fields["currency"] = std::string(p.currency);
         fields["amount"] = p.amount;
@@ -95,6 +100,7 @@ GameEvents::~GameEvents() {
     GoalKeeper::EventBallHitGK().remove(this);
     GamePlayManager::ShotScored().remove(this);
     platform::ui::panelVisibilityChanged().remove(this);
+    platform::SceneLoader::sceneLoaded().remove(this);
     platform::TimeScale::changed().remove(this);
 }
 

@@ -15,8 +15,9 @@ namespace app {
 
 struct RunOptions {
     AppOptions app;
-    std::string script = "-";  // a file, or - for standard input
-    bool log = false;          // print every log line as an event too
+    std::string script = "-";   // a file, or - for standard input
+    bool log = false;           // print every log line as an event too
+    bool startAtSplash = true;  // the game starts as on a phone; the window opens on a level instead
 };
 
 // Exit statuses of `topbin run`.
@@ -68,6 +69,7 @@ class Runner {
     EventOut events_;
     std::unique_ptr<GameEvents> gameEvents_;
     bool quit_ = false;
+    bool startAtSplash_ = true;
     int logSink_ = 0;
     std::function<bool()> frameHook_;
 };

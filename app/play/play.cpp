@@ -208,6 +208,7 @@ int playMain(int argc, char** argv) {
     std::ostringstream quiet;
     RunOptions runOptions;
     runOptions.app = options.app;
+    runOptions.startAtSplash = false;  // the window opens on the stored level
     Runner runner(runOptions, options.script.empty() ? static_cast<std::ostream&>(quiet) : std::cout);
     GameApp& game = runner.app();
 

@@ -1,5 +1,7 @@
 #include "levelplay/HudScene.h"
 
+#include "devtools/DevTools.h"
+
 #include <memory>
 #include <string>
 
@@ -213,10 +215,14 @@ void buildButtons(HudManager& hud, GameObject& screen) {
         &ui::makeButton(screen, "InAppsButton", at(1.0f, 0.5f, -110, 200, 180, 100), "Shop").object;
     hud.ItemBuyButton =
         &ui::makeButton(screen, "ItemBuyButton", at(1.0f, 0.5f, -110, 60, 180, 100), "Get", false).object;
-    hud.WinLevelButton =
-        &ui::makeButton(screen, "WinLevelButton", at(0.0f, 1.0f, 110, -300, 180, 90), "Win", false).object;
-    hud.LoseLevelButton =
-        &ui::makeButton(screen, "LoseLevelButton", at(0.0f, 1.0f, 110, -400, 180, 90), "Lose", false).object;
+    if constexpr (kDevToolsBuild) {
+        hud.WinLevelButton =
+            &ui::makeButton(screen, "WinLevelButton", at(0.0f, 1.0f, 110, -300, 180, 90), "Win", false)
+                 .object;
+        hud.LoseLevelButton =
+            &ui::makeButton(screen, "LoseLevelButton", at(0.0f, 1.0f, 110, -400, 180, 90), "Lose", false)
+                 .object;
+    }
 }
 
 void buildOverlays(HudManager& hud, GameObject& screen) {

@@ -9,7 +9,6 @@
 #include "kick/GameplaySceneKick.h"
 #include "kick/GameplaySceneKicker.h"
 #include "kick/PlayerAttributeController.h"
-#include "levelend/LevelEndScene.h"
 #include "levelplay/GamePlayManager.h"
 #include "menus/MenuManager.h"
 #include "platform/animator.h"
@@ -89,17 +88,6 @@ void addCharacterTemplates(World& world, MenuManager& hub) {
     hub.Players_CharacterArray = {&kickerModel(world), &kickerModel(world)};
     hub.GK_CharacterArray = {&keeper(world, "GoalKeeperMale", 1.9f),
                              &keeper(world, "GoalKeeperFemale", 1.8f)};
-}
-
-MenuManager& ensureMenuHub(World& world) {
-    if (MenuManager* hub = MenuManager::Instance()) return *hub;
-    if (MenuManager* hub = platform::findObjectOfType<MenuManager>(true)) return *hub;
-    GameObject& object = world.create("MenuManager");
-    auto& hub = object.addComponent<MenuManager>();
-    world.dontDestroyOnLoad(object);
-    addCharacterTemplates(world, hub);
-    levelendscene::buildLevelEndPopUps(world, hub);
-    return hub;
 }
 
 GamePlayManager& buildLevelPlay(World& world, const kickscene::KickScene& kick,

@@ -3,7 +3,8 @@
 
 namespace AdConstants {
 
-// The maker's testing companion is installed: developer buttons show in play.
+// The testing companion named in the service settings is installed: a development build shows its test
+// buttons.
 bool isTestingLicenseAvailable();
 
 }  // namespace AdConstants
