@@ -300,9 +300,9 @@ BallPieces buildBall(World& world, const GoalPieces& goal) {
     trail.setShapeColor({1.0f, 1.0f, 1.0f, 0.55f});
     b.shadow = &world.create("BallShadow");
     b.shadow->transform().setPosition({0.0f, 0.015f, kBallSpotZ});
-    b.shadow->addComponent<platform::Renderer>().setShape(platform::MeshKind::Cylinder,
-                                                          {2.0f * kBallRadius, 0.0f, 2.0f * kBallRadius},
-                                                          {0.0f, 0.0f, 0.0f, 0.5f});
+    b.shadow->addComponent<platform::Renderer>().setShape(platform::MeshKind::Shadow,
+                                                          {3.0f * kBallRadius, 0.0f, 3.0f * kBallRadius},
+                                                          {0.0f, 0.0f, 0.0f, 0.55f});
 
     auto& shoot = ball.addComponent<ShootAI>();
     shoot._ball = &body;

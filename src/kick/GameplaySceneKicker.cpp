@@ -11,6 +11,7 @@
 #include "platform/animator.h"
 #include "platform/animator_controller.h"
 #include "platform/camera.h"
+#include "platform/figure.h"
 #include "platform/gameobject.h"
 #include "platform/physics.h"
 #include "platform/renderer.h"
@@ -111,6 +112,24 @@ KickerPieces buildKicker(World& world, const BallPieces& ball) {
     k.head->addComponent<platform::SphereCollider>().setRadius(kKickerHeadRadius);
     k.head->addComponent<platform::Renderer>().setShape(platform::MeshKind::Sphere,
                                                         glm::vec3(2.0f * kKickerHeadRadius), kKickerSkin);
+
+    // Drawn as a player in the kit and face the game dresses the body and head with.
+    auto& figure = kicker.addComponent<platform::FigureRenderer>();
+    figure.setHeight(kKickerBodyHeight + 2.0f * kKickerHeadRadius + 0.06f);
+    figure.kit.shirt = kKickerShirt;
+    figure.kit.socks = kKickerShirt;
+    figure.face.skin = kKickerSkin;
+    figure.kitFrom = k.body->getComponent<platform::Renderer>();
+    figure.faceFrom = k.head->getComponent<platform::Renderer>();
+    // The run-up ends with the standing foot beside the ball.
+    figure.approach = {-kKickSpotX - 0.3f, 0.0f, -kKickSpotZ - 0.15f};
+    using platform::Motion;
+    figure.motions = {{"Idle", Motion::Stand},
+                      {"RunUp", Motion::RunUp},
+                      {"Shot", Motion::Kick},
+                      {"AfterShot", Motion::FollowThrough},
+                      {"Celebration", Motion::Celebrate},
+                      {"Lose", Motion::Dejected}};
 
     k.script = &kicker.addComponent<PlayerScript>();
     k.attributes = &kicker.addComponent<PlayerAttributeController>();

@@ -13,6 +13,7 @@
 #include "levelplay/GamePlayManager.h"
 #include "menus/MenuManager.h"
 #include "platform/animator.h"
+#include "platform/figure.h"
 #include "platform/gameobject.h"
 #include "platform/material.h"
 #include "platform/objects.h"
@@ -53,6 +54,19 @@ GameObject& keeper(World& world, const std::string& name, float height) {
                                                      {0.1f, 0.7f, 0.2f, 1.0f});
     looks.UIPlayerSkin = &skin;
     looks.UIPlayerBody = &body;
+    // Drawn as a keeper in gloves, in the outfit the game dresses the body and face with, posed by the
+    // keeper's animator once the look is worn.
+    auto& figure = root.addComponent<platform::FigureRenderer>();
+    figure.setHeight(height);
+    figure.kit.shirt = figure.kit.socks = {0.1f, 0.7f, 0.2f, 1.0f};
+    figure.kit.shorts = {0.08f, 0.08f, 0.1f, 1.0f};
+    figure.kit.gloves = true;
+    figure.kitFrom = body.getComponent<platform::Renderer>();
+    figure.faceFrom = skin.getComponent<platform::Renderer>();
+    using platform::Motion;
+    figure.motions = {{"idle", Motion::Ready},         {"move left", Motion::Shuffle},
+                      {"move right", Motion::Shuffle}, {"save", Motion::Dive},
+                      {"save center", Motion::Catch},  {"Lose", Motion::Dejected}};
     world.dontDestroyOnLoad(root);
     return root;
 }
