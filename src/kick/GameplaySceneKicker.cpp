@@ -13,6 +13,7 @@
 #include "platform/camera.h"
 #include "platform/figure.h"
 #include "platform/gameobject.h"
+#include "platform/material.h"
 #include "platform/physics.h"
 #include "platform/renderer.h"
 #include "platform/resources.h"
@@ -104,14 +105,17 @@ KickerPieces buildKicker(World& world, const BallPieces& ball) {
     auto& trunk = k.body->addComponent<platform::CapsuleCollider>();
     trunk.setRadius(kKickerBodyRadius);
     trunk.setHeight(kKickerBodyHeight);
-    k.body->addComponent<platform::Renderer>().setShape(
-        platform::MeshKind::Capsule, {2.0f * kKickerBodyRadius, kKickerBodyHeight, 2.0f * kKickerBodyRadius},
-        kKickerShirt);
+    auto& shirt = k.body->addComponent<platform::Renderer>();
+    shirt.setShape(platform::MeshKind::Capsule,
+                   {2.0f * kKickerBodyRadius, kKickerBodyHeight, 2.0f * kKickerBodyRadius}, kKickerShirt);
+    // The game dresses these materials with the selected kit's and face's pictures.
+    shirt.setSharedMaterial(std::make_shared<platform::Material>("KickerKit"));
 
     k.head = &bodyPart(world, "Head", kicker, {0.0f, kKickerBodyHeight + kKickerHeadRadius, 0.0f});
     k.head->addComponent<platform::SphereCollider>().setRadius(kKickerHeadRadius);
-    k.head->addComponent<platform::Renderer>().setShape(platform::MeshKind::Sphere,
-                                                        glm::vec3(2.0f * kKickerHeadRadius), kKickerSkin);
+    auto& face = k.head->addComponent<platform::Renderer>();
+    face.setShape(platform::MeshKind::Sphere, glm::vec3(2.0f * kKickerHeadRadius), kKickerSkin);
+    face.setSharedMaterial(std::make_shared<platform::Material>("KickerFace"));
 
     // Drawn as a player in the kit and face the game dresses the body and head with.
     auto& figure = kicker.addComponent<platform::FigureRenderer>();

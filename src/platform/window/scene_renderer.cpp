@@ -567,14 +567,13 @@ void SceneRenderer::addNumber(int number, const glm::vec3& centre, const glm::ve
     const float first = -gap * 0.5f * static_cast<float>(digits.size() - 1);
     for (std::size_t d = 0; d < digits.size(); ++d) {
         const unsigned char bits = kSegments[digits[d] - '0'];
-        const glm::vec3 c = centre + right * (first + gap * static_cast<float>(d)) * -1.0f;
+        const glm::vec3 c = centre + right * (first + gap * static_cast<float>(d));
         const glm::vec2 spots[7] = {{0, 1},         {0.5f, 0.5f},  {0.5f, -0.5f}, {0, -1},
                                     {-0.5f, -0.5f}, {-0.5f, 0.5f}, {0, 0}};
         for (int s = 0; s < 7; ++s) {
             if (!(bits & (1 << s))) continue;
             const bool across = s == 0 || s == 3 || s == 6;
-            // Seen from behind the figure its right runs to the viewer's left.
-            const glm::vec3 at = c - right * (spots[s].x * w) + up * (spots[s].y * w);
+            const glm::vec3 at = c + right * (spots[s].x * w) + up * (spots[s].y * w);
             glm::mat4 m(1.0f);
             m[0] = glm::vec4(right * (across ? w : bar), 0.0f);
             m[1] = glm::vec4(up * (across ? bar : w), 0.0f);
