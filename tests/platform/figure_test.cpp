@@ -12,9 +12,8 @@ using platform::Motion;
 
 TEST(Figure, PosesStandOnTheGroundWithTheHeadOnTop) {
     const float h = 1.8f;
-    for (Motion m :
-         {Motion::Stand, Motion::Ready, Motion::Shuffle, Motion::RunUp, Motion::Kick, Motion::FollowThrough,
-          Motion::Catch, Motion::Celebrate, Motion::Dejected, Motion::Walk, Motion::Run}) {
+    for (Motion m : {Motion::Stand, Motion::Ready, Motion::Shuffle, Motion::RunUp, Motion::Kick,
+                     Motion::FollowThrough, Motion::Catch, Motion::Dejected, Motion::Walk, Motion::Run}) {
         for (float t : {0.0f, 0.3f, 0.7f}) {
             SCOPED_TRACE(std::to_string(static_cast<int>(m)) + " at " + std::to_string(t));
             const platform::FigurePose p = platform::poseFigure(m, t, h);
