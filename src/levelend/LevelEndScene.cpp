@@ -40,14 +40,6 @@ ui::Place at(float ax, float ay, float x, float y, float w, float h) {
     return ui::Place{{ax, ay}, {x, y}, {w, h}};
 }
 
-// An image drawn as the named icon.
-ui::Image& icon(GameObject& parent, const std::string& name, const std::string& sprite,
-                const ui::Place& place, const Color& color = platform::colors::white, bool shown = true) {
-    ui::Image& image = ui::makeImage(parent, name, place, color, shown);
-    image.setSprite(std::make_shared<ui::Sprite>(sprite));
-    return image;
-}
-
 GameObject& marker(World& world, const std::string& name, const glm::vec3& position, bool shown = true) {
     GameObject& o = world.create(name);
     o.transform().setPosition(position);
@@ -141,19 +133,19 @@ LevelEndPopUps buildLevelEndPopUps(World& world, MenuManager& hub) {
     // Each star stands over its empty place, so the stars not earned show as empty ones.
     for (int i = 0; i < 3; ++i) {
         const ui::Place place = at(0.5f, 0.5f, -220.0f + 220.0f * i, 450, 180, 180);
-        icon(summary, "StarSlot" + std::to_string(i + 1), "StarEmpty", place);
+        ui::makeIcon(summary, "StarSlot" + std::to_string(i + 1), "StarEmpty", place);
         menu.StarsImage[static_cast<std::size_t>(i)] =
-            &icon(summary, "Star" + std::to_string(i + 1), "Star", place, kGold, false).gameObject();
+            &ui::makeIcon(summary, "Star" + std::to_string(i + 1), "Star", place, kGold, false).gameObject();
     }
     ui::makeText(summary, "CoinsEarnedCaption", at(0.5f, 0.5f, 0, 280, 500, 50), "Coins earned", 36);
     menu.CoinsText = &ui::makeText(summary, "CoinsEarnedText", at(0.5f, 0.5f, 60, 200, 300, 90), "0", 64);
     menu.CoinImage =
-        &icon(summary, "CoinImage", "Coin", at(0.5f, 0.5f, -120, 200, 90, 90), kGold).gameObject();
+        &ui::makeIcon(summary, "CoinImage", "Coin", at(0.5f, 0.5f, -120, 200, 90, 90), kGold).gameObject();
     menu.coinBar = &ui::makeElement(summary, "CoinBar", at(0, 1, 200, -260, 300, 80));
-    icon(*menu.coinBar, "CoinBarIcon", "Coin", at(0, 0.5f, -10, 0, 64, 64));
+    ui::makeIcon(*menu.coinBar, "CoinBarIcon", "Coin", at(0, 0.5f, -10, 0, 64, 64));
     menu.CoinsTxt = &ui::makeText(*menu.coinBar, "CoinsTxt", ui::Place::fill(), "0", 48);
     GameObject& header = ui::makeElement(summary, "LevelCompleteHeaderBar", at(1, 1, -200, -260, 300, 80));
-    icon(header, "HeaderCoinsIcon", "Coin", at(0, 0.5f, -10, 0, 64, 64));
+    ui::makeIcon(header, "HeaderCoinsIcon", "Coin", at(0, 0.5f, -10, 0, 64, 64));
     header.addComponent<LevelCompleteHeaderBar>().Coins =
         &ui::makeText(header, "HeaderCoins", ui::Place::fill(), "0", 48);
 

@@ -34,18 +34,10 @@ HudManager::Label label(ui::Text& text) {
     return HudManager::Label(text);
 }
 
-// An image drawn as the named icon.
-ui::Image& icon(GameObject& parent, const std::string& name, const std::string& sprite,
-                const ui::Place& place, const Color& color = platform::colors::white, bool shown = true) {
-    ui::Image& image = ui::makeImage(parent, name, place, color, shown);
-    image.setSprite(std::make_shared<ui::Sprite>(sprite));
-    return image;
-}
-
 // A number panel's icon at its left and its caption over it.
 void captioned(GameObject& panel, const std::string& name, const std::string& sprite,
                const std::string& caption) {
-    icon(panel, name + "Icon", sprite, at(0.0f, 0.5f, 38, -8, 56, 56));
+    ui::makeIcon(panel, name + "Icon", sprite, at(0.0f, 0.5f, 38, -8, 56, 56));
     ui::Text& text = ui::makeText(panel, name + "Caption", at(0.5f, 1.0f, 0, -14, 200, 30), caption, 24);
     text.setColor({1.0f, 1.0f, 1.0f, 0.85f});
 }
@@ -93,13 +85,13 @@ void buildTopBar(HudManager& hud, GameObject& screen) {
         hud.TargetScoreText[static_cast<std::size_t>(i)] = label(ui::makeText(
             targets, "TargetScoreText" + n, at(0.5f, 0.5f, bandX[i] + 140, -40, 120, 40), "0", 30));
         // The star a target earns, empty until the score reaches it.
-        icon(targets, "TargetStar" + n, "StarEmpty", at(0.5f, 0.5f, bandX[i] + 140, 40, 60, 60));
+        ui::makeIcon(targets, "TargetStar" + n, "StarEmpty", at(0.5f, 0.5f, bandX[i] + 140, 40, 60, 60));
     }
     GameObject& stars = ui::makePanel(targets, "StarsPanel", at(0.5f, 0.5f, 0, 40, 920, 60));
     hud.StarsPanel = &stars;
     for (int i = 0; i < 3; ++i) {
-        ui::Image& star = icon(stars, "Star" + std::to_string(i + 1), "Star",
-                               at(0.5f, 0.5f, bandX[i] + 140, 0, 60, 60), kGold, false);
+        ui::Image& star = ui::makeIcon(stars, "Star" + std::to_string(i + 1), "Star",
+                                       at(0.5f, 0.5f, bandX[i] + 140, 0, 60, 60), kGold, false);
         hud.StarImageArray.emplace_back(&star.gameObject());
     }
 
@@ -216,7 +208,7 @@ void buildButtons(HudManager& hud, GameObject& screen) {
     auto fire = ui::makeButton(screen, "FireballObject", at(1.0f, 0.0f, -130, 300, 160, 160), "Fire");
     hud.FireballObject = &fire.object;
     fire.label.gameObject().getComponent<ui::RectTransform>()->setAnchoredPosition({0.0f, -45.0f});
-    icon(fire.object, "FireballIcon", "Fireball", at(0.5f, 0.5f, 0, 15, 80, 80));
+    ui::makeIcon(fire.object, "FireballIcon", "Fireball", at(0.5f, 0.5f, 0, 15, 80, 80));
     hud.FireBallsText =
         label(ui::makeText(fire.object, "FireBallsText", at(1.0f, 1.0f, -20, -20, 60, 60), "0", 30));
     hud.Fireball_AdButton =
@@ -263,7 +255,8 @@ void buildOverlays(HudManager& hud, GameObject& screen) {
     // The start countdown over its backdrop.
     hud.fadeBlack = &ui::makeImage(screen, "fadeBlack", ui::Place::fill(), kDim, false);
     hud.animatedClock =
-        &icon(screen, "animatedClock", "Clock", at(0.5f, 0.5f, 0, 250, 150, 150), kGold, false).gameObject();
+        &ui::makeIcon(screen, "animatedClock", "Clock", at(0.5f, 0.5f, 0, 250, 150, 150), kGold, false)
+             .gameObject();
     ui::Text& countDown =
         ui::makeText(screen, "countDownTimeText", at(0.5f, 0.5f, 0, 0, 600, 300), "5", 200, false);
     countDown.gameObject().addComponent<platform::LegacyAnimation>().setPlayAutomatically(false);
