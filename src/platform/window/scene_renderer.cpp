@@ -162,7 +162,9 @@ SceneRenderer::SceneRenderer(const Gl& gl, const Shader& shader)
       quad_(gl),
       wireBox_(gl),
       bands_(gl),
-      skyQuad_(gl) {
+      skyQuad_(gl),
+      limb_(gl),
+      joint_(gl) {
     auto upload = [](MeshBuffer& b, const MeshData& m) { b.upload(m.vertices, m.indices); };
     upload(box_, boxMesh());
     upload(sphere_, sphereMesh(32, 16));
@@ -170,6 +172,9 @@ SceneRenderer::SceneRenderer(const Gl& gl, const Shader& shader)
     upload(plane_, planeMesh());
     upload(quad_, quadMesh());
     upload(wireBox_, wireBoxMesh());
+    // A figure's parts are small on screen: coarser meshes keep a crowd of figures cheap to draw.
+    upload(limb_, cylinderMesh(10));
+    upload(joint_, sphereMesh(12, 8));
 }
 
 SceneRenderer::~SceneRenderer() = default;
@@ -461,7 +466,7 @@ void SceneRenderer::addFigure(const FigureRenderer& figure, const std::function<
         m[1] = glm::vec4(y * len, 0.0f);
         m[2] = glm::vec4(z * depth, 0.0f);
         m[3] = glm::vec4((a + b) * 0.5f, 1.0f);
-        part(mesh ? *mesh : cylinder_, m, color, pattern, cells, second);
+        part(mesh ? *mesh : limb_, m, color, pattern, cells, second);
     };
     auto ball = [&](const glm::vec3& at, const glm::vec3& size, const Color& color) {
         glm::mat4 m(1.0f);
@@ -469,7 +474,7 @@ void SceneRenderer::addFigure(const FigureRenderer& figure, const std::function<
         m[1] = glm::vec4(up * size.y, 0.0f);
         m[2] = glm::vec4(forward * size.z, 0.0f);
         m[3] = glm::vec4(at, 1.0f);
-        part(sphere_, m, color);
+        part(joint_, m, color);
     };
 
     // Torso in the shirt's pattern, shorts, and the number on the back.
@@ -507,7 +512,6 @@ void SceneRenderer::addFigure(const FigureRenderer& figure, const std::function<
         const glm::vec3 mid = hip + (knee - hip) * 0.45f;
         segment(hip, mid, 0.095f * h, 0.095f * h, kit.shorts);
         segment(mid, knee, 0.075f * h, 0.075f * h, face.skin);
-        ball(knee, glm::vec3(0.07f * h), face.skin);
         segment(knee, ankle, 0.066f * h, 0.066f * h, kit.socks);
         segment(ankle - (toe - ankle) * 0.25f, toe, 0.06f * h, 0.05f * h, kit.boots, &box_);
     }
@@ -520,7 +524,6 @@ void SceneRenderer::addFigure(const FigureRenderer& figure, const std::function<
         const glm::vec3 cuff = shoulder + (elbow - shoulder) * 0.6f;
         segment(shoulder, cuff, 0.07f * h, 0.07f * h, sleeve);
         segment(cuff, elbow, 0.058f * h, 0.058f * h, face.skin);
-        ball(elbow, glm::vec3(0.055f * h), face.skin);
         segment(elbow, wrist, 0.05f * h, 0.05f * h, face.skin);
         ball(wrist, glm::vec3(hand), handColor);
     }

@@ -69,7 +69,7 @@ class SceneRenderer {
 
     const Gl& gl_;
     const Shader& shader_;
-    MeshBuffer box_, sphere_, cylinder_, plane_, quad_, wireBox_, bands_, skyQuad_;
+    MeshBuffer box_, sphere_, cylinder_, plane_, quad_, wireBox_, bands_, skyQuad_, limb_, joint_;
     std::map<std::pair<int, int>, std::unique_ptr<MeshBuffer>> capsules_;
     std::map<std::uint64_t, TrailHistory> trails_;
 };
