@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "data/GameConstants.h"
 #include "kick/AutoResetAfterShootFinish.h"
 #include "kick/CameraManager.h"
 #include "kick/DemoShoot.h"
@@ -14,12 +15,16 @@
 #include "kick/KickAreaController.h"
 #include "kick/Pole.h"
 #include "kick/ShootAI.h"
+#include "kick/SimpleSoundLogic.h"
+#include "kick/SoundManager.h"
+#include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/gameobject.h"
 #include "platform/material.h"
 #include "platform/math.h"
 #include "platform/physics.h"
 #include "platform/renderer.h"
+#include "platform/resources.h"
 #include "platform/scene_builder.h"
 #include "platform/world.h"
 
@@ -34,6 +39,7 @@ constexpr float kHalfWidth = kGoalWidth * 0.5f;
 constexpr float kNetThickness = 0.1f;
 constexpr float kBallSpotZ = -22.0f;
 constexpr float kBallSpotY = 0.16f;
+constexpr float kClipSeconds = 1.0f;
 
 const platform::PhysicsMaterial kGroundMaterial{0.6f, 0.3f};
 const platform::PhysicsMaterial kWoodworkMaterial{0.4f, 0.6f};
@@ -300,9 +306,9 @@ BallPieces buildBall(World& world, const GoalPieces& goal) {
     trail.setShapeColor({1.0f, 1.0f, 1.0f, 0.55f});
     b.shadow = &world.create("BallShadow");
     b.shadow->transform().setPosition({0.0f, 0.015f, kBallSpotZ});
-    b.shadow->addComponent<platform::Renderer>().setShape(platform::MeshKind::Cylinder,
-                                                          {2.0f * kBallRadius, 0.0f, 2.0f * kBallRadius},
-                                                          {0.0f, 0.0f, 0.0f, 0.5f});
+    b.shadow->addComponent<platform::Renderer>().setShape(platform::MeshKind::Shadow,
+                                                          {3.0f * kBallRadius, 0.0f, 3.0f * kBallRadius},
+                                                          {0.0f, 0.0f, 0.0f, 0.55f});
 
     auto& shoot = ball.addComponent<ShootAI>();
     shoot._ball = &body;
@@ -348,10 +354,27 @@ GameObject& buildTurnReset(World& world) {
     return core;
 }
 
+GameObject& buildSoundPlayer(World& world) {
+    // Every effect's clip, named as the sound manager looks it up.
+    for (int i = 0; i < static_cast<int>(SOUND_NAME::None); ++i) {
+        const std::string path(soundPath(static_cast<SOUND_NAME>(i)));
+        if (!platform::Resources::registry().contains(path))
+            platform::Resources::add(
+                path, std::make_shared<platform::AudioClip>(path.substr(path.find('/') + 1), kClipSeconds));
+    }
+    GameObject& player = world.create("SoundManager");
+    auto& sounds = player.addComponent<SoundManager>();
+    // The player's stored sound switch.
+    sounds.isSFXOn = sounds.isBGMusicOn = GameConstants::GetSound() != 0;
+    player.addComponent<SimpleSoundLogic>();
+    return player;
+}
+
 KickScene buildKickScene(World& world) {
     KickScene s;
     s.ground = &buildGround(world);
     s.turnReset = &buildTurnReset(world);
+    s.sounds = &buildSoundPlayer(world);
     s.goal = buildGoal(world);
     s.ball = buildBall(world, s.goal);
     s.camera = buildMainCamera(world);

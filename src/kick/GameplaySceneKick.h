@@ -77,6 +77,7 @@ struct HurdlePieces {
 struct KickScene {
     platform::GameObject* ground = nullptr;
     platform::GameObject* turnReset = nullptr;  // "KickCore": next-turn reset
+    platform::GameObject* sounds = nullptr;     // "SoundManager": the effects of the kick core's events
     GoalPieces goal;
     BallPieces ball;
     CameraPieces camera;
@@ -91,6 +92,8 @@ BallPieces buildBall(platform::World& world, const GoalPieces& goal);
 CameraPieces buildMainCamera(platform::World& world);
 // The next-turn reset that prepares each turn after a result.
 platform::GameObject& buildTurnReset(platform::World& world);
+// The simple sound player with its clips, following the player's stored sound switch.
+platform::GameObject& buildSoundPlayer(platform::World& world);
 // The defensive wall: six members about 1.8 units tall, all hidden until a wall kick.
 WallPieces buildWall(platform::World& world, const GoalPieces& goal);
 // The obstacle layouts with their templates, and the templates ball placement builds from.
