@@ -9,6 +9,8 @@
 #include "data/FixedTables.h"
 #include "data/GameConstants.h"
 #include "kick/Shoot.h"
+#include "levelend/ChestRoomMenumanager.h"
+#include "levelend/LevelFailManager.h"
 #include "levelplay/GamePlayManager.h"
 #include "menus/MenuManager.h"
 #include "platform/input.h"
@@ -63,6 +65,25 @@ bool startUpDone() {
     const MenuManager* hub = MenuManager::Instance();
     if (!hub || hub->FirstStart.empty()) return false;
     return GameConstants::getStarGameCount() != 1;
+}
+
+// In the chest room: the next closed box while keys are left, then its continue. One press at most.
+void chestRoomStep() {
+    const ChestRoomMenumanager* room = ChestRoomMenumanager::instance();
+    if (!room || !room->gameObject().activeInHierarchy()) return;
+    if (room->keysCollected > 0) {
+        for (std::size_t i = 0; i < room->BoxArray.size(); ++i)
+            if (platform::ui::pressButton("ChestRoomMenumanager.BoxArray." + std::to_string(i))) return;
+        return;
+    }
+    platform::ui::pressButton("ChestRoomMenumanager.ContinueButton");
+}
+
+// The fail panel is up with the shop in place of the restart: the energy for a retry is spent.
+bool retryUnpayable() {
+    const LevelFailManager* panel = LevelFailManager::instance();
+    return panel && panel->gameObject().activeInHierarchy() && panel->GoToShopButton &&
+           panel->GoToShopButton->gameObject().activeInHierarchy();
 }
 
 }  // namespace
@@ -127,6 +148,7 @@ CommandResult autoplay(Runner& r, int levels) {
         const double levelDeadline = now() + kLevelLimit;
         while (watch.results == resultsBefore) {
             if (now() > levelDeadline) return "autoplay: level " + std::to_string(level) + " did not end";
+            chestRoomStep();
             if (!turnReady()) {
                 r.frame();
                 continue;
@@ -169,9 +191,10 @@ CommandResult autoplay(Runner& r, int levels) {
         while (watch.starts == startsBefore) {
             if (now() > followDeadline)
                 return "autoplay: nothing followed the end of level " + std::to_string(level);
+            chestRoomStep();
             // A paid retry announces the new attempt at once.
-            if (!watch.won && platform::ui::pressButton("LevelFailRestartButton") &&
-                watch.starts == startsBefore) {
+            if (!watch.won && (retryUnpayable() || (platform::ui::pressButton("LevelFailRestartButton") &&
+                                                    watch.starts == startsBefore))) {
                 unpaid = true;
                 break;
             }

@@ -17,6 +17,7 @@ class GameEvents {
   private:
     void onPlacement(float);
     void onShoot();
+    void addRewardEvents();  // missions, reward kicks, the fail panel, keys and the chest room
 
     EventOut& out_;
     bool turnPending_ = false;

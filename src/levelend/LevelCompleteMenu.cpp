@@ -25,6 +25,7 @@
 #include "services/AdController.h"
 #include "services/FirebaseDataFetcher.h"
 #include "services/PluginCallBackManager.h"
+#include "services/ShowAdsGameover.h"
 
 using platform::Log;
 
@@ -151,6 +152,7 @@ void LevelCompleteMenu::onEnable() {
             setShown(allbuttons, false);
         }
     }
+    if (gameoverad) gameoverad->CallGameoverAdc(2.0f);
 }
 
 void LevelCompleteMenu::onDisable() {

@@ -1,8 +1,8 @@
 #pragma once
-// The coin sections of the practice end menu and of the level-end wheel, and the daily wheel's countdown:
-// the places the hub's counter icons and timer texts reach. The screens' own steps come with their
-// subsystems.
+// The coin section of the level-end wheel and the daily wheel's countdown: the places the hub's counter
+// icons and timer texts reach. The screens' own steps come with their subsystems.
 #include "data/SessionSingletons.h"
+#include "levelend/PracticeModeEndMenu.h"
 #include "platform/component.h"
 #include "platform/gameobject.h"
 #include "platform/object.h"
@@ -10,13 +10,6 @@
 namespace platform::ui {
 class Text;
 }
-
-class PracticeModeEndMenu : public platform::Component {
-  public:
-    static PracticeModeEndMenu* instance() { return sessionInstance<PracticeModeEndMenu>(); }
-    platform::Ref<platform::GameObject> coinBar;
-    void awake() override { registerSingleton(*this, SingletonRule::FirstWins); }
-};
 
 class LevelEndFortuneWheel : public platform::Component {
   public:

@@ -6,6 +6,7 @@
 #include "data/GenericVariables.h"
 #include "menus/MenuManager.h"
 #include "platform/dates.h"
+#include "platform/log.h"
 #include "platform/prefs.h"
 
 namespace DateTimeExtension {
@@ -28,6 +29,10 @@ void RewardedTimeManager::awake() {
 
 void RewardedTimeManager::start() {
     energyRoutine_ = startRoutine(CheckTimerEnergyDrink());
+}
+
+void RewardedTimeManager::GetRewardKick() {
+    platform::Log::warning("RewardedTimeManager.GetRewardKick: the reward-kick cooldown is not kept yet");
 }
 
 void RewardedTimeManager::EnergyConsumedReloadEnergy() {

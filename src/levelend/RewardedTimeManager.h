@@ -31,6 +31,8 @@ class RewardedTimeManager : public platform::Component {
 
     // Starts the energy reload anew: 2 minutes from now.
     void EnergyConsumedReloadEnergy();
+    // Starts the reward kick's cooldown anew. The cooldown itself comes with the timed rewards.
+    void GetRewardKick();
     platform::Routine CheckTimerEnergyDrink();
 
   private:

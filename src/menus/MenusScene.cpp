@@ -9,7 +9,6 @@
 #include "levelend/LevelCompleteMenu.h"
 #include "levelend/LevelEndScene.h"
 #include "levelend/LevelEndScreens.h"
-#include "levelend/RewardShotEndMenu.h"
 #include "levelend/RewardedTimeManager.h"
 #include "levelplay/LevelPlayScene.h"
 #include "menus/ButtonFiller.h"
@@ -101,7 +100,6 @@ void laterScreens(MenuManager& hub, GameObject& root) {
     static constexpr std::pair<Field, const char*> kScreens[] = {
         {&MenuManager::halloweenWelcomPopUp, "halloweenWelcomPopUp"},
         {&MenuManager::rewardMultiplierPanel, "rewardMultiplierPanel"},
-        {&MenuManager::RewardKick_Start_Menu, "RewardKick_Start_Menu"},
         {&MenuManager::NoRewardAdDialog, "NoRewardAdDialog"},
         {&MenuManager::MultiplayerVersusScreen, "MultiplayerVersusScreen"},
         {&MenuManager::MultiplayerModeMenu, "MultiplayerModeMenu"},
@@ -172,9 +170,9 @@ void laterScreens(MenuManager& hub, GameObject& root) {
     };
     for (const auto& [member, name] : kScreens)
         hub.*member = &screen(root, name);
-    // The level flow waits for these three to close before it goes on, and only their own screens close
+    // The level flow waits for these two to close before it goes on, and only their own screens close
     // them: until those are built the panels stand here unwired, so the flow goes on at once.
-    for (const char* name : {"_InGameGiftRewardPanel", "TrophyUnlockMenu", "ChestBoxMenu"})
+    for (const char* name : {"_InGameGiftRewardPanel", "TrophyUnlockMenu"})
         screen(root, name);
 
     hub.WorldCupDefeatText =
@@ -188,15 +186,11 @@ void laterScreens(MenuManager& hub, GameObject& root) {
                                       .gameObject();
 }
 
-// The end screens whose coin sections the counter icons fly to.
+// The end screens whose coin sections the counter icons fly to; the reward screens build their own.
 void coinSectionScreens(MenuManager& hub, GameObject& root) {
     auto section = [](GameObject& panel) -> GameObject& {
         return ui::makeElement(panel, "coinBar", at(0, 1, 200, -260, 300, 80));
     };
-    GameObject& practice = screen(root, "practiceModeEndMenu");
-    practice.addComponent<PracticeModeEndMenu>().coinBar = &section(practice);
-    hub.practiceModeEndMenu = &practice;
-
     GameObject& wheel = screen(root, "SpinWheelPanel");
     wheel.addComponent<LevelEndFortuneWheel>().coinBar = &section(wheel);
     hub.SpinWheelPanel = &wheel;
@@ -208,16 +202,6 @@ void coinSectionScreens(MenuManager& hub, GameObject& root) {
         section(panel);
         hub.*member = &panel;
     }
-
-    GameObject& rewardEnd = screen(root, "RewardKick_End_Menu");
-    auto& end = rewardEnd.addComponent<RewardShotEndMenu>();
-    end.CoinsText =
-        &ui::makeText(rewardEnd, "RewardKickCoinsText", at(0.5f, 0.5f, 0, 200, 400, 100), "0", 64);
-    end.coinBar = &section(rewardEnd);
-    end.EnergyBarPanel = &ui::makeElement(rewardEnd, "EnergyBarPanel", at(0, 1, 500, -260, 240, 80));
-    end.diamondBarPanel = &ui::makeElement(rewardEnd, "diamondBarPanel", at(0, 1, 760, -260, 240, 80));
-    end.FireAddPanel = &ui::makeElement(rewardEnd, "FireAddPanel", at(1, 1, -200, -260, 240, 80));
-    hub.RewardKick_End_Menu = &rewardEnd;
 }
 
 // Header 0, the in-game header: the pause button in the top left corner and the counters in a column
@@ -403,6 +387,7 @@ MenuManager& buildMenuHub(World& world) {
 
     laterScreens(hub, root);
     coinSectionScreens(hub, root);
+    levelendscene::buildRewardScreens(world, hub, root);
     popUpList(hub, root);
     levelendscene::LevelEndPopUps levelEnd = levelendscene::buildLevelEndPopUps(world, hub);
     if (levelEnd.menu) {

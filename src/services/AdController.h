@@ -48,4 +48,9 @@ class AdController : public platform::Component {
     // first.
     void ShowAd(AdType type);
     AdType lastAdRequested = AdType::NO_AD;
+
+    // A rewarded advert can be shown now. Until the mediation service answers it, the stand-in says what
+    // rewardedAdReady says.
+    bool IsRewardedAdAvailable() const { return rewardedAdReady; }
+    bool rewardedAdReady = false;
 };
