@@ -67,16 +67,17 @@ bool startUpDone() {
     return GameConstants::getStarGameCount() != 1;
 }
 
-// In the chest room: the next closed box while keys are left, then its continue. One press at most.
-void chestRoomStep() {
+// In the chest room: the next closed box while keys are left, then its continue. One press at most, as a
+// player makes one a frame at most; true when it pressed.
+bool chestRoomStep() {
     const ChestRoomMenumanager* room = ChestRoomMenumanager::instance();
-    if (!room || !room->gameObject().activeInHierarchy()) return;
+    if (!room || !room->gameObject().activeInHierarchy()) return false;
     if (room->keysCollected > 0) {
         for (std::size_t i = 0; i < room->BoxArray.size(); ++i)
-            if (platform::ui::pressButton("ChestRoomMenumanager.BoxArray." + std::to_string(i))) return;
-        return;
+            if (platform::ui::pressButton("ChestRoomMenumanager.BoxArray." + std::to_string(i))) return true;
+        return false;
     }
-    platform::ui::pressButton("ChestRoomMenumanager.ContinueButton");
+    return platform::ui::pressButton("ChestRoomMenumanager.ContinueButton");
 }
 
 // The fail panel is up with the shop in place of the restart: the energy for a retry is spent.
@@ -148,8 +149,7 @@ CommandResult autoplay(Runner& r, int levels) {
         const double levelDeadline = now() + kLevelLimit;
         while (watch.results == resultsBefore) {
             if (now() > levelDeadline) return "autoplay: level " + std::to_string(level) + " did not end";
-            chestRoomStep();
-            if (!turnReady()) {
+            if (chestRoomStep() || !turnReady()) {
                 r.frame();
                 continue;
             }
@@ -178,8 +178,13 @@ CommandResult autoplay(Runner& r, int levels) {
             continue;
         }
         if (watch.won && level >= lastLevel()) {
-            // The ladder's last level returns to the level menu: nothing more to play.
-            r.advance(5.0);
+            // The ladder's last level returns to the level menu once its summary has paid: nothing more to
+            // play.
+            const double menuDeadline = now() + kFollowUpLimit;
+            while (inLevel() && now() < menuDeadline) {
+                chestRoomStep();
+                r.frame();
+            }
             break;
         }
 
@@ -191,10 +196,10 @@ CommandResult autoplay(Runner& r, int levels) {
         while (watch.starts == startsBefore) {
             if (now() > followDeadline)
                 return "autoplay: nothing followed the end of level " + std::to_string(level);
-            chestRoomStep();
             // A paid retry announces the new attempt at once.
-            if (!watch.won && (retryUnpayable() || (platform::ui::pressButton("LevelFailRestartButton") &&
-                                                    watch.starts == startsBefore))) {
+            if (!chestRoomStep() && !watch.won &&
+                (retryUnpayable() ||
+                 (platform::ui::pressButton("LevelFailRestartButton") && watch.starts == startsBefore))) {
                 unpaid = true;
                 break;
             }
