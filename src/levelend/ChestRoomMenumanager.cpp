@@ -18,6 +18,7 @@
 #include "platform/ui/text.h"
 #include "services/AdController.h"
 #include "services/PluginCallBackManager.h"
+#include "services/RewardedAdverts.h"
 
 using platform::Log;
 
@@ -238,11 +239,7 @@ void ChestRoomMenumanager::GiveFootballReward() {
 // ---- Extra keys and continue ----------------------------------------------------------------------------
 
 void ChestRoomMenumanager::OnClick3xKeysButton() {
-    GenericVariables::RewardAdIndex() = kExtraKeysCode;
-    if (AdController* ads = AdController::instance())
-        ads->ShowAd(AdType::REWARDED);
-    else
-        Log::error("ChestRoomMenumanager: AdController.instance is null");
+    askRewardedAdvert(kExtraKeysCode, "ChestRoomMenumanager");
 }
 
 void ChestRoomMenumanager::give3xKeysReward() {

@@ -22,6 +22,7 @@
 #include "platform/ui/text.h"
 #include "services/AdController.h"
 #include "services/PluginCallBackManager.h"
+#include "services/RewardedAdverts.h"
 
 using platform::Log;
 
@@ -53,14 +54,6 @@ bool tutorialDone() {
 bool rewardedAdvertReady() {
     AdController* ads = AdController::instance();
     return ads && ads->IsRewardedAdAvailable();
-}
-
-void askRewardedAdvert(int code) {
-    GenericVariables::RewardAdIndex() = code;
-    if (AdController* ads = AdController::instance())
-        ads->ShowAd(AdType::REWARDED);
-    else
-        Log::error("LevelFailManager: AdController.instance is null");
 }
 
 void leaveStaging() {
@@ -170,11 +163,11 @@ void LevelFailManager::update() {
 // ---- Buttons --------------------------------------------------------------------------------------------
 
 void LevelFailManager::onClickSkipLevelButton() {
-    askRewardedAdvert(kSkipLevelCode);
+    askRewardedAdvert(kSkipLevelCode, "LevelFailManager");
 }
 
 void LevelFailManager::OnClickContinueLevelButton() {
-    askRewardedAdvert(kContinueCode);
+    askRewardedAdvert(kContinueCode, "LevelFailManager");
 }
 
 void LevelFailManager::HomeButtonClicked() {

@@ -16,6 +16,7 @@
 #include "platform/ui/text.h"
 #include "services/AdController.h"
 #include "services/PluginCallBackManager.h"
+#include "services/RewardedAdverts.h"
 
 using platform::Log;
 
@@ -138,11 +139,7 @@ platform::Routine RewardShotEndMenu::DelayRewardShotComplete() {
 // ---- Replay ---------------------------------------------------------------------------------------------
 
 void RewardShotEndMenu::watchAdClicked() {
-    GenericVariables::RewardAdIndex() = kReplayCode;
-    if (AdController* ads = AdController::instance())
-        ads->ShowAd(AdType::REWARDED);
-    else
-        Log::error("RewardShotEndMenu: AdController.instance is null");
+    askRewardedAdvert(kReplayCode, "RewardShotEndMenu");
 }
 
 void RewardShotEndMenu::RewardkickAfterAdWatch() {
