@@ -9,10 +9,12 @@
 #include "platform/engine.h"
 #include "platform/scene.h"
 #include "platform/ui/button.h"
+#include "services/ServicesScene.h"
 
 GameplayScene buildGameplayScene(platform::Engine& engine) {
     platform::World& world = engine.world();
     GameplayScene s;
+    buildServices(engine);  // the splash builds it in a full start
     levelplayscene::ensureMenuHub(world);
     s.kick = kickscene::buildKickScene(world);
     s.keeper = kickscene::buildGoalKeeper(world, s.kick);

@@ -57,7 +57,8 @@ class MenuManager : public platform::Component {
     ObjectRef TrophyUnlockMenu;     // the trophy-season pop-up
     ObjectRef practiceModeEndMenu;  // the practice end menu
     ObjectRef _InGameGiftRewardPanel;
-    ObjectRef SpinWheelPanel;  // the level-end wheel
+    ObjectRef SpinWheelPanel;    // the level-end wheel
+    ObjectRef NoRewardAdDialog;  // opened when no rewarded advert can be shown
 
     // The four currency counters of the top bar.
     std::string coinText;
