@@ -13,6 +13,7 @@
 #include "platform/services/settings.h"
 #include "services/FirebaseDataFetcher.h"
 #include "services/RewardedAdsSequenceManager.h"
+#include "services/ServicesScene.h"
 
 namespace app {
 
@@ -36,7 +37,11 @@ GameApp::GameApp(const AppOptions& options)
     // Before anything reaches a service: the simulated providers read their settings when first used.
     if (!options.servicesFile.empty())
         platform::useServiceSettings(platform::loadServiceSettings(options.servicesFile), *engine_);
+    else if (!options.inMemory)
+        platform::useServiceSettings(
+            platform::loadServiceSettings(std::filesystem::path(dataDir_) / kServicesFileName), *engine_);
     registerGameplayScene(engine_->scenes());
+    buildServices(*engine_);
     remoteValues_ = std::make_unique<FirebaseDataFetcher>();
     rewardedAdsSequence_ = std::make_unique<RewardedAdsSequenceManager>();
     gameSequence_ = std::make_unique<GameSequenceManager>();

@@ -12,8 +12,11 @@
 #include "platform/camera.h"
 #include "platform/physics.h"
 #include "platform/prefs.h"
+#include "platform/services/ad_simulation.h"
 #include "platform/time_scale.h"
 #include "platform/ui/panel.h"
+#include "services/AdController.h"
+#include "services/PluginCallBackManager.h"
 
 namespace app {
 
@@ -81,6 +84,16 @@ GameEvents::GameEvents(EventOut& out) : out_(out) {
     GoalDetermine::EventFinishShoot().add(this, [this](bool goal, Area area) {
         out_.emit("shot", {{"goal", goal}, {"area", areaName(area)}});
     });
+    platform::AdSimulation::of().activity.add(this, [this](const platform::AdActivity& a) {
+        out_.emit("ad", {{"format", a.format}, {"action", a.action}});
+    });
+    auto result = [this](const char* outcome) { out_.emit("ad_result", {{"result", outcome}}); };
+    AdController::gaveRewardMethod().add(this, [result] { result("reward"); });
+    AdController::cancelRewardedAdMethod().add(this, [result] { result("skipped"); });
+    AdController::noRewardedVideoMethod().add(this, [result] { result("none"); });
+    PluginCallBackManager::RewardDispatched().add(this, [this](int code) {
+        out_.emit("reward", {{"code", code}});
+    });
 }
 
 GameEvents::~GameEvents() {
@@ -96,6 +109,11 @@ GameEvents::~GameEvents() {
     GamePlayManager::ShotScored().remove(this);
     platform::ui::panelVisibilityChanged().remove(this);
     platform::TimeScale::changed().remove(this);
+    platform::AdSimulation::of().activity.remove(this);
+    AdController::gaveRewardMethod().remove(this);
+    AdController::cancelRewardedAdMethod().remove(this);
+    AdController::noRewardedVideoMethod().remove(this);
+    PluginCallBackManager::RewardDispatched().remove(this);
 }
 
 void GameEvents::onPlacement(float) {
