@@ -89,14 +89,13 @@ std::optional<DeviceSettingsJson> parseDeviceSettingsJson(std::string_view text)
 std::optional<LowEndDevicesRoot> parseLowEndDevices(std::string_view text);
 
 // The in-memory forms.
-struct AndroidDevice {
-    AndroidOS os = AndroidOS::Any;
+template <class OS>
+struct SystemDevice {
+    OS os = OS::Any;
     DeviceHardwareSettings deviceHardware;
 };
-struct IOSDevice {
-    IOSOS os = IOSOS::Any;
-    DeviceHardwareSettings deviceHardware;
-};
+using AndroidDevice = SystemDevice<AndroidOS>;
+using IOSDevice = SystemDevice<IOSOS>;
 
 struct DeviceSettings {
     DeviceType platform = DeviceType::Android;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <vector>
 
 #include "platform/log.h"
 #include "platform/objects.h"
@@ -35,6 +36,24 @@ const char* truth(bool b) {
     return b ? "True" : "False";
 }
 
+// The rule entries with their versions read; an entry of an unknown version is left out.
+template <class Device, class Parse>
+std::vector<Device> devices(const std::vector<DeviceJson>& entries, Parse parse, const char* system) {
+    std::vector<Device> out;
+    for (const DeviceJson& entry : entries) {
+        auto os = parse(entry.os);
+        if (!os) {
+            Log::warning(std::string("DeviceSettingsManager: unknown ") + system + " version '" + entry.os +
+                         "'; entry skipped");
+            continue;
+        }
+        Device device{*os, entry.deviceHardware};
+        device.deviceHardware.threshold_BatteryLevel = entry.threshold_BatteryLevel;
+        out.push_back(device);
+    }
+    return out;
+}
+
 }  // namespace
 
 DeviceSettings* DeviceSettingsManager::settings() {
@@ -64,28 +83,8 @@ void DeviceSettingsManager::ApplyDeviceSettings() {
         s.platform = *platform;
     else
         Log::warning("DeviceSettingsManager: unknown platform '" + parsed->platform + "'; Android is used");
-    s.androidSettings.clear();
-    for (const DeviceJson& entry : parsed->androidSettings) {
-        auto os = parseAndroidOS(entry.os);
-        if (!os) {
-            Log::warning("DeviceSettingsManager: unknown Android version '" + entry.os + "'; entry skipped");
-            continue;
-        }
-        AndroidDevice device{*os, entry.deviceHardware};
-        device.deviceHardware.threshold_BatteryLevel = entry.threshold_BatteryLevel;
-        s.androidSettings.push_back(device);
-    }
-    s.iosSettings.clear();
-    for (const DeviceJson& entry : parsed->iosSettings) {
-        auto os = parseIOSOS(entry.os);
-        if (!os) {
-            Log::warning("DeviceSettingsManager: unknown iOS version '" + entry.os + "'; entry skipped");
-            continue;
-        }
-        IOSDevice device{*os, entry.deviceHardware};
-        device.deviceHardware.threshold_BatteryLevel = entry.threshold_BatteryLevel;
-        s.iosSettings.push_back(device);
-    }
+    s.androidSettings = devices<AndroidDevice>(parsed->androidSettings, parseAndroidOS, "Android");
+    s.iosSettings = devices<IOSDevice>(parsed->iosSettings, parseIOSOS, "iOS");
     s.allDevicesSettings = parsed->allDevicesSettings;
     s.lowEndDeviceSettings = parsed->lowEndDeviceSettings;
     s.limitadsettings = parsed->limitadsettings;
