@@ -8,6 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "data/GameConstants.h"
+#include "kick/BallKick.h"
 #include "kick/CameraManager.h"
 #include "kick/GoalDetermine.h"
 #include "kick/GoalKeeper.h"
@@ -37,13 +38,9 @@ using platform::Log;
 
 namespace {
 
-constexpr float kFingerRayLength = 100.0f;
 constexpr float kBallHeight = 0.16f;
 constexpr float kShadowHeight = 0.015f;
 constexpr float kBallSpinDegreesPerSecond = 1000.0f;
-// Aims closer than this to parallel with the goal line are held here, so the lateral launch speed stays
-// finite (tan has its pole at 90 degrees).
-constexpr float kMaxAimDeviationDegrees = 80.0f;
 
 bool isKickArea(const Shoot::FingerHit& hit) {
     return hit.hit && hit.object && hit.object->name() == "kickArea";
@@ -69,11 +66,6 @@ void setShown(const platform::Ref<platform::GameObject>& object, bool shown) {
 
 bool isFinite(const glm::vec3& v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
-// The engine's rotation of a yaw in degrees about the vertical axis.
-glm::quat yawRotation(float degrees) {
-    return platform::eulerToQuat(glm::vec3(0.0f, degrees, 0.0f));
 }
 
 }  // namespace
@@ -268,9 +260,9 @@ void Shoot::mouseMove(glm::vec3 pos) {
     if (ball->position().z < -_ballControlLimit) {
         const float dx = _curPos.x - _prePos.x;
         const float dy = _curPos.y - _prePos.y;
-        const glm::vec3 bend(dx * factorLeftRight * factorLeftRightMultiply,
-                             dy * (dy > 0.0f ? factorUp : factorDown), 0.0f);
-        _pendingBend += pivotRotation() * bend;
+        _pendingBend +=
+            pivotRotation() *
+            ballkick::bendVelocity(dx, dy, factorLeftRight, factorLeftRightMultiply, factorUp, factorDown);
         _pendingSpin += dx * factorLeftRight;
     } else {
         _canControlBall = false;
@@ -307,21 +299,8 @@ void Shoot::launch(const glm::vec3& d) {
 }
 
 glm::vec3 Shoot::normalShotVelocity(const glm::vec3& aimPoint, const glm::vec3& d) const {
-    float lateral = 0.0f;
-    if (platform::Transform* ball = ballTransform()) {
-        const glm::vec3 ground(aimPoint.x, 0.0f, aimPoint.z);
-        const glm::vec3 v = platform::normalizeOrZero(ball->inverseTransformPoint(ground));
-        // An aim point under the ball gives no direction: kick straight.
-        if (v != glm::vec3(0.0f)) {
-            const float angleRad = std::atan2(v.z, v.x);
-            float deviation = angleRad * -platform::kRadToDeg + 90.0f;
-            // tan repeats every 180 degrees: bring the deviation into [-90, 90] before holding it off the
-            // pole.
-            deviation -= 180.0f * std::round(deviation / 180.0f);
-            deviation = std::clamp(deviation, -kMaxAimDeviationDegrees, kMaxAimDeviationDegrees);
-            lateral = _zVelocity * std::tan(deviation * platform::kDegToRad);
-        }
-    }
+    const platform::Transform* ball = ballTransform();
+    const float lateral = ball ? ballkick::lateralSpeed(*ball, aimPoint, _zVelocity) : 0.0f;
     return glm::vec3(lateral, d.y * factorUp, _zVelocity);
 }
 
@@ -334,10 +313,12 @@ void Shoot::calculateFactors() {
         Log::error("Shoot.calculateFactors: screen size is zero");
         return;
     }
-    minDistance = h * 100.0f / 960.0f;
-    factorUp = factorUpConstant / h;
-    factorDown = factorDownConstant / h;
-    factorLeftRight = factorLeftRightConstant / w;
+    const ballkick::SwipeFactors f =
+        ballkick::swipeFactors(w, h, factorUpConstant, factorDownConstant, factorLeftRightConstant);
+    minDistance = f.minDistance;
+    factorUp = f.factorUp;
+    factorDown = f.factorDown;
+    factorLeftRight = f.factorLeftRight;
 }
 
 void Shoot::enableEffect() {
@@ -498,10 +479,8 @@ void Shoot::reset(float x, float z) {
     }
     if (ball) ball->setLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 
-    const float r = std::sqrt(x * x + z * z);
-    const float a = std::atan2(r > 1e-5f ? -z / r : 0.0f, r > 1e-5f ? -x / r : 0.0f);
     if (platform::Transform* pivot = _ballParent.get())
-        pivot->setLocalRotation(yawRotation(a * -platform::kRadToDeg + 90.0f));
+        pivot->setLocalRotation(ballkick::yawRotation(ballkick::pivotYaw(x, z)));
 
     if (ball) ball->setPosition(glm::vec3(x, kBallHeight, z));
     if (platform::Transform* target = _ballTarget.get()) {
@@ -510,13 +489,9 @@ void Shoot::reset(float x, float z) {
         target->setPosition(p);
     }
 
+    // A range written high to low (the brick-wall type) runs the interpolation backwards, as written.
     const float s = ball ? std::abs(ball->localPosition().z) : 0.0f;
-    // A range written high to low (the brick-wall type) runs the interpolation backwards, as written. A
-    // single distance (some modes fix it) has no span: nearer is slow, farther fast.
-    const float span = _distanceMaxZ - _distanceMinZ;
-    const float t =
-        span != 0.0f ? std::clamp((s - _distanceMinZ) / span, 0.0f, 1.0f) : (s > _distanceMaxZ ? 1.0f : 0.0f);
-    _zVelocity = _speedMin + (_speedMax - _speedMin) * t;
+    _zVelocity = ballkick::forwardSpeed(s, _distanceMinZ, _distanceMaxZ, _speedMin, _speedMax);
     EventChangeSpeedZ().raise(_zVelocity);
 
     if (RewardkeyController* keys = RewardkeyController::instance()) keys->KeyPositionSetter();
@@ -655,10 +630,9 @@ bool Shoot::castFingerRay(const glm::vec3& screenPos) {
     _hit = FingerHit{};
     platform::Camera* camera = _mainCam.get();
     if (!camera) return false;
-    // Like the finger rays of touch games, these see trigger volumes too: the kick area is one.
-    const std::optional<platform::RaycastHit> hit =
-        platform::Physics::Raycast(camera->screenPointToRay(glm::vec2(screenPos)), kFingerRayLength, true);
-    if (!hit || !hit->collider) return false;
+    // It sees trigger volumes too: the kick area is one.
+    const std::optional<platform::RaycastHit> hit = ballkick::fingerRay(*camera, screenPos);
+    if (!hit) return false;
     _hit.hit = true;
     _hit.object = &hit->gameObject();
     _hit.point = hit->point;
