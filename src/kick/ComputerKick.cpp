@@ -1,6 +1,7 @@
 #include "kick/ComputerKick.h"
 
 #include "kick/MyMultiSelection.h"
+#include "platform/component.h"
 #include "platform/log.h"
 #include "platform/physics.h"
 #include "platform/transform.h"
@@ -30,6 +31,11 @@ void ComputerKick::startShot(Direction direction, float curveLevel, float diffic
         platform::Log::error(name_ + ".shoot: the path is empty; the shot is not steered");
         _isShootByAI = false;
     }
+}
+
+void ComputerKick::takeMarkers(platform::Component& self) {
+    _multiSelection = self.getComponent<MyMultiSelection>();
+    if (MyMultiSelection* markers = _multiSelection.get()) markers->_gos.clear();
 }
 
 float ComputerKick::steerBall(platform::Rigidbody* ball, const platform::Transform* pivot, float zVelocity) {

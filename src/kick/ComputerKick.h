@@ -18,6 +18,7 @@
 class MyMultiSelection;
 
 namespace platform {
+class Component;
 class Rigidbody;
 class Transform;
 }  // namespace platform
@@ -65,6 +66,8 @@ class ComputerKick {
     // Plans the shot, leaves its markers and starts steering along it.
     void startShot(Direction direction, float curveLevel, float difficulty, glm::vec3 ball,
                    float ballControlLimit, platform::Event<float>& curveRange);
+    // The path markers of the shooter's own object, given a fresh list.
+    void takeMarkers(platform::Component& self);
     // One steering step; returns the aimed vertical velocity it replaced.
     float steerBall(platform::Rigidbody* ball, const platform::Transform* pivot, float zVelocity);
 

@@ -38,7 +38,6 @@ using platform::Log;
 
 namespace {
 
-constexpr float kBallHeight = 0.16f;
 constexpr float kShadowHeight = 0.015f;
 constexpr float kBallSpinDegreesPerSecond = 1000.0f;
 
@@ -188,11 +187,7 @@ void Shoot::holdOnSpot(platform::Rigidbody& body) {
 }
 
 void Shoot::lateUpdate() {
-    if (static_cast<float>(platform::Screen::height()) != screenHeight) {
-        orientation = platform::Screen::orientation();
-        calculateFactors();
-        if (CameraManager::share()) CameraManager::share()->reset();
-    }
+    if (ballkick::followScreen(*this) && CameraManager::share()) CameraManager::share()->reset();
 }
 
 // ---- Touch ----------------------------------------------------------------------------------------------
@@ -201,17 +196,10 @@ void Shoot::enableTouch() {
     _enableTouch = true;
 }
 
-namespace {
-platform::Routine clearTouchAtEndOfFrame(Shoot* shoot) {
-    co_await platform::WaitForEndOfFrame{};
-    shoot->_enableTouch = false;
-}
-}  // namespace
-
 void Shoot::disableTouch() {
     platform::Transform* pivot = _ballParent.get();
     if (!pivot || !pivot->gameObject().activeInHierarchy()) return;
-    startRoutine(clearTouchAtEndOfFrame(this));
+    startRoutine(ballkick::clearTouchAtEndOfFrame(this));
 }
 
 void Shoot::mouseBegin(glm::vec3 pos) {
@@ -305,20 +293,7 @@ glm::vec3 Shoot::normalShotVelocity(const glm::vec3& aimPoint, const glm::vec3& 
 }
 
 void Shoot::calculateFactors() {
-    const float h = static_cast<float>(platform::Screen::height());
-    const float w = static_cast<float>(platform::Screen::width());
-    screenHeight = h;
-    screenWidth = w;
-    if (h <= 0.0f || w <= 0.0f) {
-        Log::error("Shoot.calculateFactors: screen size is zero");
-        return;
-    }
-    const ballkick::SwipeFactors f =
-        ballkick::swipeFactors(w, h, factorUpConstant, factorDownConstant, factorLeftRightConstant);
-    minDistance = f.minDistance;
-    factorUp = f.factorUp;
-    factorDown = f.factorDown;
-    factorLeftRight = f.factorLeftRight;
+    ballkick::calculateFactors(*this, "Shoot");
 }
 
 void Shoot::enableEffect() {
@@ -457,43 +432,9 @@ void Shoot::reset() {
 }
 
 void Shoot::reset(float x, float z) {
-    if (platform::TrailRenderer* trail = _effect.get()) trail->setTime(0.0f);
-    invoke("enableEffect", 0.1f, &Shoot::enableEffect);
-
-    _ballPostitionX = x;
-    EventChangeBallX().raise(x);
-    _ballPostitionZ = z;
-    EventChangeBallZ().raise(z);
-
-    _isShoot = false;
-    _isShooting = true;
-    _canControlBall = true;
     _pendingBend = glm::vec3(0.0f);
     _pendingSpin = 0.0f;
-
-    platform::Rigidbody* body = _ball.get();
-    platform::Transform* ball = ballTransform();
-    if (body) {
-        body->setVelocity(glm::vec3(0.0f));
-        body->setAngularVelocity(glm::vec3(0.0f));
-    }
-    if (ball) ball->setLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-
-    if (platform::Transform* pivot = _ballParent.get())
-        pivot->setLocalRotation(ballkick::yawRotation(ballkick::pivotYaw(x, z)));
-
-    if (ball) ball->setPosition(glm::vec3(x, kBallHeight, z));
-    if (platform::Transform* target = _ballTarget.get()) {
-        glm::vec3 p = target->position();
-        p.x = 0.0f;
-        target->setPosition(p);
-    }
-
-    // A range written high to low (the brick-wall type) runs the interpolation backwards, as written.
-    const float s = ball ? std::abs(ball->localPosition().z) : 0.0f;
-    _zVelocity = ballkick::forwardSpeed(s, _distanceMinZ, _distanceMaxZ, _speedMin, _speedMax);
-    EventChangeSpeedZ().raise(_zVelocity);
-
+    ballkick::place(*this, x, z);
     if (RewardkeyController* keys = RewardkeyController::instance()) keys->KeyPositionSetter();
     if (GamePlayManager* gpm = GamePlayManager::instance(); gpm && gpm->Player)
         if (auto* kicker = gpm->Player->getComponent<PlayerScript>()) kicker->updatePlayerPosition();

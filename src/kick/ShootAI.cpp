@@ -22,8 +22,7 @@ void ShootAI::awake() {
 void ShootAI::start() {
     Shoot::start();
     _isShootByAI = false;
-    _multiSelection = getComponent<MyMultiSelection>();
-    if (MyMultiSelection* markers = _multiSelection.get()) markers->_gos.clear();
+    takeMarkers(*this);
 }
 
 void ShootAI::goalEvent(bool isGoal, Area area) {

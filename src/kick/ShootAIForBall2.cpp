@@ -20,8 +20,7 @@ void ShootAIForBall2::start() {
     Log::debug("Before base start of SHootAIForBall2");
     ShootForBall2::start();
     _isShootByAI = false;
-    _multiSelection = getComponent<MyMultiSelection>();
-    if (MyMultiSelection* markers = _multiSelection.get()) markers->_gos.clear();
+    takeMarkers(*this);
 }
 
 void ShootAIForBall2::goalEvent(bool isGoal, Area area) {

@@ -25,7 +25,6 @@ using platform::Log;
 
 namespace {
 
-constexpr float kBallHeight = 0.16f;
 constexpr float kShadowHeight = 0.015f;
 constexpr float kNetSlowDown = 3.0f;
 constexpr std::array<std::string_view, 4> kBlockingTags{"Player", "Obstacle", "Net", "Wall"};
@@ -110,11 +109,7 @@ void ShootForBall2::fixedUpdate() {
 }
 
 void ShootForBall2::lateUpdate() {
-    if (static_cast<float>(platform::Screen::height()) != screenHeight) {
-        orientation = platform::Screen::orientation();
-        calculateFactors();
-        if (CameraManager::share()) CameraManager::share()->reset();
-    }
+    if (ballkick::followScreen(*this) && CameraManager::share()) CameraManager::share()->reset();
 }
 
 void ShootForBall2::onCollisionEnter(const platform::Collision& collision) {
@@ -135,15 +130,8 @@ void ShootForBall2::enableTouch() {
     _enableTouch = true;
 }
 
-namespace {
-platform::Routine clearTouchAtEndOfFrame(ShootForBall2* shoot) {
-    co_await platform::WaitForEndOfFrame{};
-    shoot->_enableTouch = false;
-}
-}  // namespace
-
 void ShootForBall2::disableTouch() {
-    startRoutine(clearTouchAtEndOfFrame(this));
+    startRoutine(ballkick::clearTouchAtEndOfFrame(this));
 }
 
 void ShootForBall2::mouseBegin(glm::vec3 pos) {
@@ -187,23 +175,10 @@ void ShootForBall2::mouseMove(glm::vec3 pos) {
 }
 
 void ShootForBall2::calculateFactors() {
-    const float h = static_cast<float>(platform::Screen::height());
-    const float w = static_cast<float>(platform::Screen::width());
-    screenHeight = h;
-    screenWidth = w;
-    if (h <= 0.0f || w <= 0.0f) {
-        Log::error("ShootForBall2.calculateFactors: screen size is zero");
-        return;
-    }
-    const ballkick::SwipeFactors f =
-        ballkick::swipeFactors(w, h, factorUpConstant, factorDownConstant, factorLeftRightConstant);
-    factorUp = f.factorUp;
-    factorDown = f.factorDown;
-    minDistance = f.minDistance;
-    factorLeftRight = f.factorLeftRight;
+    if (!ballkick::calculateFactors(*this, "ShootForBall2")) return;
     Log::debug(std::string("Orientation : ") +
                (orientation == platform::ScreenOrientation::Portrait ? "Portrait" : "Landscape") +
-               "\t Screen height = " + number(h) + "\t Screen width = " + number(w) +
+               "\t Screen height = " + number(screenHeight) + "\t Screen width = " + number(screenWidth) +
                "\t factorUp = " + number(factorUp) + "\t factorDown = " + number(factorDown) +
                "\t factorLeftRight = " + number(factorLeftRight) + "\t minDistance = " + number(minDistance));
 }
@@ -224,35 +199,7 @@ void ShootForBall2::reset() {
 }
 
 void ShootForBall2::reset(float x, float z) {
-    if (platform::TrailRenderer* trail = _effect.get()) trail->setTime(0.0f);
-    invoke("enableEffect", 0.1f, &ShootForBall2::enableEffect);
-
-    _ballPostitionX = x;
-    EventChangeBallX().raise(x);
-    _ballPostitionZ = z;
-    EventChangeBallZ().raise(z);
-    _isShoot = false;
-    _isShooting = true;
-    _canControlBall = true;
-
-    platform::Rigidbody* body = _ball.get();
-    platform::Transform* ball = ballTransform();
-    if (body) {
-        body->setVelocity(glm::vec3(0.0f));
-        body->setAngularVelocity(glm::vec3(0.0f));
-    }
-    if (ball) ball->setLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-    const float yaw = ballkick::pivotYaw(x, z);
-    if (platform::Transform* pivot = _ballParent.get()) pivot->setLocalRotation(ballkick::yawRotation(yaw));
-    if (ball) ball->setPosition(glm::vec3(x, kBallHeight, z));
-    if (platform::Transform* target = _ballTarget.get()) {
-        glm::vec3 p = target->position();
-        p.x = 0.0f;
-        target->setPosition(p);
-    }
-    const float s = ball ? std::abs(ball->localPosition().z) : 0.0f;
-    _zVelocity = ballkick::forwardSpeed(s, _distanceMinZ, _distanceMaxZ, _speedMin, _speedMax);
-    EventChangeSpeedZ().raise(_zVelocity);
+    const float yaw = ballkick::place(*this, x, z);
     ResetOpponentPosition().raise(x, z, yaw);
     Log::debug("Event didpreparenewturn of shoot2 called");
     EventDidPrepareNewTurn().raise();
