@@ -1,6 +1,6 @@
 #pragma once
 // The kick core's part of the gameplay scene: pitch, goal with its posts, net and goal detection, the ball
-// under its pivot, and the main camera with the kick area. Each builder returns handles to what it made so
+// under its pivot, the main camera with the kick area, and the quick-shoot race's second ball, hidden. Each builder returns handles to what it made so
 // that the top-level scene builder and test fixtures can wire and drive the pieces.
 #include <array>
 #include <string>
