@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kick/GoalKeeperHorizontalFly.h"
+#include "kick/SwitchCamera.h"
 #include "platform/log.h"
 #include "scene_fixture.h"
 
@@ -211,5 +212,48 @@ INSTANTIATE_TEST_SUITE_P(
                       ShooterCase{"AlwaysThePlayerInTheRace", true, "QuickShootsMultiplayer", false, false},
                       ShooterCase{"TheComputerInADemonstration", false, "Classic", true, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A demonstration: the computer kicks at each new turn, the keeper plays by itself, the front camera looks
+// on.
+class Demonstration : public ComputerSteering {
+  protected:
+    Demonstration() { openGoal = false; }
+};
+
+TEST_F(Demonstration, TheComputerKicksEachNewTurnAfterItsDelay) {
+    GoalKeeperHorizontalFly* fly = GoalKeeperHorizontalFly::share();
+    ASSERT_NE(fly, nullptr);
+    fly->_isAIControl = false;
+    shooter().willBeShootByUser = true;
+    SwitchCamera& cameras = platform::createObject("SwitchCamera").addComponent<SwitchCamera>();
+    DemoShootAI& demo = platform::createObject("DemoShootAI").addComponent<DemoShootAI>();
+    shooter()._shootDirection = Direction::Left;
+    shooter()._difficulty = 1.0f;
+    int launches = 0;
+    Shoot::EventShoot().add(this, [&] { ++launches; });
+    step(2);
+    EXPECT_TRUE(fly->_isAIControl);
+    EXPECT_FALSE(shooter().willBeShootByUser);
+    EXPECT_TRUE(cameras.IsFront());
+
+    placeAt(0.0f, -20.0f);
+    demo.OnNewTurn();
+    run(1.0f);
+    demo.OnNewTurn();  // a new turn cancels the pending kick
+    run(1.4f);
+    EXPECT_EQ(launches, 0);
+    step(8);
+    EXPECT_EQ(launches, 1);
+    EXPECT_TRUE(shooter()._isShootByAI);
+    EXPECT_LT(shooter()._lastShot.end().x, -3.2f);  // its own side and difficulty
+
+    run(3.0f);
+    placeAt(0.0f, -20.0f);
+    demo.SetAutoShoot(false);
+    demo.OnNewTurn();
+    run(2.0f);
+    EXPECT_EQ(launches, 1);
+    Shoot::EventShoot().remove(this);
+}
 
 }  // namespace
