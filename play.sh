@@ -5,7 +5,7 @@ cd "$(dirname "$0")"
 source tools/deps.sh
 topbin_install_deps
 
-cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DTOPBIN_TESTS=OFF -DTOPBIN_BENCH=OFF >/dev/null
+cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DTOPBIN_TESTS=OFF -DTOPBIN_BENCH=OFF -DTOPBIN_DEV_TOOLS=OFF >/dev/null
 cmake --build build-release -j "$(topbin_jobs)" --target topbin >/dev/null
 bin=build-release/topbin
 if [ $# -eq 0 ]; then

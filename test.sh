@@ -7,7 +7,7 @@ topbin_install_deps
 
 tools/check_game_state.sh
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Debug -DTOPBIN_SANITIZE=ON -DTOPBIN_TESTS=ON -DTOPBIN_BENCH=ON >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Debug -DTOPBIN_SANITIZE=ON -DTOPBIN_TESTS=ON -DTOPBIN_BENCH=ON -DTOPBIN_DEV_TOOLS=ON >/dev/null
 cmake --build build -j "$(topbin_jobs)"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

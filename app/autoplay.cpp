@@ -10,6 +10,7 @@
 #include "data/GameConstants.h"
 #include "kick/Shoot.h"
 #include "levelplay/GamePlayManager.h"
+#include "menus/MenuManager.h"
 #include "platform/input.h"
 #include "platform/objects.h"
 #include "platform/random.h"
@@ -25,7 +26,7 @@ constexpr std::array<std::array<int, 2>, 6> kShots = {
 // Bounds that keep a stuck level from hanging the run, in game seconds.
 constexpr double kLevelLimit = 900.0;
 constexpr double kFollowUpLimit = 60.0;
-constexpr int kTournamentType = 10;
+constexpr int kTournamentType = GameConstants::kTournamentLevelType;
 // A level the fixed pattern cannot win (its targets need aiming) is passed over after this many losses, as a
 // player would skip it, so the run reaches the end of the ladder.
 constexpr int kLossesBeforeSkip = 3;
@@ -57,6 +58,13 @@ CommandResult offLadder(int level) {
            std::to_string(lastLevel()) + ")";
 }
 
+// The hub has run its start and, on a first run, the level it starts by itself is under way.
+bool startUpDone() {
+    const MenuManager* hub = MenuManager::Instance();
+    if (!hub || hub->FirstStart.empty()) return false;
+    return GameConstants::getStarGameCount() != 1;
+}
+
 }  // namespace
 
 CommandResult autoplay(Runner& r, int levels) {
@@ -81,6 +89,12 @@ CommandResult autoplay(Runner& r, int levels) {
     auto& input = platform::Input::current();
     auto now = [&] { return r.app().gameTime(); };
 
+    // Through the start-up first: the splash, the menus and, on a first run, level 1 starting by itself.
+    const double startUpDeadline = now() + kFollowUpLimit;
+    while (!inLevel() && !startUpDone()) {
+        if (now() > startUpDeadline) return "autoplay: the start-up did not reach the menus";
+        r.frame();
+    }
     // A level outside the catalogue would be played with whatever design came before it.
     if (auto e = offLadder(GameConstants::GetLevelNumber()); !e.empty()) return e;
     GameConstants::SetGameMode("Classic");

@@ -7,6 +7,7 @@
 #include "data/KitsSequenceManager.h"
 #include "levelplay/GameplayScene.h"
 #include "menus/CustomizationScript.h"
+#include "menus/MenusScene.h"
 #include "platform/clock.h"
 #include "platform/prefs_file.h"
 #include "platform/random.h"
@@ -31,6 +32,8 @@ GameApp::GameApp(const AppOptions& options)
     : prefs_(openStore(options, dataDir_)), previousPrefs_(&platform::Prefs::store()) {
     platform::Prefs::use(prefs_.get());
     platform::Random::Seed(options.seed);
+    wallClock_ = std::make_unique<platform::ScopedWallClock>(
+        std::chrono::time_point_cast<std::chrono::seconds>(platform::WallClock::now()));
     previousEngine_ = platform::Engine::currentOrNull();
     engine_ = std::make_unique<platform::Engine>();
     platform::Engine::setCurrent(engine_.get());
@@ -40,6 +43,8 @@ GameApp::GameApp(const AppOptions& options)
     else if (!options.inMemory)
         platform::useServiceSettings(
             platform::loadServiceSettings(std::filesystem::path(dataDir_) / kServicesFileName), *engine_);
+    menusscene::registerSplashScene(engine_->scenes());
+    menusscene::registerMenusScene(engine_->scenes());
     registerGameplayScene(engine_->scenes());
     buildServices(*engine_);
     remoteValues_ = std::make_unique<FirebaseDataFetcher>();
@@ -65,6 +70,7 @@ bool GameApp::shutDown() {
     rewardedAdsSequence_.reset();
     remoteValues_.reset();
     engine_.reset();
+    wallClock_.reset();
     platform::Engine::setCurrent(previousEngine_);
     const bool saved = prefs_->close();
     platform::Prefs::use(previousPrefs_ == prefs_.get() ? nullptr : previousPrefs_);
@@ -73,6 +79,7 @@ bool GameApp::shutDown() {
 
 void GameApp::step(float realDt) {
     engine_->step(realDt);
+    platform::WallClock::tick(realDt);
     prefs_->autosave(platform::RealClock::now());
 }
 

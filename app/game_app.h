@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/clock.h"
 #include "platform/engine.h"
 #include "platform/prefs.h"
 
@@ -56,6 +57,9 @@ class GameApp {
     std::unique_ptr<platform::PrefsStore> prefs_;
     platform::PrefsStore* previousPrefs_ = nullptr;
     platform::Engine* previousEngine_ = nullptr;
+    // The wall clock runs on with the frames from the machine's time at start, so a script's cooldowns
+    // run out at the same frame every time.
+    std::unique_ptr<platform::ScopedWallClock> wallClock_;
     std::unique_ptr<platform::Engine> engine_;
     // Kept for the whole run, as the persistent service objects are.
     std::unique_ptr<FirebaseDataFetcher> remoteValues_;

@@ -8,6 +8,10 @@ namespace app {
 // the gameplay scene.
 void startGameplay(GameApp& app);
 
+// Loads the menus scene at once while the start-up has not reached it (the splash is up, or nothing is
+// loaded); true when it did.
+bool finishStartUp(GameApp& app);
+
 // The level-start path of the screens: the catalogue for the stored level, a clear score, then the menu hub
 // loads the gameplay scene or advances in place (without a hub, the scene is loaded).
 void startStoredLevel(GameApp& app);

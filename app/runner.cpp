@@ -5,13 +5,14 @@
 #include <iostream>
 #include <sstream>
 
+#include "data/Screens.h"
 #include "platform/clock.h"
 #include "platform/log.h"
 
 namespace app {
 
 Runner::Runner(const RunOptions& options, std::ostream& out)
-    : events_(out, [this] { return app_ ? app_->gameTime() : 0.0; }) {
+    : events_(out, [this] { return app_ ? app_->gameTime() : 0.0; }), startAtSplash_(options.startAtSplash) {
     // Errors always reach stderr; with --log every line is an event too, from the store's opening on.
     logSink_ =
         platform::Log::addSink([this, all = options.log](platform::LogLevel level, std::string_view text) {
@@ -58,6 +59,11 @@ int Runner::finish(int runStatus) {
 }
 
 int Runner::run(std::istream& script) {
+    // Before the first line, so that settings the script writes first are what the start-up reads.
+    if (startAtSplash_) {
+        startAtSplash_ = false;
+        app_->engine().scenes().loadScene(screens::kSplash.buildIndex);
+    }
     const auto& table = commandTable();
     int lineNumber = 0;
     ScriptLine line;

@@ -15,8 +15,9 @@ namespace app {
 
 struct RunOptions {
     AppOptions app;
-    std::string script = "-";  // a file, or - for standard input
-    bool log = false;          // print every log line as an event too
+    std::string script = "-";   // a file, or - for standard input
+    bool log = false;           // print every log line as an event too
+    bool startAtSplash = true;  // the game starts as on a phone; the window opens on a level instead
 };
 
 // Exit statuses of `topbin run`.
@@ -53,6 +54,7 @@ class Runner {
 
     GameApp& app() { return *app_; }
     EventOut& events() { return events_; }
+    GameEvents& gameEvents() { return *gameEvents_; }
     void requestQuit() { quit_ = true; }
     bool quitRequested() const { return quit_; }
     // Called after every frame (the window draws it); returning false ends the run as quit does.
@@ -69,6 +71,7 @@ class Runner {
     std::unique_ptr<GameEvents> gameEvents_;
     bool quit_ = false;
     bool ownsWallClock_ = false;
+    bool startAtSplash_ = true;
     int logSink_ = 0;
     std::function<bool()> frameHook_;
 };

@@ -22,6 +22,7 @@
 #include "platform/window/scene_renderer.h"
 #include "platform/window/screenshot.h"
 #include "platform/window/shader.h"
+#include "platform/window/sound_output.h"
 #include "platform/window/ui_painter.h"
 #include "platform/window/viewport.h"
 #include "platform/window/window.h"
@@ -213,6 +214,7 @@ int playMain(int argc, char** argv) {
     std::ostringstream quiet;
     RunOptions runOptions;
     runOptions.app = options.app;
+    runOptions.startAtSplash = false;  // the window opens on the stored level
     Runner runner(runOptions, options.script.empty() ? static_cast<std::ostream&>(quiet) : std::cout);
     GameApp& game = runner.app();
 
@@ -228,6 +230,12 @@ int playMain(int argc, char** argv) {
         return kNoWindow;
     }
     pw::SceneRenderer scene(window->gl(), shader);
+    // Sound only where someone can hear it: an offscreen window (screenshots, tests) opens no device.
+    std::unique_ptr<pw::SoundOutput> sound;
+    if (!window->offscreen()) {
+        sound = pw::SoundOutput::open(error);
+        if (!sound) std::cerr << "topbin play: no sound: " << error << "\n";
+    }
     pw::UiPainter painter(window->gl(), shader, pw::fontPath());
 
     if (options.level) GameConstants::SetLevelNumber(*options.level);
@@ -274,6 +282,7 @@ int playMain(int argc, char** argv) {
     auto show = [&] {
         scene.draw(viewport, drawable, platform::Screen::current());
         painter.draw(viewport);
+        if (sound) sound->update(kFrame);
         ++frames;
         if (options.fps) window->gl().Finish();
         busy += pw::secondsNow() - frameStart;

@@ -43,6 +43,10 @@ constexpr std::array<int, N> identityOrder() {
 
 // The level type of the bonus level.
 inline constexpr int kBonusLevelType = 44;
+// The level type of penalty-tournament levels, played by the tournament within "Classic".
+inline constexpr int kTournamentLevelType = 10;
+// The level type whose level shows its on-screen texts.
+inline constexpr int kOnScreenTextLevelType = 8;
 
 // Entry n is the level design played at ladder level n.
 inline constexpr std::array<int, LevelSequenceLength> BuiltInLevelSequence = detail::builtInLevelSequence();

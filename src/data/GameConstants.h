@@ -86,6 +86,14 @@ struct RunState {
     float InActivityAdsDelay = 10.0f;
     bool ShouldCheckInternet = true;
     bool isAppOpenShowing = false;
+    bool seen = false;  // the consent dialog was shown, agreed to, declined
+    bool allowed = false;
+    bool cancelled = false;
+    bool ShowOpenAd = true;
+    bool isAdLoadedOnLoadingScreen = false;
+    bool staticAdShowing = true;
+    int WorldCupModeGameOverAdsCounter = 0;
+    int FutsalModeGameOverAdsCounter = 0;
     bool isCutScene = false;
     bool IsRateUs = false;
     bool TimerLevelCheck = false;
@@ -236,6 +244,30 @@ inline bool& ShouldCheckInternet() {
 }
 inline bool& isAppOpenShowing() {
     return runState().isAppOpenShowing;
+}
+inline bool& seen() {
+    return runState().seen;
+}
+inline bool& allowed() {
+    return runState().allowed;
+}
+inline bool& cancelled() {
+    return runState().cancelled;
+}
+inline bool& ShowOpenAd() {
+    return runState().ShowOpenAd;
+}
+inline bool& isAdLoadedOnLoadingScreen() {
+    return runState().isAdLoadedOnLoadingScreen;
+}
+inline bool& staticAdShowing() {
+    return runState().staticAdShowing;
+}
+inline int& WorldCupModeGameOverAdsCounter() {
+    return runState().WorldCupModeGameOverAdsCounter;
+}
+inline int& FutsalModeGameOverAdsCounter() {
+    return runState().FutsalModeGameOverAdsCounter;
 }
 inline bool& isCutScene() {
     return runState().isCutScene;

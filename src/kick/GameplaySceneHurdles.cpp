@@ -12,6 +12,7 @@
 #include "kick/Shoot.h"
 #include "kick/ShootAI.h"
 #include "kick/Wall.h"
+#include "platform/figure.h"
 #include "platform/gameobject.h"
 #include "platform/material.h"
 #include "platform/math.h"
@@ -174,6 +175,15 @@ GameObject& pillarTemplate(World& world, const std::string& name, float height) 
     return t;
 }
 
+// A faceless yellow training mannequin, feet at the object's origin.
+void addMannequin(GameObject& o) {
+    auto& mannequin = o.addComponent<platform::FigureRenderer>();
+    mannequin.setHeight(targetscene::kPersonHeight);
+    mannequin.kit.shirt = mannequin.kit.shorts = mannequin.kit.socks = mannequin.kit.boots = kDummy;
+    mannequin.face.skin = kDummy;
+    mannequin.face.hair = platform::colors::clear;
+}
+
 // A training dummy standing on a box.
 GameObject& dummyOnBoxesTemplate(World& world) {
     GameObject& t = makeTemplate(world, "DummyDefenderBoxesUnder");
@@ -184,10 +194,7 @@ GameObject& dummyOnBoxesTemplate(World& world) {
     capsule.setRadius(targetscene::kPersonRadius);
     capsule.setHeight(targetscene::kPersonHeight);
     capsule.setCenter({0.0f, targetscene::kPersonHeight * 0.5f, 0.0f});
-    GameObject& shape = part(world, dummy, "Body", {0.0f, targetscene::kPersonHeight * 0.5f, 0.0f});
-    look(shape, MeshKind::Capsule,
-         {2.0f * targetscene::kPersonRadius, targetscene::kPersonHeight, 2.0f * targetscene::kPersonRadius},
-         kDummy);
+    addMannequin(dummy);
     return t;
 }
 
@@ -294,15 +301,16 @@ WallPieces buildWall(World& world, const GoalPieces& goal) {
         auto* renderer = body ? body->gameObject().getComponent<platform::Renderer>() : nullptr;
         if (renderer) {
             renderer->setSharedMaterials({number1, number2, shirt});
+            if (auto* figure = m.getComponent<platform::FigureRenderer>()) {
+                figure->kitSlot = 2;
+                figure->numberSlot = 0;
+            }
             wall._renderers.emplace_back(renderer);
             wall.humanDefenders.emplace_back(&body->gameObject());
         }
         // The training dummy that stands in for the player in the dummy levels.
-        GameObject& dummy = part(world, m, "Dummy", {0.0f, targetscene::kPersonHeight * 0.5f, 0.0f});
-        look(dummy, MeshKind::Capsule,
-             {2.0f * targetscene::kPersonRadius, targetscene::kPersonHeight,
-              2.0f * targetscene::kPersonRadius},
-             kDummy);
+        GameObject& dummy = part(world, m, "Dummy", glm::vec3(0.0f));
+        addMannequin(dummy);
         dummy.setActive(false);
         wall.dummyDefenders.emplace_back(&dummy);
         wall._bodiesEditor.emplace_back(&m);

@@ -7,19 +7,25 @@
 #include <tuple>
 #include <vector>
 
+#include "data/GameConstants.h"
 #include "kick/AutoResetAfterShootFinish.h"
 #include "kick/CameraManager.h"
 #include "kick/DemoShoot.h"
 #include "kick/GoalDetermine.h"
 #include "kick/KickAreaController.h"
+#include "kick/MyMultiSelection.h"
 #include "kick/Pole.h"
 #include "kick/ShootAI.h"
+#include "kick/SimpleSoundLogic.h"
+#include "kick/SoundManager.h"
+#include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/gameobject.h"
 #include "platform/material.h"
 #include "platform/math.h"
 #include "platform/physics.h"
 #include "platform/renderer.h"
+#include "platform/resources.h"
 #include "platform/scene_builder.h"
 #include "platform/world.h"
 
@@ -34,6 +40,7 @@ constexpr float kHalfWidth = kGoalWidth * 0.5f;
 constexpr float kNetThickness = 0.1f;
 constexpr float kBallSpotZ = -22.0f;
 constexpr float kBallSpotY = 0.16f;
+constexpr float kClipSeconds = 1.0f;
 
 const platform::PhysicsMaterial kGroundMaterial{0.6f, 0.3f};
 const platform::PhysicsMaterial kWoodworkMaterial{0.4f, 0.6f};
@@ -266,16 +273,10 @@ GoalPieces buildGoal(World& world) {
     return g;
 }
 
-BallPieces buildBall(World& world, const GoalPieces& goal) {
-    BallPieces b;
-    b.pivot = &world.create("BallPivot");
-    b.levelHurdles = &world.create("LevelHurdles");
-    b.ballTarget = &world.create("BallTarget");
-    b.ballTarget->transform().setPosition({0.0f, 1.0f, 0.0f});
-
-    b.ball = &child(world, "Football", *b.pivot, {0.0f, kBallSpotY, kBallSpotZ});
+BallBody buildBallBody(World& world, GameObject& pivot, const BallNames& names, GameObject* shadowParent) {
+    BallBody b;
+    b.ball = &child(world, names.ball, pivot, {0.0f, kBallSpotY, kBallSpotZ});
     GameObject& ball = *b.ball;
-    ball.setTag("Ball");
     auto& body = ball.addComponent<platform::Rigidbody>();
     body.setMass(kBallMass);
     // It covers more than its diameter in one physics step.
@@ -285,25 +286,53 @@ BallPieces buildBall(World& world, const GoalPieces& goal) {
     sphere.setRadius(kBallRadius);
     sphere.setMaterial(kBallMaterial);
 
-    b.render = &child(world, "BallRender", ball, glm::vec3(0.0f));
+    b.render = &child(world, names.render, ball, glm::vec3(0.0f));
     auto& look = b.render->addComponent<platform::Renderer>();
     look.setShape(platform::MeshKind::Sphere, glm::vec3(2.0f * kBallRadius));
     // Its panels show the spin.
     auto leather = std::make_shared<platform::Material>("Football");
     leather->setMainTexture(std::make_shared<platform::Texture>("FootballPanels"));
     look.setSharedMaterial(std::move(leather));
-    b.trail = &child(world, "Trail", ball, glm::vec3(0.0f));
+    b.trail = &child(world, names.trail, ball, glm::vec3(0.0f));
     auto& trail = b.trail->addComponent<platform::TrailRenderer>();
     trail.setTime(0.0f);
     trail.startWidth = 0.16f;
     trail.endWidth = 0.0f;
     trail.setShapeColor({1.0f, 1.0f, 1.0f, 0.55f});
-    b.shadow = &world.create("BallShadow");
+    b.trailRenderer = &trail;
+    b.shadow = &world.create(names.shadow, shadowParent ? &shadowParent->transform() : nullptr);
     b.shadow->transform().setPosition({0.0f, 0.015f, kBallSpotZ});
-    b.shadow->addComponent<platform::Renderer>().setShape(platform::MeshKind::Cylinder,
-                                                          {2.0f * kBallRadius, 0.0f, 2.0f * kBallRadius},
-                                                          {0.0f, 0.0f, 0.0f, 0.5f});
+    b.shadow->addComponent<platform::Renderer>().setShape(platform::MeshKind::Shadow,
+                                                          {3.0f * kBallRadius, 0.0f, 3.0f * kBallRadius},
+                                                          {0.0f, 0.0f, 0.0f, 0.55f});
+    return b;
+}
 
+platform::AnimationCurve curveStrengthByDistance() {
+    return platform::AnimationCurve::linear(0.0f, 0.0f, 1.0f, 1.0f);
+}
+
+BallPieces buildBall(World& world, const GoalPieces& goal) {
+    BallPieces b;
+    b.pivot = &world.create("BallPivot");
+    b.levelHurdles = &world.create("LevelHurdles");
+    b.ballTarget = &world.create("BallTarget");
+    b.ballTarget->transform().setPosition({0.0f, 1.0f, 0.0f});
+
+    const BallBody look =
+        buildBallBody(world, *b.pivot, {"Football", "BallRender", "Trail", "BallShadow"}, nullptr);
+    b.ball = look.ball;
+    GameObject& ball = *b.ball;
+    ball.setTag("Ball");
+    b.body = look.body;
+    b.render = look.render;
+    b.trail = look.trail;
+    b.shadow = look.shadow;
+    platform::Rigidbody& body = *look.body;
+    platform::TrailRenderer& trail = *look.trailRenderer;
+
+    // The computer's path markers, when it kicks this ball.
+    ball.addComponent<MyMultiSelection>();
     auto& shoot = ball.addComponent<ShootAI>();
     shoot._ball = &body;
     shoot._ballShadow = &b.shadow->transform();
@@ -314,7 +343,8 @@ BallPieces buildBall(World& world, const GoalPieces& goal) {
     shoot.GoalPost = goal.posts;
     shoot.GoalDetermineComponents = goal.determineVisuals;
     shoot.GameplaySceneName = "Gameplay";
-    shoot._ballControlLimit = 8.0f;
+    shoot._ballControlLimit = kBallControlLimit;
+    shoot._animationCurve = curveStrengthByDistance();
     shoot.HurdleInstance.resize(4);
     b.shoot = &shoot;
     return b;
@@ -348,15 +378,33 @@ GameObject& buildTurnReset(World& world) {
     return core;
 }
 
+GameObject& buildSoundPlayer(World& world) {
+    // Every effect's clip, named as the sound manager looks it up.
+    for (int i = 0; i < static_cast<int>(SOUND_NAME::None); ++i) {
+        const std::string path(soundPath(static_cast<SOUND_NAME>(i)));
+        if (!platform::Resources::registry().contains(path))
+            platform::Resources::add(
+                path, std::make_shared<platform::AudioClip>(path.substr(path.find('/') + 1), kClipSeconds));
+    }
+    GameObject& player = world.create("SoundManager");
+    auto& sounds = player.addComponent<SoundManager>();
+    // The player's stored sound switch.
+    sounds.isSFXOn = sounds.isBGMusicOn = GameConstants::GetSound() != 0;
+    player.addComponent<SimpleSoundLogic>();
+    return player;
+}
+
 KickScene buildKickScene(World& world) {
     KickScene s;
     s.ground = &buildGround(world);
     s.turnReset = &buildTurnReset(world);
+    s.sounds = &buildSoundPlayer(world);
     s.goal = buildGoal(world);
     s.ball = buildBall(world, s.goal);
     s.camera = buildMainCamera(world);
     s.wall = buildWall(world, s.goal);
     s.hurdles = buildHurdles(world, s.goal, s.ball);
+    s.secondBall = buildSecondBall(world, s.goal, s.camera);
     return s;
 }
 

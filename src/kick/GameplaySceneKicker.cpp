@@ -11,7 +11,9 @@
 #include "platform/animator.h"
 #include "platform/animator_controller.h"
 #include "platform/camera.h"
+#include "platform/figure.h"
 #include "platform/gameobject.h"
+#include "platform/material.h"
 #include "platform/physics.h"
 #include "platform/renderer.h"
 #include "platform/resources.h"
@@ -103,14 +105,35 @@ KickerPieces buildKicker(World& world, const BallPieces& ball) {
     auto& trunk = k.body->addComponent<platform::CapsuleCollider>();
     trunk.setRadius(kKickerBodyRadius);
     trunk.setHeight(kKickerBodyHeight);
-    k.body->addComponent<platform::Renderer>().setShape(
-        platform::MeshKind::Capsule, {2.0f * kKickerBodyRadius, kKickerBodyHeight, 2.0f * kKickerBodyRadius},
-        kKickerShirt);
+    auto& shirt = k.body->addComponent<platform::Renderer>();
+    shirt.setShape(platform::MeshKind::Capsule,
+                   {2.0f * kKickerBodyRadius, kKickerBodyHeight, 2.0f * kKickerBodyRadius}, kKickerShirt);
+    // The game dresses these materials with the selected kit's and face's pictures.
+    shirt.setSharedMaterial(std::make_shared<platform::Material>("KickerKit"));
 
     k.head = &bodyPart(world, "Head", kicker, {0.0f, kKickerBodyHeight + kKickerHeadRadius, 0.0f});
     k.head->addComponent<platform::SphereCollider>().setRadius(kKickerHeadRadius);
-    k.head->addComponent<platform::Renderer>().setShape(platform::MeshKind::Sphere,
-                                                        glm::vec3(2.0f * kKickerHeadRadius), kKickerSkin);
+    auto& face = k.head->addComponent<platform::Renderer>();
+    face.setShape(platform::MeshKind::Sphere, glm::vec3(2.0f * kKickerHeadRadius), kKickerSkin);
+    face.setSharedMaterial(std::make_shared<platform::Material>("KickerFace"));
+
+    // Drawn as a player in the kit and face the game dresses the body and head with.
+    auto& figure = kicker.addComponent<platform::FigureRenderer>();
+    figure.setHeight(kKickerBodyHeight + 2.0f * kKickerHeadRadius + 0.06f);
+    figure.kit.shirt = kKickerShirt;
+    figure.kit.socks = kKickerShirt;
+    figure.face.skin = kKickerSkin;
+    figure.kitFrom = k.body->getComponent<platform::Renderer>();
+    figure.faceFrom = k.head->getComponent<platform::Renderer>();
+    // The run-up ends with the standing foot beside the ball.
+    figure.approach = {-kKickSpotX - 0.3f, 0.0f, -kKickSpotZ - 0.15f};
+    using platform::Motion;
+    figure.motions = {{"Idle", Motion::Stand},
+                      {"RunUp", Motion::RunUp},
+                      {"Shot", Motion::Kick},
+                      {"AfterShot", Motion::FollowThrough},
+                      {"Celebration", Motion::Celebrate},
+                      {"Lose", Motion::Dejected}};
 
     k.script = &kicker.addComponent<PlayerScript>();
     k.attributes = &kicker.addComponent<PlayerAttributeController>();

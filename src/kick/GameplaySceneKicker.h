@@ -20,9 +20,10 @@ class SmoothLookAt;
 
 namespace kickscene {
 
-// Where the kicker stands, in the ball's frame (x sideways, z towards the goal): left of and behind it.
-inline constexpr float kKickSpotX = -0.7f;
-inline constexpr float kKickSpotZ = -0.8f;
+// Where the kicker stands, in the ball's frame (x sideways, z towards the goal): left of and behind it,
+// far enough aside that the camera behind the ball sees past him into the goal.
+inline constexpr float kKickSpotX = -1.2f;
+inline constexpr float kKickSpotZ = -1.0f;
 // A person-sized body: a capsule trunk and legs, a head on top.
 inline constexpr float kKickerBodyRadius = 0.22f;
 inline constexpr float kKickerBodyHeight = 1.5f;

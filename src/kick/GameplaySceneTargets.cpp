@@ -25,6 +25,7 @@
 #include "levelplay/CoinsScript.h"
 #include "levelplay/GamePlayManager.h"
 #include "platform/animator.h"
+#include "platform/figure.h"
 #include "platform/gameobject.h"
 #include "platform/math.h"
 #include "platform/particles.h"
@@ -73,6 +74,30 @@ platform::SphereCollider& sphere(GameObject& o, float radius, bool trigger) {
     return c;
 }
 
+// Drawn as a person in the body's kit (or, for the yellow training dummies, a faceless mannequin), posed by
+// whichever animator moves it.
+platform::FigureRenderer& dressFigure(GameObject& root, GameObject& body, GameObject& head,
+                                      const platform::Color& color) {
+    auto& figure = root.addComponent<platform::FigureRenderer>();
+    figure.setHeight(kPersonHeight);
+    figure.kit.shirt = figure.kit.socks = color;
+    figure.kitFrom = body.getComponent<platform::Renderer>();
+    figure.faceFrom = head.getComponent<platform::Renderer>();
+    if (color == kDummyYellow) {
+        figure.kit.shorts = figure.kit.boots = color;
+        figure.face.skin = color;
+        figure.face.hair = platform::colors::clear;
+    } else {
+        figure.kit.number = 4;
+    }
+    using platform::Motion;
+    figure.motions = {{"Idle", Motion::Stand},      {"Run", Motion::Run},         {"Defend", Motion::Ready},
+                      {"Jump", Motion::Jump},       {"SimpleJump", Motion::Jump}, {"Shoot", Motion::Kick},
+                      {"Slide", Motion::Catch},     {"Header", Motion::Jump},     {"Volley", Motion::Kick},
+                      {"BicycleKick", Motion::Jump}};
+    return figure;
+}
+
 // A standing figure: a person-sized capsule, a body and a head to aim.
 struct Figure {
     GameObject* root = nullptr;
@@ -92,6 +117,7 @@ Figure figure(World& world, const std::string& name, platform::Transform* parent
     look(body, MeshKind::Capsule, {2.0f * kPersonRadius, kPersonHeight - 0.25f, 2.0f * kPersonRadius}, color);
     f.head = &child(world, "Head", *f.root, {0.0f, kPersonHeight - 0.12f, 0.0f});
     look(*f.head, MeshKind::Sphere, glm::vec3(0.24f), {0.9f, 0.75f, 0.6f, 1.0f});
+    dressFigure(*f.root, body, *f.head, color);
     return f;
 }
 

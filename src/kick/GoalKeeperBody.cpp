@@ -5,6 +5,7 @@
 
 #include "platform/animator.h"
 #include "platform/clone.h"
+#include "platform/figure.h"
 #include "platform/gameobject.h"
 #include "platform/math.h"
 #include "platform/renderer.h"
@@ -173,6 +174,11 @@ KeeperPoseInput GoalKeeperBody::currentInput() const {
 
 void GoalKeeperBody::wearLook(platform::Transform& look) {
     _look = &look;
+    // The look's hands are drawn where the gloves are.
+    if (auto* figure = look.gameObject().getComponent<platform::FigureRenderer>()) {
+        figure->leftHandGoal = _leftHand;
+        figure->rightHandGoal = _rightHand;
+    }
     if (platform::Transform* body = _body.get())
         if (auto* shape = body->gameObject().getComponent<platform::Renderer>()) shape->setEnabled(false);
     apply();

@@ -130,17 +130,22 @@ LevelEndPopUps buildLevelEndPopUps(World& world, MenuManager& hub) {
         &ui::makeText(summary, "LevelText", at(0.5f, 1, -80, -100, 200, 80), "Level", 56),
         &ui::makeText(summary, "LevelNumberText", at(0.5f, 1, 80, -100, 140, 80), "", 56),
         &ui::makeText(summary, "BonusLevelText", at(0.5f, 1, 0, -100, 400, 80), "Bonus Level", 56, false)};
-    for (int i = 0; i < 3; ++i)
+    // Each star stands over its empty place, so the stars not earned show as empty ones.
+    for (int i = 0; i < 3; ++i) {
+        const ui::Place place = at(0.5f, 0.5f, -220.0f + 220.0f * i, 450, 180, 180);
+        ui::makeIcon(summary, "StarSlot" + std::to_string(i + 1), "StarEmpty", place);
         menu.StarsImage[static_cast<std::size_t>(i)] =
-            &ui::makeImage(summary, "Star" + std::to_string(i + 1),
-                           at(0.5f, 0.5f, -220.0f + 220.0f * i, 450, 180, 180), kGold, false)
-                 .gameObject();
+            &ui::makeIcon(summary, "Star" + std::to_string(i + 1), "Star", place, kGold, false).gameObject();
+    }
+    ui::makeText(summary, "CoinsEarnedCaption", at(0.5f, 0.5f, 0, 280, 500, 50), "Coins earned", 36);
     menu.CoinsText = &ui::makeText(summary, "CoinsEarnedText", at(0.5f, 0.5f, 60, 200, 300, 90), "0", 64);
     menu.CoinImage =
-        &ui::makeImage(summary, "CoinImage", at(0.5f, 0.5f, -120, 200, 90, 90), kGold).gameObject();
+        &ui::makeIcon(summary, "CoinImage", "Coin", at(0.5f, 0.5f, -120, 200, 90, 90), kGold).gameObject();
     menu.coinBar = &ui::makeElement(summary, "CoinBar", at(0, 1, 200, -260, 300, 80));
+    ui::makeIcon(*menu.coinBar, "CoinBarIcon", "Coin", at(0, 0.5f, -10, 0, 64, 64));
     menu.CoinsTxt = &ui::makeText(*menu.coinBar, "CoinsTxt", ui::Place::fill(), "0", 48);
     GameObject& header = ui::makeElement(summary, "LevelCompleteHeaderBar", at(1, 1, -200, -260, 300, 80));
+    ui::makeIcon(header, "HeaderCoinsIcon", "Coin", at(0, 0.5f, -10, 0, 64, 64));
     header.addComponent<LevelCompleteHeaderBar>().Coins =
         &ui::makeText(header, "HeaderCoins", ui::Place::fill(), "0", 48);
 
@@ -148,6 +153,8 @@ LevelEndPopUps buildLevelEndPopUps(World& world, MenuManager& hub) {
     menu.RewardProgressPanel = &track;
     menu.RewardProgressImage = &ui::makeBar(track, "RewardProgressImage", ui::Place::fill(), kBarColor);
     menu.RewardItemImage = &ui::makeBar(track, "RewardItemImage", at(1, 0.5f, 80, 0, 120, 120), kGold);
+    menu.RewardItemImage->setSprite(std::make_shared<ui::Sprite>("Gift"));
+    ui::makeText(track, "RewardProgressCaption", at(0.5f, 1, 0, 30, 600, 50), "Reward progress", 32);
     menu.RewardProgressText = &ui::makeText(track, "RewardProgressText", ui::Place::fill(), "0%", 40);
 
     GameObject& buttons = ui::makeElement(summary, "LevelCompleteButtons", at(0.5f, 0, 0, 300, 1000, 400));

@@ -428,3 +428,7 @@ void GamePlayManager::MissionDetailsSetter() {
 void GamePlayManager::RewardShot2DetailsSetter() {
     // The reward-kick designs come with the reward-kick play.
 }
+
+void GamePlayManager::RewardShotDetailsSetter() {
+    // The first reward-kick mode's design comes with the reward-kick play.
+}

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/GameConstants.h"
 #include "data/SessionSingletons.h"
 #include "kick/Area.h"
 #include "platform/component.h"
@@ -77,8 +78,14 @@ class GamePlayManager : public platform::Component {
     static platform::Event<const LevelResultInfo&>& LevelResultDecided() {
         return sessionPart<SessionState>().LevelResultDecided;
     }
+    // The last step of an in-place advance, with the game mode of the level set up: each mode controller
+    // runs its scene-start steps once for its own mode and takes its shot handler away for any other.
+    static platform::Event<GameMode>& InPlaceModeStart() {
+        return sessionPart<SessionState>().InPlaceModeStart;
+    }
     // Fresh with every game session.
     struct SessionState {
+        platform::Event<GameMode> InPlaceModeStart;
         platform::Event<const LevelStartInfo&> LevelStarted;
         platform::Event<const ShotScoreInfo&> ShotScored;
         platform::Event<LevelEndReason> LevelEndReached;
@@ -201,6 +208,7 @@ class GamePlayManager : public platform::Component {
     // Mission and reward-kick designs.
     void MissionDetailsSetter();
     void RewardShot2DetailsSetter();
+    void RewardShotDetailsSetter();
 
     // ---- Scene dressing and fireball
     // ------------------------------------------------------------------------

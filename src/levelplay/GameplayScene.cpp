@@ -6,6 +6,7 @@
 #include "levelplay/HudManager.h"
 #include "levelplay/HudScene.h"
 #include "levelplay/LevelPlayScene.h"
+#include "menus/MenusScene.h"
 #include "platform/engine.h"
 #include "platform/scene.h"
 #include "platform/ui/button.h"
@@ -15,7 +16,8 @@ GameplayScene buildGameplayScene(platform::Engine& engine) {
     platform::World& world = engine.world();
     GameplayScene s;
     buildServices(engine);  // the splash builds it in a full start
-    levelplayscene::ensureMenuHub(world);
+    // Made before the controller, so the controller finds it awake.
+    menusscene::ensureMenuHub(world);
     s.kick = kickscene::buildKickScene(world);
     s.keeper = kickscene::buildGoalKeeper(world, s.kick);
     s.cameras = kickscene::buildCameraRig(world, s.kick.camera, s.kick.ball);

@@ -6,11 +6,13 @@
 #include "data/CupKeys.h"
 #include "data/GameConstants.h"
 #include "data/GenericVariables.h"
+#include "data/Screens.h"
 #include "data/TextForms.h"
 #include "kick/ExtraBallScoreMultiScript.h"
 #include "kick/Shoot.h"
 #include "levelplay/GamePlayManager.h"
 #include "levelplay/HudManagerMultiplayer.h"
+#include "menus/MenuManager.h"
 #include "menus/TutorialManager.h"
 #include "modes/cups/TournamentHandler.h"
 #include "modes/cups/WorldCupManager.h"
@@ -663,4 +665,18 @@ void HudManager::InterectableOnOffOnscreenButtons(bool value) {
         if (*object)
             if (auto* button = (*object)->getComponent<platform::ui::Button>())
                 button->setInteractable(value);
+}
+
+void HudManager::OnClickCustomizeButton() {
+    InterectableOnOffOnscreenButtons(false);
+    MenuManager::ChangeTimeScale(0.0f);
+    if (MenuManager* hub = MenuManager::Instance()) {
+        hub->setSettingsButton(false);
+        if (hub->MainPanels.size() > screens::Customisation && hub->MainPanels[screens::Customisation])
+            hub->MainPanels[screens::Customisation]->setActive(true);
+    }
+    if (GameConstants::GetNewNotification_CustomizationButton_InGamePlay() == 1) {
+        GameConstants::SetNewNotification_CustomizationButton_InGamePlay(0);
+        if (CustomizeButton_Notificaiton) CustomizeButton_Notificaiton->setActive(false);
+    }
 }

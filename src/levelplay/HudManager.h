@@ -207,6 +207,9 @@ class HudManager : public platform::Component {
     void EnableDisableSkipLevelButton(bool active);
     platform::Routine DelayEnableDisableSkipLevelButton(bool active);
 
+    // Opens the customisation screen over play.
+    void OnClickCustomizeButton();
+
     // Makes the on-screen buttons clickable or not; the fireball button is left alone.
     void InterectableOnOffOnscreenButtons(bool value);
 };

@@ -1,5 +1,7 @@
 #include "levelplay/HudScene.h"
 
+#include "devtools/DevTools.h"
+
 #include <memory>
 #include <string>
 
@@ -10,6 +12,7 @@
 #include "platform/ui/builder.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/world.h"
 
@@ -31,6 +34,14 @@ ui::Place at(float ax, float ay, float x, float y, float w, float h) {
 
 HudManager::Label label(ui::Text& text) {
     return HudManager::Label(text);
+}
+
+// A number panel's icon at its left and its caption over it.
+void captioned(GameObject& panel, const std::string& name, const std::string& sprite,
+               const std::string& caption) {
+    ui::makeIcon(panel, name + "Icon", sprite, at(0.0f, 0.5f, 38, -8, 56, 56));
+    ui::Text& text = ui::makeText(panel, name + "Caption", at(0.5f, 1.0f, 0, -14, 200, 30), caption, 24);
+    text.setColor({1.0f, 1.0f, 1.0f, 0.85f});
 }
 
 // A row of hidden markers named "<name>1" to "<name>n", spaced along x.
@@ -63,6 +74,7 @@ void buildTopBar(HudManager& hud, GameObject& screen) {
         ui::makePanelWithText(screen, "ScorePanel", "CurrentScore", at(0.5f, 1.0f, 0, -90, 300, 110), "0");
     hud.ScorePanel = &score.panel;
     hud.CurrentScore = label(score.text);
+    captioned(score.panel, "Score", "Ball", "Score");
 
     GameObject& targets = ui::makePanel(screen, "TargetScoringPanel", at(0.5f, 1.0f, 0, -210, 920, 110));
     hud.TargetScoringPanel = &targets;
@@ -74,12 +86,14 @@ void buildTopBar(HudManager& hud, GameObject& screen) {
             &ui::makeBar(targets, "ProgressSlider" + n, at(0.5f, 0.5f, bandX[i], 0, 290, 30), kBarColor);
         hud.TargetScoreText[static_cast<std::size_t>(i)] = label(ui::makeText(
             targets, "TargetScoreText" + n, at(0.5f, 0.5f, bandX[i] + 140, -40, 120, 40), "0", 30));
+        // The star a target earns, empty until the score reaches it.
+        ui::makeIcon(targets, "TargetStar" + n, "StarEmpty", at(0.5f, 0.5f, bandX[i] + 140, 40, 60, 60));
     }
     GameObject& stars = ui::makePanel(targets, "StarsPanel", at(0.5f, 0.5f, 0, 40, 920, 60));
     hud.StarsPanel = &stars;
     for (int i = 0; i < 3; ++i) {
-        ui::Image& star = ui::makeImage(stars, "Star" + std::to_string(i + 1),
-                                        at(0.5f, 0.5f, bandX[i] + 140, 0, 60, 60), kGold, false);
+        ui::Image& star = ui::makeIcon(stars, "Star" + std::to_string(i + 1), "Star",
+                                       at(0.5f, 0.5f, bandX[i] + 140, 0, 60, 60), kGold, false);
         hud.StarImageArray.emplace_back(&star.gameObject());
     }
 
@@ -87,6 +101,7 @@ void buildTopBar(HudManager& hud, GameObject& screen) {
         ui::makePanelWithText(screen, "KickPanel", "KickRemaining", at(1.0f, 1.0f, -130, -90, 200, 110), "0");
     hud.KickPanel = &kicks.panel;
     hud.KickRemaining = label(kicks.text);
+    captioned(kicks.panel, "Kicks", "Ball", "Kicks");
     auto& clips = kicks.panel.addComponent<platform::LegacyAnimation>();
     clips.setPlayAutomatically(false);
     clips.addClip(std::make_shared<platform::AnimationClip>("KickRemainingUIpanel", 0.5f));
@@ -96,6 +111,7 @@ void buildTopBar(HudManager& hud, GameObject& screen) {
                                        "0", false);
     hud.TimerPanel = &timer.panel;
     hud.TimerText = label(timer.text);
+    captioned(timer.panel, "Timer", "Clock", "Time");
 
     GameObject& badge = ui::makeElement(screen, "levelNumber", at(0.0f, 1.0f, 140, -90, 240, 80), false);
     hud.levelNumber = &badge;
@@ -106,6 +122,8 @@ void buildTopBar(HudManager& hud, GameObject& screen) {
     GameObject& keys = ui::makePanel(screen, "KeysPanel", at(0.0f, 1.0f, 150, -190, 260, 70), false);
     hud.KeysPanel = &keys;
     hud.KeysCollectedArray = markers(keys, "KeyCollected", kHudRewardKeys, 0, kGold);
+    for (auto& key : hud.KeysCollectedArray)
+        if (key) key->getComponent<ui::Image>()->setSprite(std::make_shared<ui::Sprite>("Key"));
 
     hud.MultiplierText = label(ui::makeText(screen, "MultiplierText", at(0.5f, 1.0f, 0, -300, 300, 60), ""));
     hud.LevelCompleteText =
@@ -191,6 +209,8 @@ GameObject& buttonWithDot(GameObject& screen, const char* name, const char* text
 void buildButtons(HudManager& hud, GameObject& screen) {
     auto fire = ui::makeButton(screen, "FireballObject", at(1.0f, 0.0f, -130, 300, 160, 160), "Fire");
     hud.FireballObject = &fire.object;
+    fire.label.gameObject().getComponent<ui::RectTransform>()->setAnchoredPosition({0.0f, -45.0f});
+    ui::makeIcon(fire.object, "FireballIcon", "Fireball", at(0.5f, 0.5f, 0, 15, 80, 80));
     hud.FireBallsText =
         label(ui::makeText(fire.object, "FireBallsText", at(1.0f, 1.0f, -20, -20, 60, 60), "0", 30));
     hud.Fireball_AdButton =
@@ -213,10 +233,14 @@ void buildButtons(HudManager& hud, GameObject& screen) {
         &ui::makeButton(screen, "InAppsButton", at(1.0f, 0.5f, -110, 200, 180, 100), "Shop").object;
     hud.ItemBuyButton =
         &ui::makeButton(screen, "ItemBuyButton", at(1.0f, 0.5f, -110, 60, 180, 100), "Get", false).object;
-    hud.WinLevelButton =
-        &ui::makeButton(screen, "WinLevelButton", at(0.0f, 1.0f, 110, -300, 180, 90), "Win", false).object;
-    hud.LoseLevelButton =
-        &ui::makeButton(screen, "LoseLevelButton", at(0.0f, 1.0f, 110, -400, 180, 90), "Lose", false).object;
+    if constexpr (kDevToolsBuild) {
+        hud.WinLevelButton =
+            &ui::makeButton(screen, "WinLevelButton", at(0.0f, 1.0f, 110, -300, 180, 90), "Win", false)
+                 .object;
+        hud.LoseLevelButton =
+            &ui::makeButton(screen, "LoseLevelButton", at(0.0f, 1.0f, 110, -400, 180, 90), "Lose", false)
+                 .object;
+    }
 }
 
 void buildOverlays(HudManager& hud, GameObject& screen) {
@@ -237,7 +261,8 @@ void buildOverlays(HudManager& hud, GameObject& screen) {
     // The start countdown over its backdrop.
     hud.fadeBlack = &ui::makeImage(screen, "fadeBlack", ui::Place::fill(), kDim, false);
     hud.animatedClock =
-        &ui::makeImage(screen, "animatedClock", at(0.5f, 0.5f, 0, 250, 150, 150), kGold, false).gameObject();
+        &ui::makeIcon(screen, "animatedClock", "Clock", at(0.5f, 0.5f, 0, 250, 150, 150), kGold, false)
+             .gameObject();
     ui::Text& countDown =
         ui::makeText(screen, "countDownTimeText", at(0.5f, 0.5f, 0, 0, 600, 300), "5", 200, false);
     countDown.gameObject().addComponent<platform::LegacyAnimation>().setPlayAutomatically(false);

@@ -9,10 +9,11 @@
 #include "kick/GameplaySceneKick.h"
 #include "kick/GameplaySceneKicker.h"
 #include "kick/PlayerAttributeController.h"
-#include "levelend/LevelEndScene.h"
 #include "levelplay/GamePlayManager.h"
+#include "menus/CustomizationScript.h"
 #include "menus/MenuManager.h"
 #include "platform/animator.h"
+#include "platform/figure.h"
 #include "platform/gameobject.h"
 #include "platform/material.h"
 #include "platform/objects.h"
@@ -33,6 +34,9 @@ using platform::World;
 
 constexpr platform::Color kGrassColor{0.2f, 0.52f, 0.18f, 1.0f};
 constexpr platform::Color kFrostColor{0.62f, 0.74f, 0.64f, 1.0f};
+// Kits 39 to 47 are the gift-box kits, so the catalogue holds at least 48.
+constexpr int kCatalogueKits = 48;
+constexpr int kCatalogueFaces = 10;
 
 GameObject& effect(World& world, const std::string& name, GameObject* parent) {
     GameObject& o = world.create(name, parent ? &parent->transform() : nullptr);
@@ -46,13 +50,29 @@ GameObject& keeper(World& world, const std::string& name, float height) {
     auto& looks = root.addComponent<PlayerAttributeController>();
     GameObject& skin = world.create("Skin", &root.transform());
     skin.transform().setLocalPosition({0.0f, height - 0.15f, 0.0f});
-    skin.addComponent<platform::Renderer>().setShape(platform::MeshKind::Sphere, glm::vec3(0.3f));
+    auto& face = skin.addComponent<platform::Renderer>();
+    face.setShape(platform::MeshKind::Sphere, glm::vec3(0.3f));
+    face.setSharedMaterial(std::make_shared<platform::Material>(name + "Skin"));
     GameObject& body = world.create("Body", &root.transform());
     body.transform().setLocalPosition({0.0f, (height - 0.3f) * 0.5f, 0.0f});
-    body.addComponent<platform::Renderer>().setShape(platform::MeshKind::Capsule, {0.5f, height - 0.3f, 0.5f},
-                                                     {0.1f, 0.7f, 0.2f, 1.0f});
+    auto& outfit = body.addComponent<platform::Renderer>();
+    outfit.setShape(platform::MeshKind::Capsule, {0.5f, height - 0.3f, 0.5f}, {0.1f, 0.7f, 0.2f, 1.0f});
+    outfit.setSharedMaterial(std::make_shared<platform::Material>(name + "Body"));
     looks.UIPlayerSkin = &skin;
     looks.UIPlayerBody = &body;
+    // Drawn as a keeper in gloves, in the outfit the game dresses the body and face with, posed by the
+    // keeper's animator once the look is worn.
+    auto& figure = root.addComponent<platform::FigureRenderer>();
+    figure.setHeight(height);
+    figure.kit.shirt = figure.kit.socks = {0.1f, 0.7f, 0.2f, 1.0f};
+    figure.kit.shorts = {0.08f, 0.08f, 0.1f, 1.0f};
+    figure.kit.gloves = true;
+    figure.kitFrom = body.getComponent<platform::Renderer>();
+    figure.faceFrom = skin.getComponent<platform::Renderer>();
+    using platform::Motion;
+    figure.motions = {{"idle", Motion::Ready},         {"move left", Motion::Shuffle},
+                      {"move right", Motion::Shuffle}, {"save", Motion::Dive},
+                      {"save center", Motion::Catch},  {"Lose", Motion::Dejected}};
     world.dontDestroyOnLoad(root);
     return root;
 }
@@ -83,23 +103,27 @@ std::shared_ptr<platform::AnimatorController> netController() {
     return c;
 }
 
+// Pictures for the catalogue's kits and faces where no catalogue has brought its own: each named by its item
+// number, from which the window draws the kit's colours and pattern and the face's skin and hair.
+void stockCataloguePictures() {
+    CustomizationScript* catalogue = CustomizationScript::instance();
+    if (!catalogue) return;
+    auto fill = [](std::vector<CustomisationItem>& items, int count, const std::string& prefix) {
+        if (!items.empty()) return;
+        for (int i = 0; i < count; ++i)
+            items.push_back({texture(prefix + std::to_string(i))});
+    };
+    fill(catalogue->Bodys, kCatalogueKits, "Kit");
+    fill(catalogue->Skins, kCatalogueFaces, "Face");
+    fill(catalogue->FemaleSkin, kCatalogueFaces, "FemaleFace");
+}
+
 }  // namespace
 
 void addCharacterTemplates(World& world, MenuManager& hub) {
     hub.Players_CharacterArray = {&kickerModel(world), &kickerModel(world)};
     hub.GK_CharacterArray = {&keeper(world, "GoalKeeperMale", 1.9f),
                              &keeper(world, "GoalKeeperFemale", 1.8f)};
-}
-
-MenuManager& ensureMenuHub(World& world) {
-    if (MenuManager* hub = MenuManager::Instance()) return *hub;
-    if (MenuManager* hub = platform::findObjectOfType<MenuManager>(true)) return *hub;
-    GameObject& object = world.create("MenuManager");
-    auto& hub = object.addComponent<MenuManager>();
-    world.dontDestroyOnLoad(object);
-    addCharacterTemplates(world, hub);
-    levelendscene::buildLevelEndPopUps(world, hub);
-    return hub;
 }
 
 GamePlayManager& buildLevelPlay(World& world, const kickscene::KickScene& kick,
@@ -184,6 +208,7 @@ GamePlayManager& buildLevelPlay(World& world, const kickscene::KickScene& kick,
         gpm.GKFemaleSkin.push_back(texture("GKFemaleSkin" + std::to_string(i)));
     }
     gpm.LevelDetailShowInGameplay = {"Score in the corners for more points"};
+    stockCataloguePictures();
     return gpm;
 }
 

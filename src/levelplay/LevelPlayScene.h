@@ -25,10 +25,6 @@ inline constexpr int kFootballs = 53;
 // the controller's copies are shown.
 void addCharacterTemplates(platform::World& world, MenuManager& hub);
 
-// The menus scene builds the hub with the character templates; a gameplay scene loaded without it first (the
-// runner, tests) gets a kept hub of its own. Made before the controller, so the controller finds it awake.
-MenuManager& ensureMenuHub(platform::World& world);
-
 // The scene's kicker serves as the model of the character selected when the scene is built.
 GamePlayManager& buildLevelPlay(platform::World& world, const kickscene::KickScene& kick,
                                 const kickscene::KickerPieces& kicker, platform::GameObject* canvas);

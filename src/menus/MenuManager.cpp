@@ -1,3 +1,4 @@
+// The hub's panels, pop-ups, counters, timers, time scale and pause, and the menus it opens for others.
 #include "menus/MenuManager.h"
 
 #include <string>
@@ -5,30 +6,31 @@
 #include "data/GameConstants.h"
 #include "data/GenericVariables.h"
 #include "data/Screens.h"
-#include "kick/PlayerScript.h"
-#include "levelend/LevelEndCelebrationManager.h"
+#include "kick/CameraRef.h"
+#include "levelend/LevelEndScreens.h"
 #include "levelplay/GamePlayManager.h"
+#include "menus/ButtonFiller.h"
+#include "menus/CustomizationScript.h"
+#include "menus/HubSteps.h"
+#include "platform/camera.h"
 #include "platform/log.h"
 #include "platform/objects.h"
 #include "platform/time.h"
 #include "platform/time_scale.h"
-#include "services/AnalyticsCallingManager.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
 
 using platform::Log;
+using namespace hubsteps;
 
 namespace {
 
-void setShown(const platform::Ref<platform::GameObject>& object, bool shown) {
-    if (object) object->setActive(shown);
+void write(const platform::Ref<platform::ui::Text>& text, const std::string& value) {
+    if (text) text->setText(value);
 }
 
-void setShownAt(const std::vector<platform::Ref<platform::GameObject>>& list, std::size_t index, bool shown) {
-    if (index < list.size()) setShown(list[index], shown);
-}
-
-void reloadKickerShot() {
-    if (GamePlayManager* level = GamePlayManager::instance(); level && level->Player)
-        if (auto* kicker = level->Player->getComponent<PlayerScript>()) kicker->ReloadShootAnim();
+void showText(const platform::Ref<platform::ui::Text>& text, bool shown) {
+    if (text) text->gameObject().setActive(shown);
 }
 
 }  // namespace
@@ -38,20 +40,7 @@ void MenuManager::awake() {
     platform::dontDestroyOnLoad(gameObject());
 }
 
-void MenuManager::UpdateCoins(int amount) {
-    coinText = std::to_string(amount);
-}
-void MenuManager::UpdateDiamonds(int amount) {
-    diamondText = std::to_string(amount);
-}
-void MenuManager::UpdateEnergy(int amount) {
-    energyText = std::to_string(amount);
-}
-void MenuManager::UpdateFire(int amount) {
-    fireText = std::to_string(amount);
-}
-
-// ---- Panels and pop-ups ---------------------------------------------------------------------------------
+// ---- Panels, headers and buttons ------------------------------------------------------------------------
 
 void MenuManager::setPanels() {
     for (auto& panel : MainPanels)
@@ -64,9 +53,43 @@ void MenuManager::setMain(bool active) {
     setShown(mainBack, active);
 }
 
+void MenuManager::setLevelMenu(bool active) {
+    setShownAt(headers, 1, active);
+    setShown(mainBack, active);
+    setShownAt(MainPanels, screens::LevelMenu, active);
+}
+
+void MenuManager::setShopPanel(bool active) {
+    setShownAt(MainPanels, screens::Shop, active);
+}
+
+void MenuManager::ShopBackPressed() {
+    if (MenuManager* hub = Instance()) hub->setShopPanel(false);
+}
+
+void MenuManager::setFireAddPanel(bool active) {
+    setShown(FireAddPanel, active);
+}
+void MenuManager::setEnergyBar(bool active) {
+    setShown(EnergyBarPanel, active);
+}
 void MenuManager::setSettingsButton(bool active) {
     setShown(settingsButton, active);
 }
+void MenuManager::setPrivacyPolicyButton(bool active) {
+    setShown(privacyPolicyButton, active);
+}
+
+void MenuManager::setCamera(bool active) {
+    if (cam) cam->gameObject().setActive(active);
+}
+
+void MenuManager::CameraChange() {
+    // Our canvases draw in screen space over every camera; the gameplay camera is only kept.
+    if (CameraRef* ref = CameraRef::instance()) mainCamera = ref->MainCamera;
+}
+
+// ---- Pop-ups --------------------------------------------------------------------------------------------
 
 void MenuManager::DisablePopUps() {
     for (auto& popUp : popUps)
@@ -75,7 +98,7 @@ void MenuManager::DisablePopUps() {
 
 void MenuManager::ShowPopUp(int index) {
     DisablePopUps();
-    if (index >= 0) setShownAt(popUps, static_cast<std::size_t>(index), true);
+    setShownAt(popUps, index, true);
 }
 
 platform::Routine MenuManager::disableAllAfterDelay() {
@@ -96,81 +119,238 @@ void MenuManager::CancelPendingDisableAllAndCleanupNow() {
     DisablePopUps();
 }
 
-// ---- Time scale, loading and level start ----------------------------------------------------------------
+void MenuManager::ShowTournamentsPopUp(int index) {
+    platform::GameObject* popUp = at(popUps, index);
+    setBackPressed(popUp, false);
+    if (popUp) popUp->setActive(true);
+}
+
+void MenuManager::settingBackbutton() {
+    setBackPressed(at(popUps, screens::SettingsOrPause), true);
+    DisableAll();
+}
+
+void MenuManager::penaltyPopUpBackbutton() {
+    setBackPressed(at(popUps, screens::LevelDetail), true);
+    DisableAll();
+}
+
+void MenuManager::TournamentPopUpBackbutton() {
+    setBackPressed(at(popUps, screens::TournamentPopUp), true);
+    DisableAll();
+}
+
+void MenuManager::ShowPenaltyPanel(int levelNo) {
+    if (GameConstants::getFirstStartUITutorial() == "Yes")
+        if (ButtonFiller* filler = ButtonFiller::instance()) filler->TutorialHandTurnOnOFF(false);
+    write(penaltyText, std::to_string(levelNo));
+    const auto targets = GameConstants::GetTargetScores();
+    const auto coins = GameConstants::GetTargetStars();
+    for (std::size_t i = 0; i < 3; ++i) {
+        write(TargetScores[i], std::to_string(targets[i]));
+        write(TargetScoresCoins[i], std::to_string(coins[i]));
+    }
+    setBackPressed(at(popUps, screens::LevelDetail), false);
+    setShownAt(popUps, screens::LevelDetail, true);
+    setShownAt(popUps, screens::Overlay, true);
+}
+
+void MenuManager::ShowTournamentPanelPopup(int) {
+    write(TargetCoinsTournamentText, std::to_string(GameConstants::GetTargetStars()[0]));
+    setShownAt(popUps, screens::TournamentPopUp, true);
+    setShownAt(popUps, screens::Overlay, true);
+}
+
+// ---- Counters, timers and captions ----------------------------------------------------------------------
+
+void MenuManager::UpdateCoins(int amount) {
+    write(coinText, std::to_string(amount));
+}
+void MenuManager::UpdateDiamonds(int amount) {
+    write(diamondText, std::to_string(amount));
+}
+void MenuManager::UpdateEnergy(int amount) {
+    write(energyText, std::to_string(amount));
+}
+void MenuManager::UpdateFire(int amount) {
+    write(fireText, std::to_string(amount));
+}
+
+void MenuManager::setTime(const std::string& time) {
+    write(timer, time);
+    if (FortuneWheelManager* wheel = FortuneWheelManager::Instance()) write(wheel->Timer, time);
+}
+
+void MenuManager::shakeClaimButton(bool active) {
+    if (claimButton) claimButton->gameObject().setActive(active);
+    setShown(timerPanel, false);
+    if (turnButton) turnButton->setInteractable(true);
+}
+
+void MenuManager::shake() {
+    if (claimButton) punchScale(claimButton->gameObject(), 0.2f, 1.0f);
+}
+
+void MenuManager::RewardKicksetTime(const std::string& time) {
+    write(RewardKickTimerText, time);
+}
+
+void MenuManager::RewardKickClaimButtonEnabler(bool active) {
+    setShown(RewardKickClaimButton, active);
+    setShown(RewardKickTimer, !active);
+    if (active && isShownAt(MainPanels, screens::Home)) RewardKickPopUpShow();
+}
+
+void MenuManager::RewardKickPopUpShow() {
+    GameConstants::rewardlevelstate() = GameConstants::rewardLevelState::timer;
+    setShown(RewardKick_Start_Menu, true);
+}
+
+void MenuManager::EnergyReloadSetTime(const std::string& time) {
+    write(EnergyReloadTimer, time);
+}
+
+void MenuManager::EnergyReloadTimerEnabler(bool active) {
+    showText(EnergyReloadTimer, active);
+}
+
+void MenuManager::SetLevelSuccessNumber() {
+    write(levelSuccessNumber, std::to_string(GameConstants::GetLevelNumber()));
+}
+
+void MenuManager::SetLevelFailNumber() {
+    write(levelFailNumber, std::to_string(GameConstants::GetLevelNumber()));
+}
+
+// ---- Time scale and pause -------------------------------------------------------------------------------
 
 void MenuManager::ChangeTimeScale(float time) {
     GameConstants::defaultTimeScale() = time;
     platform::TimeScale::set(time);
 }
 
-platform::Routine MenuManager::StopLoading() {
-    co_await platform::WaitForSecondsRealtime{1.0f};
-    Log::debug("Time scale " + std::to_string(platform::Time::timeScale()));
-    ChangeTimeScale(1.0f);
-    if (platform::SceneLoader::activeSceneName() == "Gameplay") reloadKickerShot();
-    co_await platform::WaitForSecondsRealtime{1.0f};
-    setShown(LoadingScreen, false);
+namespace {
+
+// A level is actually running, so the pause pop-up stops play.
+bool levelRunning(GameMode mode, const GamePlayManager* level) {
+    const bool ended = !level || level->LevelEndBool;
+    switch (mode) {
+        case GameMode::Classic:
+            if (GameConstants::GetLevelNumber() >= 4) return !ended;
+            return !GameConstants::CutsceneIsOn() && GameConstants::getStartGamePlayTutorial() != "Yes" &&
+                   !ended;
+        case GameMode::Missions:
+            return level && !level->MissionEndBool;
+        case GameMode::RewardShot2:
+            return level && !level->RewardShotEndBool;
+        case GameMode::PracticeMode:
+            return level && !level->freeStyleCompleted;
+        case GameMode::WorldCup:
+            return !ended;
+        case GameMode::Futsal:
+            return true;
+        default:
+            return false;
+    }
 }
 
-void MenuManager::Loading(bool active) {
-    setShownAt(headers, 0, true);
-    setShown(LoadingScreen, active);
-    const bool tutorialPending = GameConstants::getStartGamePlayTutorial() == "Yes";
-    if (tutorialPending && GameConstants::GetLevelNumber() <= 3 &&
-        platform::SceneLoader::activeSceneName() == screens::kMenus.name)
-        setSettingsButton(false);
-    else if (!tutorialPending)
-        setSettingsButton(true);
-    startRoutine(StopLoading());
+bool versusMode(GameMode mode) {
+    return mode == GameMode::Multiplayer1 || mode == GameMode::Multiplayer2 ||
+           mode == GameMode::QuickShootsMultiplayer;
 }
 
-void MenuManager::LoadLevel() {
-    Log::debug("Game mode is " + GameConstants::GetGameMode());
-    delayLoadLevel();
-}
+}  // namespace
 
-void MenuManager::delayLoadLevel() {
-    if (AnalyticsCallingManager* analytics = AnalyticsCallingManager::Instance())
-        analytics->AnalyticsCallingLevelStart();
-
-    GamePlayManager* level = GamePlayManager::instance();
-    if (GameConstants::UseInPlaceLevelAdvance() && platform::SceneLoader::activeSceneName() == "Gameplay" &&
-        level) {
-        Log::debug("delayLoadLevel: in-place level advance, skipping scene reload/loading screen");
-        CancelPendingDisableAllAndCleanupNow();
+void MenuManager::showSettings() {
+    const std::string& scene = platform::SceneLoader::activeSceneName();
+    const GameMode mode = GameConstants::CurrentGameMode();
+    if (scene == screens::kMenus.name) {
+        setShown(SettingsHomeButton, false);
+    } else if (scene == screens::kGameplay.name && levelRunning(mode, GamePlayManager::instance())) {
+        GenericVariables::IsFutsalModesPlaying() = false;
+        ChangeTimeScale(0.0f);
+        setPrivacyPolicyButton(false);
+        setShown(SettingsHomeButton, true);
+        kickTouchOff();
         setPanels();
-        setMain(false);
-        setShown(SettingsBackButton, true);
-        setShownAt(headers, 0, true);
-        if (GameConstants::getStartGamePlayTutorial() != "Yes") setSettingsButton(true);
-        ChangeTimeScale(1.0f);
-        if (LevelEndCelebrationManager* staging = LevelEndCelebrationManager::instance())
-            staging->DisableLevelEnd();
-        level->ResetForNewLevel();
-        reloadKickerShot();
+    } else if (versusMode(mode)) {
+        setPrivacyPolicyButton(false);
+        setShown(SettingsHomeButton, true);
+        kickTouchOff();
+    } else {
+        requestInterstitial();
         return;
     }
-    setPanels();
-    setMain(false);
-    setShown(SettingsBackButton, true);
-    Loading(true);
-    platform::SceneLoader::loadScene("Gameplay");
+    setShownAt(popUps, screens::Overlay, true);
+    setBackPressed(at(popUps, screens::SettingsOrPause), false);
+    setShownAt(popUps, screens::SettingsOrPause, true);
+    requestInterstitial();
 }
 
-void MenuManager::sceneChange() {
-    platform::SceneLoader::loadScene(screens::kMenus.name);
-}
+// ---- Menus opened for other subsystems ------------------------------------------------------------------
 
-void MenuManager::MissionHudReseter() {
-    if (GamePlayManager* level = GamePlayManager::instance()) {
-        level->ResetScore();
-        level->MissionDetailsSetter();
+void MenuManager::InstantiatePlayer(int ind) {
+    if (SelectedPlayer) platform::destroy(*SelectedPlayer);
+    if (SelectedGK) platform::destroy(*SelectedGK);
+    if (CustomizationScript* looks = CustomizationScript::instance())
+        looks->_genderStatus = ind != 0 ? PlayerGender::FemalePlayer : PlayerGender::MenPlayer;
+    GameConstants::SetSelectedPlayer(ind);
+    GameConstants::SetSelectedGK(ind);
+    if (platform::GameObject* kicker = at(Players_CharacterArray_Menus, GameConstants::GetSelectedPlayer()))
+        SelectedPlayer = &platform::instantiate(*kicker);
+    if (platform::GameObject* keeper = at(GK_CharacterArray_Menus, GameConstants::GetSelectedGK())) {
+        platform::GameObject& model = platform::instantiate(*keeper, &transform());
+        model.setActive(false);
+        SelectedGK = &model;
     }
 }
 
-void MenuManager::RewardShot2HudReseter() {
-    if (GamePlayManager* level = GamePlayManager::instance()) {
-        level->ResetScore();
-        level->RewardShot2DetailsSetter();
-    }
+void MenuManager::EnableChallengesOfferDialog(bool state) {
+    setShown(ChallengesOfferDialog, state);
+}
+void MenuManager::EnableInRangeCustomisationItemMenu(bool state) {
+    setShown(CustomisationItemBuyMenu, state);
+}
+void MenuManager::ActivatePracticeEndMenu(bool state) {
+    setShown(practiceModeEndMenu, state);
+}
+void MenuManager::ShowItemOnRewardAdMenu() {
+    setShown(ItemsOnRewardAdMenu, true);
+}
+void MenuManager::CloseItemOnRewardAdMenu() {
+    setShown(ItemsOnRewardAdMenu, false);
+}
+
+void MenuManager::EnableTrophyMenu() {
+    GameConstants::SetTrophyMenuNotification(0);
+    setShown(TrophyMenu, true);
+}
+
+void MenuManager::OnClickMultiplayerButton() {
+    if (GameConstants::getMultiplayerUnlockStatus() == "UnLocked")
+        setShown(MultiplayerModeMenu, true);
+    else
+        setShown(MultiplayerUnlockDialogueMenu, true);
+}
+
+void MenuManager::LanguageButtonClick() {
+    setShown(LanguagePanel, true);
+}
+
+void MenuManager::MissionPlayedViaMenus() {
+    GameConstants::missionPlayedVia() = GameConstants::MissionPlayedVia::menus;
+}
+
+void MenuManager::EnergyBought(int price) {
+    if (GenericVariables::RemoveDiamonds(price))
+        GenericVariables::AddEnergy(10);
+    else
+        setShown(AlertDialogueDiamonds, true);
+}
+
+void MenuManager::FireBought(int price, int amount) {
+    if (GenericVariables::RemoveDiamonds(price))
+        GenericVariables::AddFire(amount);
+    else
+        setShown(AlertDialogueDiamonds, true);
 }

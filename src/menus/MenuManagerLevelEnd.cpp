@@ -1,58 +1,53 @@
-// The hub's level-end steps: the summary of a won level, the fail panel and its restart, the practice end
-// menu, the way back to the level menu and the currency-icon flight.
+// The hub's steps at the end of a level and on entering a mode: the summary and its unlock, the end
+// panels, the retries in place, the display resets of missions and reward kicks, the practice start, the
+// tournament tree and the delayed menu openings.
 #include <algorithm>
 #include <string>
 
 #include "data/FixedTables.h"
 #include "data/GameConstants.h"
 #include "data/GenericVariables.h"
+#include "data/PopUpLevelDetailsSetter.h"
 #include "data/Screens.h"
 #include "kick/CameraManager.h"
 #include "kick/GoalKeeper.h"
 #include "kick/Shoot.h"
 #include "levelend/LevelCompleteMenu.h"
 #include "levelend/LevelEndCelebrationManager.h"
+#include "levelend/RewardShotEndMenu.h"
+#include "levelend/RewardedTimeManager.h"
 #include "levelplay/GamePlayManager.h"
 #include "levelplay/HudManager.h"
+#include "menus/CustomisationItemToBuy.h"
 #include "menus/CustomizationScript.h"
+#include "menus/HubSteps.h"
+#include "menus/LevelButtonsController.h"
+#include "menus/MainMenuScript.h"
 #include "menus/MenuManager.h"
+#include "menus/SoundManagerNew.h"
+#include "menus/UIAnimations.h"
+#include "modes/cups/MissionMenuScript.h"
+#include "modes/cups/TournamentHandler.h"
 #include "platform/gameobject.h"
 #include "platform/log.h"
 #include "platform/objects.h"
+#include "platform/prefs.h"
+#include "platform/random.h"
 #include "platform/time.h"
-#include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "services/AdConstants.h"
 #include "services/AdController.h"
 #include "services/AnalyticsCallingManager.h"
+#include "services/AnalyticsManagerSkorvo.h"
 #include "services/FirebaseDataFetcher.h"
 
 using platform::Log;
+using namespace hubsteps;
 
 namespace {
 
-// Remote switches read as off when absent.
-
-bool remoteBool(std::size_t position) {
-    const RemoteConfigVariable* v = FirebaseDataFetcher::variableAt(position);
-    return v && v->fetchVariableBoal;
-}
-
-int remoteInt(std::size_t position) {
-    const RemoteConfigVariable* v = FirebaseDataFetcher::variableAt(position);
-    return v ? v->fetchVariableInt : 0;
-}
-
-void setShown(const platform::Ref<platform::GameObject>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
 void header0(MenuManager& hub, bool shown) {
-    if (!hub.headers.empty()) setShown(hub.headers[0], shown);
-}
-
-void kickTouchOff() {
-    if (Shoot* shoot = Shoot::share()) shoot->disableTouch();
+    setShownAt(hub.headers, 0, shown);
 }
 
 bool inBonusList(int level) {
@@ -60,7 +55,34 @@ bool inBonusList(int level) {
     return std::find(list.begin(), list.end(), level) != list.end();
 }
 
+void showLabel(const platform::Ref<platform::ui::Text>& text, bool shown) {
+    if (text) text->gameObject().setActive(shown);
+}
+
+// Keys panel shown when the first collected-key image is.
+void keysPanelByFirstKey(HudManager& hud) {
+    if (!hud.KeysCollectedArray.empty() && isShown(hud.KeysCollectedArray[0])) setShown(hud.KeysPanel, true);
+}
+
+void resetKickCore() {
+    if (Shoot* shoot = Shoot::share()) shoot->reset();
+    if (CameraManager* camera = CameraManager::share()) camera->reset();
+    if (GoalKeeper* keeper = GoalKeeper::share()) keeper->reset();
+}
+
+void startEnergyReloadUnlessRunning() {
+    if (RewardedTimeManager* timers = RewardedTimeManager::instance();
+        timers && !timers->ReloadEnengyTimerInProgress)
+        timers->EnergyConsumedReloadEnergy();
+}
+
+void writeCoins(const platform::Ref<platform::ui::Text>& text, int coins) {
+    if (text) text->setText(std::to_string(coins));
+}
+
 }  // namespace
+
+// ---- The summary ----------------------------------------------------------------------------------------
 
 platform::Routine MenuManager::ActiveLevelSuccessPanel(int Coins) {
     kickTouchOff();
@@ -76,8 +98,7 @@ platform::Routine MenuManager::ActiveLevelSuccessPanel(int Coins) {
     co_await platform::WaitForSeconds{level < fastLimit && fastEnd ? 0.5f : 2.0f};
 
     ShowPopUp(screens::LevelComplete);
-    if (LevelCompleteMenu* summary = LevelCompleteMenu::Instance(); summary && summary->CoinsText)
-        summary->CoinsText->setText(std::to_string(Coins));
+    if (LevelCompleteMenu* summary = LevelCompleteMenu::Instance()) writeCoins(summary->CoinsText, Coins);
 
     if (GamePlayManager* gpm = GamePlayManager::instance()) {
         gpm->BonusLevel = remoteBool(remoteIndex::kBonusLevels) && inBonusList(level);
@@ -87,10 +108,11 @@ platform::Routine MenuManager::ActiveLevelSuccessPanel(int Coins) {
     } else {
         Log::error("MenuManager.ActiveLevelSuccessPanel: GamePlayManager.instance is null");
     }
+    EnableInAppMenuForLevelEnd();
 
     if (fastEnd && level >= 5 && level < fastLimit) {
         Log::debug("==>. ShowAdDiretcly");
-        if (AdController* ads = AdController::instance()) ads->ShowAd(AdType::INTERSTITIAL);
+        requestInterstitial();
     }
 }
 
@@ -101,6 +123,8 @@ void MenuManager::ActiveLevelFailPanel() {
     ShowPopUp(screens::LevelFail);
     kickTouchOff();
 }
+
+// ---- The fail panel's retry -----------------------------------------------------------------------------
 
 void MenuManager::LevelFailedRestartGame() {
     if (AdController* ads = AdController::instance()) ads->ShowBannerAd(BannerAdTypes::BANNER);
@@ -118,14 +142,20 @@ void MenuManager::LevelFailedRestartGame() {
 
         const int level = GameConstants::GetLevelNumber();
         const int type = GameConstants::Mode();
-        if (hud && level >= 3 && GameConstants::CurrentGameMode() != GameMode::PracticeMode) {
-            setShown(hud->CustomizeButton, true);
-            setShown(hud->InAppsButton, true);
-            const bool challenges = level % 2 == 1 && GameConstants::GetTotalMissionsCompleted() < 10;
-            setShown(hud->MultiplayerButton, !challenges);
-            setShown(hud->ChallengesButton, challenges);
+        if (level >= 3 && GameConstants::CurrentGameMode() != GameMode::PracticeMode) {
+            if (hud) {
+                setShown(hud->CustomizeButton, true);
+                setShown(hud->InAppsButton, true);
+            }
+            if (CustomisationItemToBuy* quickBuy = CustomisationItemToBuy::Instance())
+                quickBuy->EnableQuickBuyItemButton();
+            if (hud) {
+                const bool challenges = level % 2 == 1 && GameConstants::GetTotalMissionsCompleted() < 10;
+                setShown(hud->MultiplayerButton, !challenges);
+                setShown(hud->ChallengesButton, challenges);
+            }
         }
-        const bool bonus = type == 44;
+        const bool bonus = type == GameConstants::kBonusLevelType;
         if (bonus) {
             GameConstants::SetLevelNumber(0);
             LoadLevel();
@@ -134,21 +164,29 @@ void MenuManager::LevelFailedRestartGame() {
             gpm->LevelDetailsSetter();
             gpm->ResetScore();
         }
-        if (hud) {
-            if (type == 8) hud->EnableLevelDetailOnscreenTexts();
-            if (type != 10) {
-                hud->updateScore();
-                hud->StarsHudDisplayReset();
-                setShown(hud->TargetScoringPanel, true);
-                hud->UpdateKickRemaining("Increment");
+        if (hud && type == GameConstants::kOnScreenTextLevelType) hud->EnableLevelDetailOnscreenTexts();
+        if (type == GameConstants::kTournamentLevelType) {
+            if (TournamentHandler* tournament = TournamentHandler::instance()) {
+                tournament->OnTournamentStart();
+                tournament->DrawHappened();
             }
+            if (hud) {
+                keysPanelByFirstKey(*hud);
+                hud->TournamentHudEnabler();
+            }
+        } else if (hud) {
+            hud->updateScore();
+            hud->StarsHudDisplayReset();
+            setShown(hud->TargetScoringPanel, true);
+            keysPanelByFirstKey(*hud);
+            hud->UpdateKickRemaining("Increment");
+        }
+        if (hud) {
             hud->FireButtonEnableDisableInGamePlay();
-            if (hud->DistanceText) hud->DistanceText->gameObject().setActive(true);
+            showLabel(hud->DistanceText, true);
         }
         Loading(true);
-        if (Shoot* shoot = Shoot::share()) shoot->reset();
-        if (CameraManager* camera = CameraManager::share()) camera->reset();
-        if (GoalKeeper* keeper = GoalKeeper::share()) keeper->reset();
+        resetKickCore();
         if (hud) {
             const bool testing = AdConstants::isTestingLicenseAvailable();
             setShown(hud->WinLevelButton, testing);
@@ -165,42 +203,219 @@ void MenuManager::LevelFailedRestartGame() {
         else if (gpm)
             gpm->announceLevelStart();
     }
+    if (GenericVariables::GetEnergy() == 0) startEnergyReloadUnlessRunning();
     if (gpm) setShown(gpm->GamePlaySceneCanvas, true);
 }
 
-void MenuManager::ActivatePracticeEndMenu(bool state) {
-    setShown(practiceModeEndMenu, state);
+// ---- Missions and reward kicks --------------------------------------------------------------------------
+
+void MenuManager::ActiveMissionSuccessPanel(int Coins) {
+    header0(*this, false);
+    ShowPopUp(screens::MissionSuccess);
+    kickTouchOff();
+    if (platform::GameObject* panel = at(popUps, screens::MissionSuccess))
+        for (platform::Transform* child : panel->transform().children())
+            if (child->gameObject().name() == "MissionSuccessCoinsText")
+                if (auto* text = child->gameObject().getComponent<platform::ui::Text>())
+                    text->setText(std::to_string(Coins));
 }
 
-void MenuManager::levelSuccessTakeToLevelMenu() {
+void MenuManager::ActiveMissionFailPanel() {
+    header0(*this, false);
+    ShowPopUp(screens::MissionFail);
+    kickTouchOff();
+}
+
+void MenuManager::MissionFailedRestartGame() {
+    requestInterstitial();
+    // The penalty mission plays again only once its energy is paid.
+    if (GenericVariables::GetEnergy() >= 5 && GenericVariables::RemoveEnergy(5)) {
+        if (GameConstants::GetMissionNumber() == 3) {
+            GameConstants::SetMissionMode(3);
+            GameConstants::SetGameMode("Missions");
+            LoadLevel();
+            setShownAt(popUps, screens::MissionsPopUp, false);
+        }
+        Log::debug("MissionFailedRestartGame");
+        if (AdController* ads = AdController::instance()) ads->ShowBannerAd(BannerAdTypes::BANNER);
+        if (AnalyticsCallingManager* analytics = AnalyticsCallingManager::Instance())
+            analytics->AnalyticsCallingLevelRestart();
+        if (LevelEndCelebrationManager* staging = LevelEndCelebrationManager::instance())
+            staging->DisableLevelEnd();
+        if (GamePlayManager* gpm = GamePlayManager::instance()) gpm->MissionEndBool = false;
+        DisableAll();
+        MissionHudReseter();
+        resetKickCore();
+        Loading(true);
+    }
+    if (GenericVariables::GetEnergy() <= 4) startEnergyReloadUnlessRunning();
+}
+
+void MenuManager::hudReset(void (GamePlayManager::*details)(), bool byMissionKind) {
+    HudManager* hud = HudManager::instance();
+    if (hud) {
+        setShown(hud->TargetScoringPanel, true);
+        setShown(hud->KeysPanel, false);
+        showLabel(hud->DistanceText, true);
+    }
+    if (GamePlayManager* gpm = GamePlayManager::instance()) {
+        gpm->ResetScore();
+        (gpm->*details)();
+    }
+    if (!hud) return;
+    // A mission's goal kind is known only once its details are applied.
+    const auto kind = GameConstants::_MissionModeState();
+    if (!byMissionKind || kind == GameConstants::missionMode::goalTarget) {
+        hud->UpdateMissionTargetGoals();
+        hud->UpdateMissionGoalScored();
+    } else if (kind == GameConstants::missionMode::scoreTarget) {
+        hud->updateScore();
+        hud->UpdateMissionTargetScore();
+    }
+    hud->UpdateKickRemaining("Increment");
+}
+
+void MenuManager::MissionHudReseter() {
+    hudReset(&GamePlayManager::MissionDetailsSetter, true);
+}
+
+void MenuManager::RewardShot2HudReseter() {
+    hudReset(&GamePlayManager::RewardShot2DetailsSetter, false);
+}
+
+void MenuManager::RewardShotHudReseter() {
+    hudReset(&GamePlayManager::RewardShotDetailsSetter, false);
+}
+
+void MenuManager::ActiveRewardKickCompletePanel(int Coins) {
+    header0(*this, false);
+    setShown(RewardKick_End_Menu, true);
+    kickTouchOff();
+    if (RewardShotEndMenu* end = RewardShotEndMenu::instance()) writeCoins(end->CoinsText, Coins);
+}
+
+void MenuManager::MissionButtonClicked() {
+    setShownAt(popUps, screens::MissionsPopUp, true);
+    if (MainMenuScript* home = MainMenuScript::instance())
+        home->UIPlayerPositionReset_SpinLogicEnableDisable(false);
+    if (MissionMenuScript* missions = MissionMenuScript::instance())
+        missions->UnlockMissions(GenericVariables::GetCurrentUnlockedMission() - 1);
+}
+
+platform::Routine MenuManager::delayMissionPopUp() {
+    co_await platform::WaitForSeconds{0.4f};
+    MissionButtonClicked();
+}
+
+void MenuManager::EnableMissionPopUpMenu() {
+    setMain(true);
+    startRoutine(delayMissionPopUp());
+}
+
+platform::Routine MenuManager::delayShopTab() {
+    co_await platform::WaitForSeconds{0.6f};
+    if (UIAnimations* tabs = UIAnimations::instance()) tabs->MainButton(screens::Shop);
+}
+
+void MenuManager::EnableShopMenu() {
+    setShownAt(headers, 0, true);
+    setShownAt(headers, 1, true);
+    setShown(mainBack, true);
+    startRoutine(delayShopTab());
+}
+
+void MenuManager::StartPracticeMode() {
+    AnalyticsManagerSkorvo::Instance().KnockDownModeAnalystics(GameConstants::GetKnockDownModeCount(),
+                                                               LevelStates::started);
+    if (SoundManagerNew* sound = SoundManagerNew::instance()) sound->ClickSound();
+    const int level = platform::Random::Range(305, 309);
+    GameConstants::SetLevelNumber(level);
+    Log::debug("SetLevelNumber() Value ..... " + std::to_string(level));
+    PopUpLevelDetailsSetter().LevelDetailsSetter();
+    LevelButtonsController::selectedlevel() = level;
+    GameConstants::SetGameMode(GenericVariables::PracticeMode);
+    setShown(otherModesMenu, false);
+    LoadLevel();
+}
+
+// ---- The tournament tree --------------------------------------------------------------------------------
+
+platform::Routine MenuManager::delayTournamentPopUpDisable(int index, float delay) {
+    co_await platform::WaitForSeconds{delay};
+    setShownAt(popUps, index, false);
+}
+
+void MenuManager::tournamentTreeNext(float firstDelay, bool raiseDelayEvent) {
+    for (int index = screens::TournamentTreeFirst; index <= screens::TournamentTreeLast; ++index) {
+        platform::GameObject* tree = at(popUps, index);
+        if (!tree) continue;
+        setBackPressed(tree, true);
+        startRoutine(
+            delayTournamentPopUpDisable(index, index == screens::TournamentTreeFirst ? firstDelay : 0.1f));
+        if (index == screens::TournamentTreeFirst && raiseDelayEvent &&
+            _TournamentDelayButtonPressed().hasSubscribers())
+            _TournamentDelayButtonPressed().raise();
+    }
     if (LevelEndCelebrationManager* staging = LevelEndCelebrationManager::instance())
-        staging->DisableLevelEnd();
-    DisablePopUps();
-    setPanels();
-    if (MainPanels.size() > screens::LevelMenu) setShown(MainPanels[screens::LevelMenu], true);
-    if (headers.size() > 1) setShown(headers[1], true);
-    setShown(SettingsBackButton, false);
-    LevelMenuLoadBool = true;
-    if (GamePlayManager* gpm = GamePlayManager::instance()) gpm->ResetScore();
-    Loading(true);
-    if (LevelCompleteMenu* summary = LevelCompleteMenu::Instance()) {
-        if (summary->ClaimButton) summary->ClaimButton->setInteractable(true);
-        if (summary->ClaimButton2x) summary->ClaimButton2x->setInteractable(true);
-    }
-    platform::SceneLoader::loadScene(screens::kMenus.name);
+        setShown(staging->Screen, false);
 }
 
-void MenuManager::moveObject(const std::string& kind, const ObjectRef& origin) {
-    if (origin) Pin = origin->transform().position();
-    const bool known = kind == "coins" || kind == "diamond" || kind == "energy" || kind == "fire";
-    flightKind = known ? kind : std::string();
+void MenuManager::NextButtonQuarterTournamentTreePanel() {
+    tournamentTreeNext(0.5f, true);
 }
 
-void MenuManager::moveConsumable() {
-    Log::debug("move Consumable is calling.....");
-    if (platform::Time::timeScale() == 0.0f) {
-        Log::debug("Time scale is 0.......");
-        return;
+void MenuManager::NextButtonTournamentTreePanel() {
+    tournamentTreeNext(0.1f, false);
+}
+
+void MenuManager::NextClickTournamentLevelPassScreen() {
+    platform::GameObject* pass = at(popUps, screens::TournamentLevelPass);
+    setBackPressed(pass, true);
+    if (pass) pass->setActive(false);
+    if (TournamentHandler* tournament = TournamentHandler::instance()) tournament->RoundEnd();
+}
+
+// ---- Delayed openings -----------------------------------------------------------------------------------
+
+void MenuManager::EnableInAppMenu() {
+    GamePlayManager* gpm = GamePlayManager::instance();
+    const bool timed = gpm && gpm->timerbool;
+    Log::debug(std::string("EnableInAppMenu") + (timed ? "True" : "False"));
+    setShown(InAppMenu, true);
+    if (timed) {
+        gpm->timerbool = false;
+        GameConstants::TimerLevelCheck() = true;
     }
-    Log::debug("Time scale is 1.......");
+    if (gpm) setShown(gpm->AreaShoot, false);
+}
+
+void MenuManager::EnableInAppMenuForLevelEnd() {
+    const int level = GameConstants::GetLevelNumber();
+    if (GameConstants::CurrentGameMode() == GameMode::Classic && level > 11 && level % 5 == 0 &&
+        GameConstants::Mode() != GameConstants::kTournamentLevelType)
+        EnableInAppMenu();
+}
+
+platform::Routine MenuManager::HalloweenWelcomePopUpEnableDisable() {
+    co_await platform::WaitForSecondsRealtime{0.5f};
+    constexpr const char* kKey = "HalloweenFirstTimePopUp";
+    if (platform::Prefs::GetInt(kKey, 0) != 0) co_return;
+    if (GameConstants::HalloweenFlow() == 1) {
+        platform::Prefs::SetInt(kKey, 1);
+        setShown(halloweenWelcomPopUp, true);
+    } else if (platform::SceneLoader::activeSceneName() == screens::kGameplay.name) {
+        platform::Prefs::SetInt(kKey, 1);
+        if (HudManager* hud = HudManager::instance()) hud->OnClickCustomizeButton();
+    }
+}
+
+void MenuManager::NewUserRewardGive() {
+    if (GameConstants::displayNewUserReward() && GameConstants::getNewUserReward() == "No") {
+        setShown(NewBonusMenu, true);
+        GameConstants::setNewUserReward("Yes");
+    }
+}
+
+platform::Routine MenuManager::ShowRateUs(float time) {
+    co_await platform::WaitForSeconds{time};
 }

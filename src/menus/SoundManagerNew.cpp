@@ -1,5 +1,6 @@
 #include "menus/SoundManagerNew.h"
 
+#include "menus/VibrationsManager.h"
 #include "platform/objects.h"
 
 void SoundManagerNew::awake() {
@@ -19,4 +20,9 @@ void SoundManagerNew::OnOffSound(bool on) {
 
 void SoundManagerNew::OnOffMusic(bool on) {
     musicOn = on;
+}
+
+void SoundManagerNew::ClickSound() {
+    playSound("Click", false);
+    if (VibrationsManager* haptics = VibrationsManager::Instance()) haptics->LightImpact();
 }

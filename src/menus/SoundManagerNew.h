@@ -19,6 +19,8 @@ class SoundManagerNew : public platform::Component {
 
     void playSound(std::string_view name, bool loop);
     void playMusic(std::string_view name, bool loop);
+    // The button click with a light haptic tap.
+    void ClickSound();
     void OnOffSound(bool on);
     void OnOffMusic(bool on);
 };

@@ -8,3 +8,16 @@ void UITutorialManager::DisableUpperBottomPanelBlackShader() {
     if (UpperPanelBlackShader) UpperPanelBlackShader->setActive(false);
     if (BottomPanelBlackShader) BottomPanelBlackShader->setActive(false);
 }
+
+void UITutorialManager::EnableUpperBottomPanelBlackShader() {
+    if (UpperPanelBlackShader) UpperPanelBlackShader->setActive(true);
+    if (BottomPanelBlackShader) BottomPanelBlackShader->setActive(true);
+}
+
+void UITutorialManager::FortuneWheelClaimTutorial() {
+    if (HandFortuneWheel) HandFortuneWheel->setActive(true);
+}
+
+void UITutorialManager::TurnOffFortuneWheelHand() {
+    if (HandFortuneWheel) HandFortuneWheel->setActive(false);
+}

@@ -13,7 +13,8 @@
 
 namespace platform {
 
-enum class MeshKind { None, Box, Sphere, Capsule, Cylinder, Plane, Quad, Lines };
+// Shadow: a soft round shadow lying flat, its diameter the size's x and z.
+enum class MeshKind { None, Box, Sphere, Capsule, Cylinder, Plane, Quad, Lines, Shadow };
 
 struct Shape {
     MeshKind kind = MeshKind::None;

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/build.h"
+#include "devtools/DevTools.h"
+
 #include "platform/prefs.h"
 #include "platform/services/installed_packages.h"
 #include "platform/services/reachability.h"
@@ -84,7 +85,7 @@ bool IsCurrentPackageAvailable(std::string_view packageId) {
 }
 
 bool isTestingLicenseAvailable() {
-    if (!platform::Build::development()) return false;
+    if (!kDevToolsBuild) return false;
     const std::string& companion = platform::serviceSettings().testingCompanion;
     return !companion.empty() && checkPackageAppIsPresentForTesting(companion);
 }

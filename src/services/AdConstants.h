@@ -127,8 +127,8 @@ bool GetInternetStatus();
 bool checkPackageAppIsPresentForTesting(std::string_view packageId);
 bool checkPackageAppIsPresent(std::string_view packageId);
 bool IsCurrentPackageAvailable(std::string_view packageId);
-// The testing companion named in the service settings is installed, in a development build: developer
-// buttons show in play.
+// The testing companion named in the service settings is installed, in a development build (never in a
+// player's): the test buttons show.
 bool isTestingLicenseAvailable();
 
 // "<color=C>" [+ "<b>"] + text [+ "</b>"] + "</color>", for coloured log lines.

@@ -207,6 +207,7 @@ void AdController::setUpRewarded() {
 // ---- Requests -------------------------------------------------------------------------------------------
 
 void AdController::ShowAd(AdType type) {
+    lastAdRequested = type;
     const bool adsOn = AdConstants::shouldDisplayAds();
     AdmobAdController* second = AdmobAdController::Instance();
     switch (type) {

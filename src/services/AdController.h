@@ -103,6 +103,7 @@ class AdController : public platform::Component {
     bool isInterstitialAdisbeingLoaded = false;
     bool isRewardedAdisbeingLoaded = false;
     platform::Ref<InappReviewManager> iapInstance;
+    AdType lastAdRequested = AdType::NO_AD;  // the kind the last ShowAd asked for
 
     void awake() override;
     void onDestroy() override;

@@ -54,7 +54,7 @@ TEST(AdScript, AWatchedAdvertDoublesTheSummarysCoinsOnceAndASkippedOneNothing) {
                 ++rewards;
                 EXPECT_EQ(e["code"], 1);
             }
-            if (e["event"] == "wallet" && e.contains("amount")) payments.push_back(e["amount"]);
+            if (e["event"] == "wallet" && e.value("currency", "") == "Coins") payments.push_back(e["amount"]);
             if (e["event"] == "ad_result") results.push_back(e["result"]);
             if (e["event"] == "ad" && e["format"] == "rewarded") shows.push_back(e["action"]);
         }

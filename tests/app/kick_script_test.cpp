@@ -7,29 +7,14 @@
 #include <nlohmann/json.hpp>
 
 #include "runner.h"
+#include "script_events.h"
 
 namespace {
 
-std::vector<nlohmann::json> events(const std::string& script) {
-    app::RunOptions options;
-    options.app.inMemory = true;
-    std::ostringstream out;
-    std::istringstream in(script);
-    app::Runner runner(options, out);
-    EXPECT_EQ(runner.run(in), 0);
-    std::vector<nlohmann::json> lines;
-    std::istringstream text(out.str());
-    for (std::string line; std::getline(text, line);)
-        lines.push_back(nlohmann::json::parse(line));
-    return lines;
-}
-
-std::vector<nlohmann::json> only(const std::vector<nlohmann::json>& all, const std::string& name) {
-    std::vector<nlohmann::json> out;
-    for (const auto& e : all)
-        if (e["event"] == name) out.push_back(e);
-    return out;
-}
+// A player who has started the game before, with an energy reload under way that outlasts the script: no
+// first-start grant and no energy arrives by itself.
+const std::string kReturningPlayer =
+    "set FirstStart string No\nset StartCount int 1\nset SavedDateReloadEnergy string 2100-01-01 00:00:00\n";
 
 // Level 103 plays a plain free kick (level type 1) from the middle, 17 m out.
 std::string swipeScript(int dx, int dy) {
@@ -125,7 +110,14 @@ TEST(LevelScript, TappingAMissingButtonIsABadCommand) {
     std::istringstream in("level 2\nwait 0.5\ntap NoSuchButton\nwallet\n");
     app::Runner runner(options, out);
     EXPECT_EQ(runner.run(in), 2);
-    EXPECT_EQ(out.str().find("\"event\":\"wallet\""), std::string::npos);
+    // The wallet command after the bad line never ran; the start-up's payments print wallet events too.
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) {
+        const auto e = nlohmann::json::parse(line);
+        if (e["event"] == "wallet") {
+            EXPECT_TRUE(e.contains("currency")) << line;
+        }
+    }
 }
 
 TEST(LevelScript, AutoplayPaysWhatTheLevelEndsEarnAndAdvancesTheLadder) {
@@ -184,7 +176,7 @@ TEST(LevelScript, AutoplayRetriesALostLevelFromTheFailPanelWhileEnergyPaysForIt)
     } cases[] = {{5, 3, "lost three times", 3}, {0, 1, "the retry cannot be paid", 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.energy);
-        auto all = events("set Energy int " + std::to_string(c.energy) +
+        auto all = events(kReturningPlayer + "set Energy int " + std::to_string(c.energy) +
                           "\nset LevelNumber int 6\nautoplay 1\nwallet\n");
         std::size_t starts = 0;
         for (const auto& s : only(all, "level_start"))
@@ -200,9 +192,9 @@ TEST(LevelScript, AutoplayRetriesALostLevelFromTheFailPanelWhileEnergyPaysForIt)
 TEST(LevelScript, TheFireballButtonSpendsAFireballOnTheNextKick) {
     const std::string kick = "level 103\nwait 1\n";
     const std::string shot = "swipe ball 0 600\nwait 0.2\n";
-    auto plain = events(kick + shot + "wallet\n");
-    auto fired =
-        events("set Fire int 2\n" + kick + "tap FireballObject\n" + shot + "tap FireballObject\nwallet\n");
+    auto plain = events(kReturningPlayer + kick + shot + "wallet\n");
+    auto fired = events(kReturningPlayer + "set Fire int 2\n" + kick + "tap FireballObject\n" + shot +
+                        "tap FireballObject\nwallet\n");
     const double plainSpeed = only(plain, "launch").at(0)["velocity"][2].get<double>();
     const double firedSpeed = only(fired, "launch").at(0)["velocity"][2].get<double>();
     EXPECT_NEAR(firedSpeed - plainSpeed, 25.0, 1e-3);

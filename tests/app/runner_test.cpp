@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <iostream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "runner.h"
 
@@ -37,6 +39,18 @@ std::filesystem::path freshDir(const char* name) {
     return dir;
 }
 
+// The runner starts the game at the splash before the first line.
+const std::string kSplash = "{\"t\":0.0,\"event\":\"scene\",\"name\":\"Splash\",\"index\":0}\n";
+
+// The lines of one event.
+std::vector<std::string> linesOf(const std::string& out, const std::string& event) {
+    std::vector<std::string> found;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("\"event\":\"" + event + "\"") != std::string::npos) found.push_back(line);
+    return found;
+}
+
 }  // namespace
 
 TEST(Runner, SetGetDeleteByType) {
@@ -48,16 +62,18 @@ TEST(Runner, SetGetDeleteByType) {
         "delete A\nget A\n");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out,
-              "{\"t\":0.0,\"event\":\"pref\",\"key\":\"A\",\"type\":\"int\",\"value\":5}\n"
-              "{\"t\":0.0,\"event\":\"pref\",\"key\":\"A\",\"type\":\"float\",\"value\":1.5}\n"
-              "{\"t\":0.0,\"event\":\"pref\",\"key\":\"A\",\"type\":\"string\",\"value\":\"two words\"}\n"
-              "{\"t\":0.0,\"event\":\"pref\",\"key\":\"A\",\"type\":\"none\",\"value\":null}\n");
+              kSplash +
+                  "{\"t\":0.0,\"event\":\"pref\",\"key\":\"A\",\"type\":\"int\",\"value\":5}\n"
+                  "{\"t\":0.0,\"event\":\"pref\",\"key\":\"A\",\"type\":\"float\",\"value\":1.5}\n"
+                  "{\"t\":0.0,\"event\":\"pref\",\"key\":\"A\",\"type\":\"string\",\"value\":\"two words\"}\n"
+                  "{\"t\":0.0,\"event\":\"pref\",\"key\":\"A\",\"type\":\"none\",\"value\":null}\n");
 }
 
 TEST(Runner, WaitAdvancesGameTimeAndQuitStops) {
     auto r = play("wait 2\nget X\nquit\nget X\n");
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, "{\"t\":2.0,\"event\":\"pref\",\"key\":\"X\",\"type\":\"none\",\"value\":null}\n");
+    EXPECT_EQ(r.out,
+              kSplash + "{\"t\":2.0,\"event\":\"pref\",\"key\":\"X\",\"type\":\"none\",\"value\":null}\n");
 }
 
 TEST(Runner, BadCommandsStopWithStatusTwo) {
@@ -80,7 +96,7 @@ TEST(Runner, BadCommandsStopWithStatusTwo) {
         auto r = play(std::string("get A\n") + script + "get A\n");
         EXPECT_EQ(r.status, 2);
         // The line before the bad one ran, the one after did not.
-        EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1);
+        EXPECT_EQ(linesOf(r.out, "pref").size(), 1u);
         EXPECT_EQ(r.err.rfind("line 2: ", 0), 0u) << r.err;
     }
 }
@@ -97,21 +113,23 @@ TEST(Runner, TheEdgesOfWhatACommandAllowsAreAccepted) {
 }
 
 TEST(Runner, ASwipeFarOffTheScreenMidLevelIsRefusedNamingItsLine) {
-    auto r = play("level 1 PracticeMode\nswipe ball 276 457\nswipe 3.4e38 -3.4e38 1920 3.4e38\nwallet\n");
+    auto r = play("level 1 PracticeMode\nswipe ball 276 457\nswipe 3.4e38 -3.4e38 1920 3.4e38\nget Coins\n");
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("line 3: swipe: the point (3.4e+38, -3.4e+38) is more than a screen size off the "
                          "1080 x 1920 screen"),
               std::string::npos)
         << r.err;
-    EXPECT_EQ(r.out.find("\"event\":\"wallet\""), std::string::npos);
+    EXPECT_EQ(r.out.find("\"event\":\"pref\""), std::string::npos);
 }
 
 TEST(Runner, AutoplayFromALevelOffTheLadderStopsBeforePlaying) {
     for (const char* level : {"2147483647", "-1", "301", "-2147483648"}) {
         SCOPED_TRACE(level);
-        auto r = play(std::string("set LevelNumber int ") + level + "\nautoplay 3\n");
+        // Not a first run, which would start level 1 by itself.
+        auto r = play(std::string("set StartCount int 2\nset FirstStart string No\nset LevelNumber int ") + level +
+                      "\nautoplay 3\n");
         EXPECT_EQ(r.status, 2);
-        EXPECT_NE(r.err.find(std::string("line 2: autoplay: the stored level ") + level +
+        EXPECT_NE(r.err.find(std::string("line 4: autoplay: the stored level ") + level +
                              " is not on the ladder (0 to 300)"),
                   std::string::npos)
             << r.err;
@@ -147,7 +165,8 @@ TEST(Runner, ARunThatEndsWithSettingsNotSavedExitsWithStatusFour) {
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     auto r = play("get Coins\n", options);
-    EXPECT_EQ(r.out, "{\"t\":0.0,\"event\":\"pref\",\"key\":\"Coins\",\"type\":\"int\",\"value\":5}\n");
+    EXPECT_EQ(r.out,
+              kSplash + "{\"t\":0.0,\"event\":\"pref\",\"key\":\"Coins\",\"type\":\"int\",\"value\":5}\n");
     std::filesystem::remove_all(dir);
 }
 
@@ -157,7 +176,8 @@ TEST(Runner, SettingsSurviveARestartOnTheSameDataFolder) {
     options.app.dataDir = dir.string();
     EXPECT_EQ(play("set Coins int 5\nwait 0.1\n", options).status, 0);
     auto r = play("get Coins\n", options);
-    EXPECT_EQ(r.out, "{\"t\":0.0,\"event\":\"pref\",\"key\":\"Coins\",\"type\":\"int\",\"value\":5}\n");
+    EXPECT_EQ(r.out,
+              kSplash + "{\"t\":0.0,\"event\":\"pref\",\"key\":\"Coins\",\"type\":\"int\",\"value\":5}\n");
     std::filesystem::remove_all(dir);
 }
 
@@ -181,11 +201,9 @@ TEST(Runner, RemoteLevelOrderChangesTheDesignOfALevel) {
     auto r = play("design 10\nremote GameSequenceManager " + order +
                   "\ndesign 10\nremote GameSequenceManager {bad\ndesign 10\n");
     EXPECT_EQ(r.status, 0);
-    std::istringstream lines(r.out);
-    std::string first, second, third;
-    std::getline(lines, first);
-    std::getline(lines, second);
-    std::getline(lines, third);
+    const auto designs = linesOf(r.out, "design");
+    ASSERT_EQ(designs.size(), 3u);
+    const std::string &first = designs[0], &second = designs[1], &third = designs[2];
     EXPECT_NE(first.find("\"design\":4,"), std::string::npos) << first;
     EXPECT_NE(second.find("\"design\":36,"), std::string::npos) << second;
     EXPECT_NE(third.find("\"design\":36,"), std::string::npos)

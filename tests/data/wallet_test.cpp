@@ -12,6 +12,7 @@
 #include "platform/core.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
+#include "platform/ui/text.h"
 
 namespace gv = GenericVariables;
 using platform::LogCapture;
@@ -22,16 +23,26 @@ using platform::ScopedPrefs;
 namespace {
 
 struct Wallet : public GameTest {
-    // The menu hub is a scene component that publishes itself when it wakes.
-    MenuManager& makeHub() { return engine.world().create("MenuManager").addComponent<MenuManager>(); }
+    // The menu hub is a scene component that publishes itself when it wakes; its counters are texts.
+    MenuManager& makeHub() {
+        auto& hub = engine.world().create("MenuManager").addComponent<MenuManager>();
+        for (auto label : {&MenuManager::coinText, &MenuManager::diamondText, &MenuManager::energyText,
+                           &MenuManager::fireText})
+            hub.*label = &engine.world().create("Counter").addComponent<platform::ui::Text>();
+        return hub;
+    }
 };
 
 struct Currency {
     const char* key;
     void (*add)(int);
     bool (*remove)(int);
-    std::string MenuManager::*label;
+    MenuManager::TextRef MenuManager::*label;
 };
+
+std::string shown(const MenuManager& hub, const Currency& c) {
+    return (hub.*c.label)->text();
+}
 
 const std::vector<Currency> kCurrencies = {
     {"Coins", gv::AddCoins, gv::RemoveCoins, &MenuManager::coinText},
@@ -48,10 +59,10 @@ TEST_F(Wallet, AddAlwaysPaysAndShowsTheBalance) {
         SCOPED_TRACE(c.key);
         c.add(100);
         EXPECT_EQ(Prefs::GetInt(c.key), 100);
-        EXPECT_EQ(hub.*c.label, "100");
+        EXPECT_EQ(shown(hub, c), "100");
         c.add(-130);  // no check on the way in
         EXPECT_EQ(Prefs::GetInt(c.key), -30);
-        EXPECT_EQ(hub.*c.label, "-30");
+        EXPECT_EQ(shown(hub, c), "-30");
     }
 }
 
@@ -60,13 +71,13 @@ TEST_F(Wallet, RemovePaysOnlyWhenTheBalanceCoversIt) {
     for (const Currency& c : kCurrencies) {
         SCOPED_TRACE(c.key);
         Prefs::SetInt(c.key, 100);
-        hub.*c.label = "unchanged";
+        (hub.*c.label)->setText("unchanged");
         EXPECT_FALSE(c.remove(101));
         EXPECT_EQ(Prefs::GetInt(c.key), 100);
-        EXPECT_EQ(hub.*c.label, "unchanged");
+        EXPECT_EQ(shown(hub, c), "unchanged");
         EXPECT_TRUE(c.remove(100));
         EXPECT_EQ(Prefs::GetInt(c.key), 0);
-        EXPECT_EQ(hub.*c.label, "0");
+        EXPECT_EQ(shown(hub, c), "0");
         EXPECT_FALSE(c.remove(1));
     }
 }
@@ -85,10 +96,10 @@ TEST_F(Wallet, WithoutAHubBalancesAreStillStored) {
     MenuManager& hub = makeHub();
     gv::AddDiamonds(3);
     gv::LoadConsumables();
-    EXPECT_EQ(hub.coinText, "25");
-    EXPECT_EQ(hub.diamondText, "3");
-    EXPECT_EQ(hub.energyText, "10");
-    EXPECT_EQ(hub.fireText, "");  // not one of the balances it loads
+    EXPECT_EQ(hub.coinText->text(), "25");
+    EXPECT_EQ(hub.diamondText->text(), "3");
+    EXPECT_EQ(hub.energyText->text(), "10");
+    EXPECT_EQ(hub.fireText->text(), "");  // not one of the balances it loads
 }
 
 TEST_F(Wallet, ProgressNeverFallsBackAcrossARestart) {

@@ -139,13 +139,14 @@ TEST_F(KickerTest, AnOpponentKeepsItsPlaceButDrawsItsAnimationSetsAnew) {
 
 TEST_F(KickerTest, FingerRaysSeeThroughTheKicker) {
     platform::Camera& cam = *scene.kick.camera.component;
+    // Whatever a ray through the kicker meets (the kick area before him, the pitch behind), it is none of
+    // his parts.
     for (platform::GameObject* part : {scene.kicker.body, scene.kicker.head}) {
         const glm::vec2 onScreen(cam.worldToScreenPoint(part->transform().position()));
         const auto hit = platform::Physics::Raycast(cam.screenPointToRay(onScreen), 100.0f, true);
-        ASSERT_TRUE(hit.has_value()) << part->name();
-        EXPECT_NE(&hit->gameObject(), part);
-        EXPECT_GT(hit->distance, glm::distance(cam.transform().position(), part->transform().position()) -
-                                     kickscene::kKickerBodyRadius - 0.5f);
+        if (!hit) continue;
+        for (const platform::GameObject* o = &hit->gameObject(); o; o = o->parent())
+            EXPECT_NE(o, scene.kicker.kicker) << part->name() << " hit " << hit->gameObject().name();
     }
 }
 

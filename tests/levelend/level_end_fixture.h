@@ -7,6 +7,7 @@
 #include "support/game_test.h"
 
 #include "support/level_entry.h"
+#include "support/returning_player.h"
 
 #include <functional>
 #include <string>
@@ -61,6 +62,7 @@ class LevelEnd : public GameTest {
     void SetUp() override {
         looks._genderStatus = PlayerGender::MenPlayer;
         GameConstants::SetGameMode("Classic");
+        storeReturningPlayer();
         registerGameplayScene(engine.scenes());
         GamePlayManager::LevelResultDecided().add(
             this, [this](const GamePlayManager::LevelResultInfo& r) { results.push_back(r); });
@@ -68,7 +70,7 @@ class LevelEnd : public GameTest {
             starts.push_back({now(), std::to_string(i.level)});
         });
         GenericVariables::PaymentMade().add(this, [this](const GenericVariables::WalletPayment& p) {
-            payments.push_back({now(), std::string(p.currency), p.amount});
+            if (p.amount != 0) payments.push_back({now(), std::string(p.currency), p.amount});
         });
         platform::ui::panelVisibilityChanged().add(this, [this](const std::string& name, bool on) {
             if (on) shown.push_back({now(), name});

@@ -6,6 +6,7 @@
 #include "support/game_test.h"
 
 #include "support/level_entry.h"
+#include "support/returning_player.h"
 
 #include <string>
 #include <vector>
@@ -38,6 +39,7 @@ class LevelScene : public GameTest {
     void SetUp() override {
         looks._genderStatus = PlayerGender::MenPlayer;
         GameConstants::SetGameMode("Classic");
+        storeReturningPlayer();
         registerGameplayScene(engine.scenes());
         GamePlayManager::LevelStarted().add(
             this, [this](const GamePlayManager::LevelStartInfo& i) { starts.push_back(i); });

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/build.h"
+#include "devtools/DevTools.h"
 #include "platform/core.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
@@ -55,30 +55,28 @@ TEST_F(AdSwitches, ReachabilityCountsCarrierDataAndLocalNetworks) {
     }
 }
 
-TEST_F(AdSwitches, TheTestersGateNeedsTheCompanionExactlyAndADevelopmentBuild) {
+TEST_F(AdSwitches, TheTestersGateNeedsTheCompanionByItsExactName) {
     struct Case {
         const char* name;
         const char* companion;
         std::vector<std::string> installed;
-        bool development;
-        bool gate;
+        bool installedExactly;
     } cases[] = {
-        {"installed", "org.topbin.companion", {"com.other", "org.topbin.companion"}, true, true},
-        {"not installed", "org.topbin.companion", {"com.other"}, true, false},
-        {"another case", "org.topbin.companion", {"org.Topbin.Companion"}, true, false},
-        {"a longer name", "org.topbin.companion", {"org.topbin.companion.beta"}, true, false},
-        {"no companion named", "", {""}, true, false},
-        {"a release build", "org.topbin.companion", {"org.topbin.companion"}, false, false},
+        {"installed", "org.topbin.companion", {"com.other", "org.topbin.companion"}, true},
+        {"not installed", "org.topbin.companion", {"com.other"}, false},
+        {"another case", "org.topbin.companion", {"org.Topbin.Companion"}, false},
+        {"a longer name", "org.topbin.companion", {"org.topbin.companion.beta"}, false},
+        {"no companion named", "", {""}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        platform::ScopedDevelopmentBuild build(c.development);
         platform::ServiceSettings settings;
         settings.testingCompanion = c.companion;
         platform::useServiceSettings(settings);
         static_cast<platform::SimulatedInstalledPackages&>(platform::InstalledPackages::current())
             .setPackages(c.installed);
-        EXPECT_EQ(AdConstants::isTestingLicenseAvailable(), c.gate);
+        // A player's build never opens the gate.
+        EXPECT_EQ(AdConstants::isTestingLicenseAvailable(), kDevToolsBuild && c.installedExactly);
     }
     EXPECT_FALSE(AdConstants::checkPackageAppIsPresentForTesting("org.topbin.Companion"));
 }

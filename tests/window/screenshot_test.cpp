@@ -256,8 +256,9 @@ TEST_F(WindowShots, AScriptedDragKicksTheBallAndTheHeadUpDisplayCountsIt) {
 
     EXPECT_LT(grassShare(start, px, py, 3), 0.2);
     EXPECT_GT(grassShare(b, px, py, 3), 0.8) << "the ball has left its spot";
-    // The kicks left, top right (a 200 x 110 panel 130 and 90 pixels in from the corner, at half size).
-    EXPECT_GT(lightDifferences(start, b, kWidth - 115, 17, kWidth - 15, 73), 10);
+    // The kicks left, top right (a 200 x 110 panel 130 and 90 pixels in from the corner, at half size),
+    // right of the panel's icon.
+    EXPECT_GT(lightDifferences(start, b, kWidth - 80, 17, kWidth - 15, 73), 10);
     // The same frame each time for the same arguments.
     const Shot again = play("again", dragFromBall(1.0) + " --after 2.2");
     ASSERT_EQ(again.status, 0) << again.errors;
@@ -285,10 +286,10 @@ TEST_F(WindowShots, WithoutItsFontTheGameRunsAndDrawsNoLetters) {
     EXPECT_NE(shot.errors.find("no font at /nonexistent/font.ttf"), std::string::npos) << shot.errors;
     const Picture p = load(shot.file);
     ASSERT_EQ(p.width, kWidth);
-    // The kicks left are a number over the sky in the top right corner.
+    // The kicks left are a number over the sky in the top right corner, right of the panel's icon.
     int lit = 0, litWithFont = 0;
     for (int y = 17; y < 73; ++y)
-        for (int x = kWidth - 115; x < kWidth - 15; ++x) {
+        for (int x = kWidth - 80; x < kWidth - 15; ++x) {
             lit += light(p.at(x, y));
             litWithFont += light(start.at(x, y));
         }

@@ -1,5 +1,5 @@
 #pragma once
-// Plays the futsal pass cutscenes. Only the members the kick core reads so far live here.
+// Plays the futsal pass cutscenes. Only the members the kick core and the menu hub reach so far live here.
 #include <vector>
 
 // One pass cutscene.
@@ -11,6 +11,7 @@ struct PassCutsceneData {
 #include "platform/component.h"
 #include "platform/gameobject.h"
 #include "platform/object.h"
+#include "platform/timeline.h"
 
 class FutsalPasCutsceneHandler : public platform::Component {
   public:
@@ -19,6 +20,10 @@ class FutsalPasCutsceneHandler : public platform::Component {
 
     std::vector<PassCutsceneData> passCutsceneData;
     int cutsceneIndex = 0;  // the pass sequence being played
+    platform::Ref<platform::TimelinePlayer> playableDirector;
+
+    // The end of a pass cutscene; heard on the director's "stopped" while a pass plays.
+    void OnPassCutsceneStopped(platform::TimelinePlayer& director);
 
     void awake() override;
 };

@@ -1,5 +1,7 @@
 #include "platform/ui/builder.h"
 
+#include <memory>
+
 #include "platform/gameobject.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -55,6 +57,13 @@ Image& makeImage(GameObject& parent, std::string name, const Place& place, const
     GameObject& object = makeElement(parent, std::move(name), place, shown);
     auto& image = object.addComponent<Image>();
     image.setColor(color);
+    return image;
+}
+
+Image& makeIcon(GameObject& parent, std::string name, const std::string& icon, const Place& place,
+                const Color& color, bool shown) {
+    Image& image = makeImage(parent, std::move(name), place, color, shown);
+    image.setSprite(std::make_shared<Sprite>(icon));
     return image;
 }
 

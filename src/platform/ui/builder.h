@@ -44,6 +44,9 @@ Text& makeText(GameObject& parent, std::string name, const Place& place, std::st
                bool shown = true);
 Image& makeImage(GameObject& parent, std::string name, const Place& place, const Color& color = colors::white,
                  bool shown = true);
+// An image whose sprite names an icon the window draws (Star, Coin, Key, ...).
+Image& makeIcon(GameObject& parent, std::string name, const std::string& icon, const Place& place,
+                const Color& color = colors::white, bool shown = true);
 // A progress bar: an image filled from the left, starting empty.
 Image& makeBar(GameObject& parent, std::string name, const Place& place, const Color& color = colors::white);
 

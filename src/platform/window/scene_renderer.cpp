@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 
 #include "platform/camera.h"
 #include "platform/engine.h"
+#include "platform/figure.h"
 #include "platform/gameobject.h"
 #include "platform/material.h"
 #include "platform/render_settings.h"
@@ -26,6 +28,8 @@ constexpr Color kSky{0.52f, 0.72f, 0.92f, 1.0f};
 // kicker reads as white.
 const glm::vec3 kLight = glm::normalize(glm::vec3(0.25f, -0.6f, 0.75f));
 constexpr float kMinAmbient = 0.55f;
+// Shadows lie just over the pitch's markings.
+constexpr float kShadowHeight = 0.03f;
 
 enum class Blend { Opaque, Alpha, Add };
 
@@ -33,21 +37,39 @@ bool startsWith(std::string_view s, std::string_view prefix) {
     return s.substr(0, prefix.size()) == prefix;
 }
 
-Color skyColor() {
-    auto sky = RenderSettings::skybox();
-    if (sky) {
-        if (sky->hasProperty("_SkyTint")) return sky->color("_SkyTint");
-        if (sky->hasProperty("_Tint")) return sky->color("_Tint");
-        if (sky->hasProperty("_Color")) return sky->color("_Color");
+}  // namespace
+
+// The sky's colours and the light under it, from the sky's material: "_SkyTint" (or "_Tint", "_Color")
+// at the zenith, "_GroundColor" at the horizon, "_Exposure" the sun's strength (1 in daylight).
+SceneRenderer::Sky SceneRenderer::skyOf() {
+    Sky s;
+    s.zenith = kSky;
+    s.horizon = glm::mix(kSky, colors::white, 0.55f);
+    if (auto sky = RenderSettings::skybox()) {
+        for (const char* name : {"_SkyTint", "_Tint", "_Color"})
+            if (sky->hasProperty(name)) {
+                s.zenith = sky->color(name);
+                s.horizon = glm::mix(s.zenith, colors::white, 0.55f);
+                break;
+            }
+        if (sky->hasProperty("_GroundColor")) s.horizon = sky->color("_GroundColor");
+        if (sky->hasProperty("_Exposure")) {
+            s.sun = std::clamp(sky->getFloat("_Exposure"), 0.0f, 1.5f);
+            s.ambient = 0.6f + 0.4f * std::min(s.sun, 1.0f);
+        }
     }
-    return kSky;
+    s.zenith.a = s.horizon.a = 1.0f;
+    return s;
 }
+
+namespace {
 
 struct Look {
     Color color{1.0f};
     Blend blend = Blend::Opaque;
-    glm::vec2 checker{0.0f};
-    Color second{0.0f, 0.0f, 0.0f, 1.0f};  // the check's other colour
+    Pattern pattern = Pattern::None;
+    glm::vec2 checker{0.0f};               // cells of the check or the crowd
+    Color second{0.0f, 0.0f, 0.0f, 1.0f};  // the pattern's other colour
 };
 
 // The window has no picture files: a texture stands as a colour picked from its name, the same each run.
@@ -68,6 +90,11 @@ Color pictureColor(const std::string& name) {
 Look lookOf(const Renderer& r, const Color& base, MeshKind kind) {
     Look look;
     look.color = base;
+    if (kind == MeshKind::Shadow) {
+        look.pattern = Pattern::SoftDisc;
+        look.blend = Blend::Alpha;
+        return look;
+    }
     if (auto m = r.sharedMaterial()) {
         if (startsWith(m->shader(), "Particles/")) {
             look.color *= m->color("_TintColor");
@@ -76,10 +103,15 @@ Look lookOf(const Renderer& r, const Color& base, MeshKind kind) {
         }
         look.color *= m->color("_Color");
         if (auto texture = m->mainTexture()) {
-            // A ball shows its picture's colour in panels, so that its spin shows; anything else wears it.
+            // A ball shows its picture's colour in panels, so that its spin shows; a crowd picture fills its
+            // seats; anything else wears its colour.
             look.second = pictureColor(texture->name());
             if (kind == MeshKind::Sphere) {
-                look.checker = {8.0f, 4.0f};
+                look.pattern = Pattern::Panels;
+            } else if (startsWith(texture->name(), "Crowd")) {
+                const glm::vec3 size = r.shape().size;
+                look.pattern = Pattern::Crowd;
+                look.checker = glm::max(glm::round(glm::vec2(size.x, size.y) * 2.2f), glm::vec2(1.0f));
             } else {
                 look.color = Color(glm::vec3(look.second) * glm::vec3(m->color("_Color")), look.color.a);
             }
@@ -129,7 +161,10 @@ SceneRenderer::SceneRenderer(const Gl& gl, const Shader& shader)
       plane_(gl),
       quad_(gl),
       wireBox_(gl),
-      bands_(gl) {
+      bands_(gl),
+      skyQuad_(gl),
+      limb_(gl),
+      joint_(gl) {
     auto upload = [](MeshBuffer& b, const MeshData& m) { b.upload(m.vertices, m.indices); };
     upload(box_, boxMesh());
     upload(sphere_, sphereMesh(32, 16));
@@ -137,6 +172,9 @@ SceneRenderer::SceneRenderer(const Gl& gl, const Shader& shader)
     upload(plane_, planeMesh());
     upload(quad_, quadMesh());
     upload(wireBox_, wireBoxMesh());
+    // A figure's parts are small on screen: coarser meshes keep a crowd of figures cheap to draw.
+    upload(limb_, cylinderMesh(10));
+    upload(joint_, sphereMesh(12, 8));
 }
 
 SceneRenderer::~SceneRenderer() = default;
@@ -185,8 +223,8 @@ void SceneRenderer::draw(const Viewport& vp, glm::ivec2 drawable, const ScreenSi
     gl_.Viewport(vp.x, vp.y, vp.width, vp.height);
     gl_.Scissor(vp.x, vp.y, vp.width, vp.height);
     gl_.Enable(GL_SCISSOR_TEST);
-    const Color sky = skyColor();
-    gl_.ClearColor(sky.r, sky.g, sky.b, 1.0f);
+    const Sky sky = skyOf();
+    gl_.ClearColor(sky.horizon.r, sky.horizon.g, sky.horizon.b, 1.0f);
     gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     Engine* engine = Engine::currentOrNull();
@@ -195,19 +233,26 @@ void SceneRenderer::draw(const Viewport& vp, glm::ivec2 drawable, const ScreenSi
 
     shader_.use();
     const Color ambient = RenderSettings::ambientLight();
-    shader_.setLight(kLight, glm::max(glm::vec3(ambient), glm::vec3(kMinAmbient)));
-    gl_.Enable(GL_DEPTH_TEST);
-    gl_.DepthFunc(GL_LEQUAL);
+    const glm::vec3 ambientLight = glm::max(glm::vec3(ambient), glm::vec3(kMinAmbient * sky.ambient));
     gl_.Disable(GL_CULL_FACE);
 
     const std::vector<Renderer*> renderers = engine->world().findObjectsOfType<Renderer>();
+    // The parts a figure dresses from are drawn as the figure, not as themselves.
+    std::set<const Renderer*> worn;
+    for (Renderer* r : renderers)
+        if (auto* figure = dynamic_cast<FigureRenderer*>(r); figure && figure->isVisible()) {
+            if (figure->kitFrom) worn.insert(figure->kitFrom.get());
+            if (figure->faceFrom) worn.insert(figure->faceFrom.get());
+        }
     const std::vector<Camera*> cameras = Camera::allCameras();
-    bool first = true;
     for (Camera* camera : cameras) {
-        // Every camera sees the whole screen and clears to the sky: one above another replaces its picture
+        // Every camera sees the whole screen over its own sky: one above another replaces its picture
         // rather than showing through where it draws nothing.
-        if (!first) gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        first = false;
+        gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        drawSky(sky);
+        shader_.setLight(kLight * sky.sun, ambientLight);
+        gl_.Enable(GL_DEPTH_TEST);
+        gl_.DepthFunc(GL_LEQUAL);
         const CameraModel cam = camera->model();
         const glm::mat4 viewProjection = cam.projectionMatrix(screen) * cam.worldToCameraMatrix();
         const glm::vec3 eye = cam.position;
@@ -220,9 +265,21 @@ void SceneRenderer::draw(const Viewport& vp, glm::ivec2 drawable, const ScreenSi
 
         std::vector<Item> opaque, blended;
         MeshData bands;
+        auto keep = [&](Item& item) {
+            const glm::mat3 m3(item.model);
+            if (std::abs(glm::determinant(m3)) < 1e-15f) return;
+            item.normal = glm::transpose(glm::inverse(m3));
+            item.distance = glm::distance(eye, glm::vec3(item.model[3]));
+            (item.look.blend == Blend::Opaque ? opaque : blended).push_back(item);
+        };
         for (Renderer* r : renderers) {
-            if (!r->isVisible()) continue;
+            if (!r->isVisible() || worn.count(r)) continue;
             const Color base = r->shape().color;
+            if (auto* figure = dynamic_cast<FigureRenderer*>(r)) {
+                if (figure->kitFrom && !figure->kitFrom->isVisible()) continue;
+                addFigure(*figure, keep);
+                continue;
+            }
             if (auto* line = dynamic_cast<LineRenderer*>(r)) {
                 const int n = line->positionCount();
                 if (n < 2) continue;
@@ -289,6 +346,7 @@ void SceneRenderer::draw(const Viewport& vp, glm::ivec2 drawable, const ScreenSi
                     size = glm::vec3(1.0f);  // built to size; only the transform scales it
                     break;
                 case MeshKind::Plane:
+                case MeshKind::Shadow:
                     item.mesh = &plane_;
                     break;
                 case MeshKind::Quad:
@@ -316,11 +374,7 @@ void SceneRenderer::draw(const Viewport& vp, glm::ivec2 drawable, const ScreenSi
             size = glm::max(size, glm::vec3(1e-4f));
             item.model = r->transform().localToWorldMatrix() * glm::translate(glm::mat4(1.0f), centre) *
                          glm::scale(glm::mat4(1.0f), size);
-            const glm::mat3 m3(item.model);
-            if (std::abs(glm::determinant(m3)) < 1e-15f) continue;
-            item.normal = glm::transpose(glm::inverse(m3));
-            item.distance = glm::distance(eye, glm::vec3(item.model[3]));
-            (item.look.blend == Blend::Opaque ? opaque : blended).push_back(item);
+            keep(item);
         }
 
         auto drawItem = [&](const Item& item) {
@@ -328,7 +382,7 @@ void SceneRenderer::draw(const Viewport& vp, glm::ivec2 drawable, const ScreenSi
             shader_.setMatrices(viewProjection * item.model, item.normal);
             shader_.setColor(item.look.color);
             shader_.setMode(item.lit ? ShadeMode::Lit : ShadeMode::Flat);
-            shader_.setChecker(item.look.checker, item.look.second);
+            shader_.setPattern(item.look.pattern, item.look.checker, item.look.second);
             item.mesh->draw(item.primitive);
         };
         for (const Item& item : opaque)
@@ -344,13 +398,193 @@ void SceneRenderer::draw(const Viewport& vp, glm::ivec2 drawable, const ScreenSi
             shader_.setMatrices(viewProjection, glm::mat3(1.0f));
             shader_.setColor(glm::vec4(1.0f));
             shader_.setMode(ShadeMode::Flat);
-            shader_.setChecker(glm::vec2(0.0f));
+            shader_.setPattern(Pattern::None);
             bands_.draw(GL_TRIANGLES);
         }
     }
     setBlend(gl_, Blend::Opaque);
-    shader_.setChecker(glm::vec2(0.0f));
+    shader_.setPattern(Pattern::None);
     gl_.Disable(GL_DEPTH_TEST);
+}
+
+void SceneRenderer::drawSky(const Sky& sky) {
+    // From the horizon colour low in the picture to the zenith's at its top, behind everything.
+    const std::vector<Vertex> quad = {{{-1, -1, 1}, {0, 0, 1}, {0, 0}, sky.horizon},
+                                      {{1, -1, 1}, {0, 0, 1}, {1, 0}, sky.horizon},
+                                      {{1, 1, 1}, {0, 0, 1}, {1, 1}, sky.zenith},
+                                      {{-1, 1, 1}, {0, 0, 1}, {0, 1}, sky.zenith}};
+    skyQuad_.upload(quad, {0, 1, 2, 0, 2, 3}, true);
+    gl_.Disable(GL_DEPTH_TEST);
+    setBlend(gl_, Blend::Opaque);
+    shader_.setMatrices(glm::mat4(1.0f), glm::mat3(1.0f));
+    shader_.setColor(glm::vec4(1.0f));
+    shader_.setMode(ShadeMode::Flat);
+    shader_.setPattern(Pattern::None);
+    skyQuad_.draw(GL_TRIANGLES);
+}
+
+void SceneRenderer::addFigure(const FigureRenderer& figure, const std::function<void(Item&)>& keep) {
+    const FigurePose p = figure.pose();
+    const Kit kit = figure.currentKit();
+    const Face face = figure.currentFace();
+    const float h = p.height;
+    const glm::mat4 world = figure.transform().localToWorldMatrix();
+    const float alpha = std::clamp(figure.opacity(), 0.0f, 1.0f);
+    if (alpha <= 0.001f) return;
+    using J = Joint;
+    const glm::vec3 right = glm::normalize(p[J::ShoulderR] - p[J::ShoulderL]);
+    const glm::vec3 up = glm::normalize(p[J::Chest] - p[J::Pelvis]);
+    const glm::vec3 forward = glm::normalize(glm::cross(right, up));
+
+    auto part = [&](const MeshBuffer& mesh, const glm::mat4& local, const Color& color,
+                    Pattern pattern = Pattern::None, glm::vec2 cells = glm::vec2(0.0f),
+                    const Color& second = colors::black) {
+        Item item;
+        item.mesh = &mesh;
+        item.model = world * local;
+        item.look.color = color;
+        item.look.color.a *= alpha;
+        if (alpha < 0.999f) item.look.blend = Blend::Alpha;
+        item.look.pattern = pattern;
+        item.look.checker = cells;
+        item.look.second = second;
+        keep(item);
+    };
+    // A limb from a to b: a cylinder with the given thickness across and front to back.
+    auto segment = [&](const glm::vec3& a, const glm::vec3& b, float across, float depth, const Color& color,
+                       const MeshBuffer* mesh = nullptr, Pattern pattern = Pattern::None,
+                       glm::vec2 cells = glm::vec2(0.0f), const Color& second = colors::black) {
+        const glm::vec3 d = b - a;
+        const float len = glm::length(d);
+        if (len < 1e-5f) return;
+        const glm::vec3 y = d / len;
+        glm::vec3 x = right - y * glm::dot(right, y);
+        x = glm::length(x) > 1e-4f ? glm::normalize(x) : glm::normalize(glm::cross(y, forward));
+        const glm::vec3 z = glm::cross(x, y);
+        glm::mat4 m(1.0f);
+        m[0] = glm::vec4(x * across, 0.0f);
+        m[1] = glm::vec4(y * len, 0.0f);
+        m[2] = glm::vec4(z * depth, 0.0f);
+        m[3] = glm::vec4((a + b) * 0.5f, 1.0f);
+        part(mesh ? *mesh : limb_, m, color, pattern, cells, second);
+    };
+    auto ball = [&](const glm::vec3& at, const glm::vec3& size, const Color& color) {
+        glm::mat4 m(1.0f);
+        m[0] = glm::vec4(right * size.x, 0.0f);
+        m[1] = glm::vec4(up * size.y, 0.0f);
+        m[2] = glm::vec4(forward * size.z, 0.0f);
+        m[3] = glm::vec4(at, 1.0f);
+        part(joint_, m, color);
+    };
+
+    // Torso in the shirt's pattern, shorts, and the number on the back.
+    Pattern shirtPattern = Pattern::None;
+    glm::vec2 shirtCells(0.0f);
+    switch (kit.pattern) {
+        case KitPattern::Stripes:
+            shirtPattern = Pattern::Checker, shirtCells = {10.0f, 1.0f};
+            break;
+        case KitPattern::Hoops:
+            shirtPattern = Pattern::Checker, shirtCells = {1.0f, 6.0f};
+            break;
+        case KitPattern::Halves:
+            shirtPattern = Pattern::Checker, shirtCells = {2.0f, 1.0f};
+            break;
+        default:
+            break;
+    }
+    const Color sleeve = kit.pattern == KitPattern::Sleeves ? kit.second : kit.shirt;
+    const glm::vec3 waist = p[J::Pelvis] - up * (0.02f * h);
+    const glm::vec3 neck = p[J::Chest] + up * (0.02f * h);
+    segment(waist, neck, 0.21f * h, 0.12f * h, kit.shirt, nullptr, shirtPattern, shirtCells, kit.second);
+    ball(p[J::ShoulderL], glm::vec3(0.075f * h), sleeve);
+    ball(p[J::ShoulderR], glm::vec3(0.075f * h), sleeve);
+    segment(p[J::Pelvis] - up * (0.07f * h), p[J::Pelvis] + up * (0.03f * h), 0.22f * h, 0.13f * h,
+            kit.shorts);
+    if (kit.number > 0)
+        addNumber(kit.number, p[J::Chest] - up * (0.12f * h) - forward * (0.062f * h), right, up, -forward,
+                  0.1f * h, kit.numberColor(), part);
+
+    // Legs: shorts over the thigh, skin, socks, boots.
+    for (bool left : {true, false}) {
+        const glm::vec3 hip = p[left ? J::HipL : J::HipR], knee = p[left ? J::KneeL : J::KneeR];
+        const glm::vec3 ankle = p[left ? J::AnkleL : J::AnkleR], toe = p[left ? J::ToeL : J::ToeR];
+        const glm::vec3 mid = hip + (knee - hip) * 0.45f;
+        segment(hip, mid, 0.095f * h, 0.095f * h, kit.shorts);
+        segment(mid, knee, 0.075f * h, 0.075f * h, face.skin);
+        segment(knee, ankle, 0.066f * h, 0.066f * h, kit.socks);
+        segment(ankle - (toe - ankle) * 0.25f, toe, 0.06f * h, 0.05f * h, kit.boots, &box_);
+    }
+    // Arms: sleeves, skin, hands or gloves.
+    const float hand = kit.gloves ? 0.11f * h : 0.065f * h;
+    const Color handColor = kit.gloves ? kit.gloveColor : face.skin;
+    for (bool left : {true, false}) {
+        const glm::vec3 shoulder = p[left ? J::ShoulderL : J::ShoulderR];
+        const glm::vec3 elbow = p[left ? J::ElbowL : J::ElbowR], wrist = p[left ? J::HandL : J::HandR];
+        const glm::vec3 cuff = shoulder + (elbow - shoulder) * 0.6f;
+        segment(shoulder, cuff, 0.07f * h, 0.07f * h, sleeve);
+        segment(cuff, elbow, 0.058f * h, 0.058f * h, face.skin);
+        segment(elbow, wrist, 0.05f * h, 0.05f * h, face.skin);
+        ball(wrist, glm::vec3(hand), handColor);
+    }
+    // Neck, head, hair and eyes.
+    const glm::vec3 head = p[J::Head];
+    const glm::vec3 headUp = glm::normalize(head - p[J::Chest]);
+    segment(p[J::Chest], head - headUp * (0.04f * h), 0.06f * h, 0.06f * h, face.skin);
+    ball(head, glm::vec3(0.13f * h, 0.14f * h, 0.13f * h), face.skin);
+    if (face.hair.a > 0.0f) {
+        ball(head + headUp * (0.02f * h) - forward * (0.012f * h),
+             glm::vec3(0.138f * h, 0.12f * h, 0.135f * h), face.hair);
+        if (face.longHair)
+            segment(head - forward * (0.04f * h), head - forward * (0.05f * h) - headUp * (0.13f * h),
+                    0.11f * h, 0.05f * h, face.hair);
+        for (float side : {-1.0f, 1.0f})
+            ball(head + forward * (0.058f * h) + right * (side * 0.022f * h) + headUp * (0.008f * h),
+                 glm::vec3(0.018f * h), {0.08f, 0.06f, 0.05f, 1.0f});
+    }
+    // A soft shadow on the grass under the body.
+    const glm::vec3 feet = figure.transform().transformPoint((p[J::AnkleL] + p[J::AnkleR]) * 0.5f);
+    const glm::vec3 hips = figure.transform().transformPoint(p[J::Pelvis]);
+    const glm::vec3 under((feet.x + hips.x) * 0.5f, kShadowHeight, (feet.z + hips.z) * 0.5f);
+    Item shadow;
+    shadow.mesh = &plane_;
+    shadow.model = glm::translate(glm::mat4(1.0f), under) *
+                   glm::scale(glm::mat4(1.0f), glm::vec3(0.7f * h, 1.0f, 0.5f * h));
+    shadow.look.color = {0.0f, 0.0f, 0.0f, 0.45f};
+    shadow.look.blend = Blend::Alpha;
+    shadow.look.pattern = Pattern::SoftDisc;
+    shadow.lit = false;
+    keep(shadow);
+}
+
+void SceneRenderer::addNumber(int number, const glm::vec3& centre, const glm::vec3& right,
+                              const glm::vec3& up, const glm::vec3& out, float size, const Color& color,
+                              const std::function<void(const MeshBuffer&, const glm::mat4&, const Color&,
+                                                       Pattern, glm::vec2, const Color&)>& part) {
+    // Seven bars a digit: top, upper right, lower right, bottom, lower left, upper left, middle.
+    static constexpr unsigned char kSegments[10] = {0x3f, 0x06, 0x5b, 0x4f, 0x66,
+                                                    0x6d, 0x7d, 0x07, 0x7f, 0x6f};
+    const std::string digits = std::to_string(std::clamp(number, 0, 99));
+    const float w = size * 0.5f, bar = size * 0.12f;
+    const float gap = w * 1.45f;
+    const float first = -gap * 0.5f * static_cast<float>(digits.size() - 1);
+    for (std::size_t d = 0; d < digits.size(); ++d) {
+        const unsigned char bits = kSegments[digits[d] - '0'];
+        const glm::vec3 c = centre + right * (first + gap * static_cast<float>(d));
+        const glm::vec2 spots[7] = {{0, 1},         {0.5f, 0.5f},  {0.5f, -0.5f}, {0, -1},
+                                    {-0.5f, -0.5f}, {-0.5f, 0.5f}, {0, 0}};
+        for (int s = 0; s < 7; ++s) {
+            if (!(bits & (1 << s))) continue;
+            const bool across = s == 0 || s == 3 || s == 6;
+            const glm::vec3 at = c + right * (spots[s].x * w) + up * (spots[s].y * w);
+            glm::mat4 m(1.0f);
+            m[0] = glm::vec4(right * (across ? w : bar), 0.0f);
+            m[1] = glm::vec4(up * (across ? bar : w), 0.0f);
+            m[2] = glm::vec4(out * (size * 0.02f), 0.0f);
+            m[3] = glm::vec4(at, 1.0f);
+            part(box_, m, color, Pattern::None, glm::vec2(0.0f), colors::black);
+        }
+    }
 }
 
 }  // namespace platform::window

@@ -8,6 +8,7 @@
 // that a spinning ball is seen to spin.
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -20,6 +21,10 @@
 #include "platform/window/gl.h"
 #include "platform/window/shader.h"
 #include "platform/window/viewport.h"
+
+namespace platform {
+class FigureRenderer;
+}
 
 namespace platform::window {
 
@@ -41,6 +46,18 @@ class SceneRenderer {
 
   private:
     struct Item;
+    struct Sky {
+        Color zenith, horizon;
+        float sun = 1.0f;      // the sunlight's strength
+        float ambient = 1.0f;  // share of the usual ambient light
+    };
+    static Sky skyOf();
+    void drawSky(const Sky& sky);
+    void addFigure(const FigureRenderer& figure, const std::function<void(Item&)>& keep);
+    void addNumber(int number, const glm::vec3& centre, const glm::vec3& right, const glm::vec3& up,
+                   const glm::vec3& out, float size, const Color& color,
+                   const std::function<void(const MeshBuffer&, const glm::mat4&, const Color&, Pattern,
+                                            glm::vec2, const Color&)>& part);
     struct TrailHistory {
         Ref<TrailRenderer> trail;
         std::deque<TrailPoint> points;
@@ -52,7 +69,7 @@ class SceneRenderer {
 
     const Gl& gl_;
     const Shader& shader_;
-    MeshBuffer box_, sphere_, cylinder_, plane_, quad_, wireBox_, bands_;
+    MeshBuffer box_, sphere_, cylinder_, plane_, quad_, wireBox_, bands_, skyQuad_, limb_, joint_;
     std::map<std::pair<int, int>, std::unique_ptr<MeshBuffer>> capsules_;
     std::map<std::uint64_t, TrailHistory> trails_;
 };

@@ -18,8 +18,10 @@ uniform mat3 uNormal;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
+out vec3 vLocal;
 void main() {
     gl_Position = uMvp * vec4(aPosition, 1.0);
+    vLocal = aPosition;
     vNormal = uNormal * aNormal;
     vUv = aUv;
     vColor = aColor;
@@ -30,19 +32,46 @@ const char* kFragmentSource = R"(#version 330 core
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
+in vec3 vLocal;
 uniform vec4 uColor;
 uniform int uMode;
 uniform vec3 uLight;
 uniform vec3 uAmbient;
+uniform int uPattern;
 uniform vec2 uChecker;
 uniform vec4 uCheckerColor;
 uniform sampler2D uTexture;
 out vec4 fragColor;
+float hash(vec2 p) {
+    return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453);
+}
 void main() {
     vec4 c = uColor * vColor;
-    if (uChecker.x > 0.0) {
+    if (uPattern == 1) {
         vec2 cell = floor(vUv * uChecker);
         if (mod(cell.x + cell.y, 2.0) > 0.5) c.rgb = uCheckerColor.rgb * vColor.rgb;
+    } else if (uPattern == 2) {
+        // Panels of a ball: a dark pentagon round each of the twelve corners of an icosahedron.
+        vec3 n = abs(normalize(vLocal));
+        float best = max(max(dot(n, vec3(0.0, 0.5257, 0.8507)), dot(n, vec3(0.5257, 0.8507, 0.0))),
+                         dot(n, vec3(0.8507, 0.0, 0.5257)));
+        if (best > 0.935) c.rgb = uCheckerColor.rgb;
+        else if (best > 0.915) c.rgb *= 0.6;
+    } else if (uPattern == 3) {
+        // A crowd: a spectator in each seat, some seats empty.
+        vec2 cell = floor(vUv * uChecker);
+        vec2 f = fract(vUv * uChecker);
+        vec3 shirt = 0.25 + 0.7 * vec3(hash(cell + 1.3), hash(cell + 2.7), hash(cell + 5.1));
+        vec3 skin = mix(vec3(0.95, 0.78, 0.62), vec3(0.4, 0.27, 0.18), hash(cell + 9.7));
+        float seat = hash(cell);
+        if (seat > 0.12) {
+            if (f.y < 0.5 && abs(f.x - 0.5) < 0.38) c.rgb = shirt * vColor.rgb;
+            else if (length(f - vec2(0.5, 0.7)) < 0.22) c.rgb = skin * vColor.rgb;
+        }
+    } else if (uPattern == 4) {
+        // A soft round shadow.
+        float d = length(vUv - vec2(0.5)) * 2.0;
+        c.a *= 1.0 - smoothstep(0.25, 1.0, d);
     }
     if (uMode == 1) {
         vec3 n = vNormal;
@@ -107,6 +136,7 @@ bool Shader::build(std::string& error) {
     mode_ = gl_.GetUniformLocation(program_, "uMode");
     light_ = gl_.GetUniformLocation(program_, "uLight");
     ambient_ = gl_.GetUniformLocation(program_, "uAmbient");
+    pattern_ = gl_.GetUniformLocation(program_, "uPattern");
     checker_ = gl_.GetUniformLocation(program_, "uChecker");
     checkerColor_ = gl_.GetUniformLocation(program_, "uCheckerColor");
     texture_ = gl_.GetUniformLocation(program_, "uTexture");
@@ -139,6 +169,11 @@ void Shader::setLight(const glm::vec3& direction, const glm::vec3& ambient) cons
 }
 
 void Shader::setChecker(const glm::vec2& counts, const glm::vec4& other) const {
+    setPattern(counts.x > 0.0f ? Pattern::Checker : Pattern::None, counts, other);
+}
+
+void Shader::setPattern(Pattern p, const glm::vec2& counts, const glm::vec4& other) const {
+    gl_.Uniform1i(pattern_, static_cast<int>(p));
     gl_.Uniform2fv(checker_, 1, glm::value_ptr(counts));
     gl_.Uniform4fv(checkerColor_, 1, glm::value_ptr(other));
 }

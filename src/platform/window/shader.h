@@ -19,6 +19,8 @@ struct Vertex {
 };
 
 enum class ShadeMode : int { Flat = 0, Lit = 1, Textured = 2 };
+// Drawn over the colour: a two-tone check, a ball's panels, a crowd in its seats, a soft round shadow.
+enum class Pattern : int { None = 0, Checker = 1, Panels = 2, Crowd = 3, SoftDisc = 4 };
 
 class Shader {
   public:
@@ -39,12 +41,15 @@ class Shader {
     // `other`); zero counts for none.
     void setChecker(const glm::vec2& counts,
                     const glm::vec4& other = glm::vec4(0.0f, 0.0f, 0.0f, 1.0f)) const;
+    // Cells across and along the texture coordinates (check and crowd) and the pattern's other colour.
+    void setPattern(Pattern p, const glm::vec2& counts = glm::vec2(0.0f),
+                    const glm::vec4& other = glm::vec4(0.0f, 0.0f, 0.0f, 1.0f)) const;
 
   private:
     const Gl& gl_;
     GLuint program_ = 0;
-    GLint mvp_ = -1, normal_ = -1, color_ = -1, mode_ = -1, light_ = -1, ambient_ = -1, checker_ = -1,
-          checkerColor_ = -1, texture_ = -1;
+    GLint mvp_ = -1, normal_ = -1, pattern_ = -1, color_ = -1, mode_ = -1, light_ = -1, ambient_ = -1,
+          checker_ = -1, checkerColor_ = -1, texture_ = -1;
 };
 
 // A vertex array with its buffers: built once for a static mesh, or refilled every frame.

@@ -4,9 +4,11 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include <glm/gtc/constants.hpp>
@@ -118,6 +120,65 @@ std::vector<glm::vec2> filledShape(const ui::Image& image, const ui::Rect& r) {
     return out;
 }
 
+// A circle (or an ellipse filling the rectangle) as a fan around its centre.
+std::vector<glm::vec2> ellipse(glm::vec2 c, glm::vec2 radius, int steps = 28) {
+    std::vector<glm::vec2> out = {c};
+    for (int i = 0; i <= steps; ++i) {
+        const float a = static_cast<float>(i) / static_cast<float>(steps) * glm::two_pi<float>();
+        out.push_back(c + radius * glm::vec2(std::cos(a), std::sin(a)));
+    }
+    return out;
+}
+
+// A five-pointed star around its centre, point up.
+std::vector<glm::vec2> star(glm::vec2 c, float outer, float inner) {
+    std::vector<glm::vec2> out = {c};
+    for (int i = 0; i <= 10; ++i) {
+        const float a = glm::half_pi<float>() + static_cast<float>(i) * glm::pi<float>() / 5.0f;
+        out.push_back(c + (i % 2 == 0 ? outer : inner) * glm::vec2(std::cos(a), std::sin(a)));
+    }
+    return out;
+}
+
+// A rectangle with rounded corners, as a fan around its centre.
+std::vector<glm::vec2> roundedRect(const ui::Rect& r, float radius) {
+    radius = std::min(radius, 0.5f * std::min(r.width, r.height));
+    std::vector<glm::vec2> out = {r.center()};
+    const glm::vec2 corners[4] = {{r.xMax() - radius, r.yMax() - radius},
+                                  {r.x + radius, r.yMax() - radius},
+                                  {r.x + radius, r.y + radius},
+                                  {r.xMax() - radius, r.y + radius}};
+    for (int c = 0; c < 4; ++c)
+        for (int i = 0; i <= 5; ++i) {
+            const float a = (static_cast<float>(c) + static_cast<float>(i) / 5.0f) * glm::half_pi<float>();
+            out.push_back(corners[c] + radius * glm::vec2(std::cos(a), std::sin(a)));
+        }
+    out.push_back(out[1]);
+    return out;
+}
+
+ui::Rect inset(const ui::Rect& r, float by) {
+    return ui::Rect{r.x + by, r.y + by, std::max(r.width - 2.0f * by, 0.0f),
+                    std::max(r.height - 2.0f * by, 0.0f)};
+}
+
+ui::Rect square(const ui::Rect& r) {
+    const float side = std::min(r.width, r.height);
+    return ui::Rect{r.center().x - side * 0.5f, r.center().y - side * 0.5f, side, side};
+}
+
+bool named(const std::string& name, std::string_view what) {
+    return name.size() >= what.size() &&
+           std::equal(what.begin(), what.end(), name.begin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) ==
+                      std::tolower(static_cast<unsigned char>(b));
+           });
+}
+
+glm::vec4 rgba(float r, float g, float b, float a) {
+    return {r, g, b, a};
+}
+
 }  // namespace
 
 std::string fontPath() {
@@ -174,14 +235,129 @@ void UiPainter::fillPolygon(const std::vector<glm::vec2>& points, const glm::vec
     quads_.draw(GL_TRIANGLES);
 }
 
-void UiPainter::drawImage(const ui::Image& image, const ui::Rect& r, const glm::vec4& color) {
+void UiPainter::drawImage(const ui::Image& image, const ui::Rect& r, const glm::vec4& color, bool button,
+                          const glm::vec2& canvas) {
     if (color.a <= 0.001f || r.width <= 0.0f || r.height <= 0.0f) return;
+    if (image.sprite() && drawIcon(image.sprite()->name(), r, color)) return;
     if (image.type() == ui::ImageType::Filled) {
+        // A bar shows its empty track too.
+        if (image.fillMethod() == ui::FillMethod::Horizontal ||
+            image.fillMethod() == ui::FillMethod::Vertical)
+            fillPolygon(roundedRect(r, 0.5f * std::min(r.width, r.height)),
+                        rgba(0.0f, 0.0f, 0.0f, 0.35f * color.a));
         if (image.fillAmount() <= 0.0f) return;
         fillPolygon(filledShape(image, r), color);
         return;
     }
-    fillPolygon({{r.x, r.y}, {r.xMax(), r.y}, {r.xMax(), r.yMax()}, {r.x, r.yMax()}}, color);
+    const bool whole = r.width >= canvas.x * 0.9f && r.height >= canvas.y * 0.9f;
+    if (whole) {  // a backdrop over the whole screen
+        fillPolygon({{r.x, r.y}, {r.xMax(), r.y}, {r.xMax(), r.yMax()}, {r.x, r.yMax()}}, color);
+        return;
+    }
+    const float radius = std::min(24.0f, 0.25f * std::min(r.width, r.height));
+    if (button) {
+        // Raised: a soft shadow below, a dark outline, the face, a lighter band over its top half.
+        ui::Rect shadow = r;
+        shadow.y -= 6.0f;
+        fillPolygon(roundedRect(shadow, radius), rgba(0.0f, 0.0f, 0.0f, 0.3f * color.a));
+        fillPolygon(roundedRect(r, radius), rgba(0.1f, 0.12f, 0.18f, color.a));
+        const ui::Rect face = inset(r, 4.0f);
+        fillPolygon(roundedRect(face, radius - 4.0f), color);
+        ui::Rect shine = face;
+        shine.y += face.height * 0.5f;
+        shine.height *= 0.5f;
+        fillPolygon(roundedRect(shine, radius - 4.0f), rgba(1.0f, 1.0f, 1.0f, 0.18f * color.a));
+        return;
+    }
+    fillPolygon(roundedRect(r, radius), color);
+}
+
+bool UiPainter::drawIcon(const std::string& name, const ui::Rect& box, const glm::vec4& tint) {
+    const ui::Rect r = square(box);
+    const glm::vec2 c = r.center();
+    const float s = r.width * 0.5f;
+    const float a = tint.a;
+    const glm::vec4 gold = rgba(1.0f, 0.78f, 0.12f, a), goldDark = rgba(0.72f, 0.48f, 0.05f, a);
+    const glm::vec4 ink = rgba(0.12f, 0.1f, 0.1f, a);
+    auto rect = [&](float x0, float y0, float x1, float y1, const glm::vec4& col) {  // in units of s
+        fillPolygon({c + s * glm::vec2(x0, y0), c + s * glm::vec2(x1, y0), c + s * glm::vec2(x1, y1),
+                     c + s * glm::vec2(x0, y1)},
+                    col);
+    };
+    if (named(name, "StarEmpty")) {
+        fillPolygon(star(c, s, s * 0.45f), rgba(0.1f, 0.1f, 0.12f, 0.55f * a));
+        fillPolygon(star(c, s * 0.8f, s * 0.36f), rgba(0.35f, 0.35f, 0.4f, 0.6f * a));
+    } else if (named(name, "Star")) {
+        fillPolygon(star(c, s, s * 0.45f), goldDark);
+        fillPolygon(star(c, s * 0.82f, s * 0.37f), glm::vec4(glm::vec3(tint), a));
+    } else if (named(name, "Coin")) {
+        fillPolygon(ellipse(c, glm::vec2(s)), goldDark);
+        fillPolygon(ellipse(c, glm::vec2(s * 0.84f)), gold);
+        fillPolygon(ellipse(c, glm::vec2(s * 0.6f)), goldDark);
+        fillPolygon(ellipse(c, glm::vec2(s * 0.5f)), gold);
+    } else if (named(name, "Diamond")) {
+        const glm::vec4 blue = rgba(0.3f, 0.8f, 1.0f, a), deep = rgba(0.1f, 0.45f, 0.85f, a);
+        fillPolygon(
+            {c + s * glm::vec2(0.0f, -0.95f), c + s * glm::vec2(0.95f, 0.25f), c + s * glm::vec2(0.5f, 0.7f),
+             c + s * glm::vec2(-0.5f, 0.7f), c + s * glm::vec2(-0.95f, 0.25f)},
+            deep);
+        fillPolygon({c + s * glm::vec2(0.0f, -0.8f), c + s * glm::vec2(0.45f, 0.25f),
+                     c + s * glm::vec2(-0.45f, 0.25f)},
+                    blue);
+    } else if (named(name, "Energy")) {
+        const glm::vec4 bolt = rgba(1.0f, 0.85f, 0.1f, a);
+        fillPolygon({c + s * glm::vec2(0.15f, 1.0f), c + s * glm::vec2(-0.55f, -0.1f),
+                     c + s * glm::vec2(0.05f, -0.1f)},
+                    bolt);
+        fillPolygon({c + s * glm::vec2(-0.15f, -1.0f), c + s * glm::vec2(0.55f, 0.15f),
+                     c + s * glm::vec2(-0.05f, 0.15f)},
+                    bolt);
+        rect(-0.3f, -0.12f, 0.3f, 0.17f, bolt);
+    } else if (named(name, "Fireball")) {
+        fillPolygon(
+            {c + s * glm::vec2(-0.62f, 0.0f), c + s * glm::vec2(0.0f, 1.0f), c + s * glm::vec2(0.62f, 0.0f)},
+            rgba(1.0f, 0.45f, 0.05f, a));
+        fillPolygon(ellipse(c - glm::vec2(0.0f, s * 0.25f), glm::vec2(s * 0.68f)),
+                    rgba(1.0f, 0.45f, 0.05f, a));
+        fillPolygon(ellipse(c - glm::vec2(0.0f, s * 0.3f), glm::vec2(s * 0.42f)), rgba(1.0f, 0.85f, 0.2f, a));
+    } else if (named(name, "Key")) {
+        fillPolygon(ellipse(c + s * glm::vec2(-0.5f, 0.0f), glm::vec2(s * 0.42f)), gold);
+        fillPolygon(ellipse(c + s * glm::vec2(-0.5f, 0.0f), glm::vec2(s * 0.18f)), ink);
+        rect(-0.15f, -0.1f, 0.95f, 0.1f, gold);
+        rect(0.55f, -0.4f, 0.7f, -0.1f, gold);
+        rect(0.8f, -0.35f, 0.95f, -0.1f, gold);
+    } else if (named(name, "Lock")) {
+        const glm::vec4 steel = rgba(0.6f, 0.62f, 0.66f, a);
+        rect(-0.5f, 0.1f, -0.32f, 0.7f, steel);
+        rect(0.32f, 0.1f, 0.5f, 0.7f, steel);
+        rect(-0.5f, 0.6f, 0.5f, 0.85f, steel);
+        rect(-0.7f, -0.95f, 0.7f, 0.2f, gold);
+        rect(-0.1f, -0.6f, 0.1f, -0.2f, ink);
+    } else if (named(name, "Gift")) {
+        const glm::vec4 box = rgba(0.85f, 0.15f, 0.25f, a), ribbon = rgba(1.0f, 0.85f, 0.2f, a);
+        rect(-0.85f, -0.9f, 0.85f, 0.35f, box);
+        rect(-0.95f, 0.35f, 0.95f, 0.65f, box);
+        rect(-0.12f, -0.9f, 0.12f, 0.65f, ribbon);
+        fillPolygon(ellipse(c + s * glm::vec2(-0.3f, 0.82f), glm::vec2(s * 0.28f, s * 0.18f)), ribbon);
+        fillPolygon(ellipse(c + s * glm::vec2(0.3f, 0.82f), glm::vec2(s * 0.28f, s * 0.18f)), ribbon);
+    } else if (named(name, "Ball")) {
+        fillPolygon(ellipse(c, glm::vec2(s)), ink);
+        fillPolygon(ellipse(c, glm::vec2(s * 0.9f)), rgba(0.97f, 0.97f, 0.97f, a));
+        std::vector<glm::vec2> pentagon = {c};
+        for (int i = 0; i <= 5; ++i) {
+            const float t = glm::half_pi<float>() + static_cast<float>(i) * glm::two_pi<float>() / 5.0f;
+            pentagon.push_back(c + s * 0.38f * glm::vec2(std::cos(t), std::sin(t)));
+        }
+        fillPolygon(pentagon, ink);
+    } else if (named(name, "Clock")) {
+        fillPolygon(ellipse(c, glm::vec2(s)), ink);
+        fillPolygon(ellipse(c, glm::vec2(s * 0.82f)), rgba(0.97f, 0.97f, 0.97f, a));
+        rect(-0.07f, -0.05f, 0.07f, 0.62f, ink);
+        rect(-0.05f, -0.07f, 0.5f, 0.07f, ink);
+    } else {
+        return false;
+    }
+    return true;
 }
 
 const UiPainter::TextImage* UiPainter::textImage(const std::string& text, int pixelSize, int wrap,
@@ -237,7 +413,7 @@ const UiPainter::TextImage* UiPainter::textImage(const std::string& text, int pi
     return &texts_.emplace(std::move(key), img).first->second;
 }
 
-void UiPainter::drawText(const ui::Text& text, const ui::Rect& r, float scale, float alpha) {
+void UiPainter::drawText(const ui::Text& text, const ui::Rect& r, float scale, float alpha, bool outline) {
     if (!fontReady_ || text.text().empty()) return;
     glm::vec4 color = text.color();
     color.a *= alpha;
@@ -260,10 +436,23 @@ void UiPainter::drawText(const ui::Text& text, const ui::Rect& r, float scale, f
                                       {{x + w, y, 0}, {0, 0, 1}, {1, 1}},
                                       {{x + w, y + hgt, 0}, {0, 0, 1}, {1, 0}},
                                       {{x, y + hgt, 0}, {0, 0, 1}, {0, 0}}};
-    quads_.upload(quad, {0, 1, 2, 0, 2, 3}, true);
     gl_.ActiveTexture(GL_TEXTURE0);
     gl_.BindTexture(GL_TEXTURE_2D, img->texture);
     shader_.setMode(ShadeMode::Textured);
+    // Light letters standing over the pitch get a dark outline, so they read on grass and sky alike.
+    const float lum = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
+    if (outline && lum > 0.6f) {
+        const float o = std::max(1.0f, std::round(2.0f * scale)) / scale;
+        shader_.setColor(glm::vec4(0.0f, 0.0f, 0.0f, 0.55f * color.a));
+        for (glm::vec2 d : {glm::vec2(o, 0), glm::vec2(-o, 0), glm::vec2(0, o), glm::vec2(0, -o)}) {
+            std::vector<Vertex> moved = quad;
+            for (Vertex& v : moved)
+                v.position += glm::vec3(d, 0.0f);
+            quads_.upload(moved, {0, 1, 2, 0, 2, 3}, true);
+            quads_.draw(GL_TRIANGLES);
+        }
+    }
+    quads_.upload(quad, {0, 1, 2, 0, 2, 3}, true);
     shader_.setColor(color);
     quads_.draw(GL_TRIANGLES);
 }
@@ -277,13 +466,17 @@ void UiPainter::drawElement(GameObject& o, float scale) {
     if (const auto* image = o.getComponent<ui::Image>(); image && image->enabled()) {
         glm::vec4 c = image->color();
         c.a *= alpha;
-        if (const auto* button = o.getComponent<ui::Button>(); button && button->enabled()) {
-            if (!button->interactable() || !ui::groupsAllowInteraction(o)) c *= kDimmed;
-        }
-        drawImage(*image, r, c);
+        const auto* button = o.getComponent<ui::Button>();
+        const bool pressable = button && button->enabled();
+        if (pressable && (!button->interactable() || !ui::groupsAllowInteraction(o))) c *= kDimmed;
+        drawImage(*image, r, c, pressable, canvas_);
     }
-    if (const auto* text = o.getComponent<ui::Text>(); text && text->enabled())
-        drawText(*text, r, scale, alpha);
+    if (const auto* text = o.getComponent<ui::Text>(); text && text->enabled()) {
+        // A label on a button or panel face needs no outline.
+        const GameObject* parent = o.parent();
+        const bool onFace = parent && parent->getComponent<ui::Image>();
+        drawText(*text, r, scale, alpha, !onFace);
+    }
 }
 
 void UiPainter::draw(const Viewport& vp) {
@@ -299,6 +492,7 @@ void UiPainter::draw(const Viewport& vp) {
         const glm::vec2 ref = canvas->referenceResolution;
         if (ref.x <= 0.0f || ref.y <= 0.0f) continue;
         projection_ = glm::ortho(0.0f, ref.x, 0.0f, ref.y, -1.0f, 1.0f);
+        canvas_ = ref;
         shader_.setMatrices(projection_, glm::mat3(1.0f));
         const float scale = static_cast<float>(vp.height) / ref.y;
         ui::forEachDrawn(canvas->gameObject(), [&](GameObject& o) { drawElement(o, scale); });

@@ -1,8 +1,10 @@
 #pragma once
 // Paints the interface model over the scene: the root canvases in drawing order, each laid out in its
-// reference pixels (1080 × 1920) and scaled to the picture. Images are their colour (a sprite is a name
-// only) with their fill; texts are set in the DejaVu font through SDL2_ttf; a button that cannot be
-// pressed is dimmed. Without the font file, texts are skipped (logged once).
+// reference pixels (1080 × 1920) and scaled to the picture. Images are their colour with their fill, in
+// rounded corners (a button raised with an outline and a shadow, a backdrop over the whole screen
+// square); a sprite named for an icon is drawn as that icon in vector shapes. Texts are set in the DejaVu
+// font through SDL2_ttf, light ones outside a panel with a dark outline; a button that cannot be pressed is
+// dimmed. Without the font file, texts are skipped (logged once).
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -52,8 +54,12 @@ class UiPainter {
     using TextKey = std::tuple<std::string, int, int, int>;  // text, pixel size, wrap width, alignment
 
     void drawElement(GameObject& object, float scale);
-    void drawImage(const ui::Image& image, const ui::Rect& rect, const glm::vec4& color);
-    void drawText(const ui::Text& text, const ui::Rect& rect, float scale, float alpha);
+    void drawImage(const ui::Image& image, const ui::Rect& rect, const glm::vec4& color, bool button,
+                   const glm::vec2& canvas);
+    // Sprites named for an icon (Star, StarEmpty, Coin, Diamond, Energy, Fireball, Key, Lock, Gift, Ball,
+    // Clock) are drawn as that icon; false for any other name.
+    bool drawIcon(const std::string& name, const ui::Rect& rect, const glm::vec4& tint);
+    void drawText(const ui::Text& text, const ui::Rect& rect, float scale, float alpha, bool outline);
     const TextImage* textImage(const std::string& text, int pixelSize, int wrap, int align);
     void* font(int pixelSize);
     void fillPolygon(const std::vector<glm::vec2>& points, const glm::vec4& color);
@@ -65,6 +71,7 @@ class UiPainter {
     bool ttfStarted_ = false;
     MeshBuffer quads_;
     glm::mat4 projection_{1.0f};
+    glm::vec2 canvas_{1080.0f, 1920.0f};
     std::map<int, void*> fonts_;
     std::map<TextKey, TextImage> texts_;
     std::uint64_t frame_ = 0;

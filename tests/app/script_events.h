@@ -1,0 +1,32 @@
+#pragma once
+// A script played through the runner, its events read back as JSON.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "runner.h"
+
+// In memory unless the options name a data folder.
+inline std::vector<nlohmann::json> events(const std::string& script, app::RunOptions options = {}) {
+    if (options.app.dataDir.empty()) options.app.inMemory = true;
+    std::ostringstream out;
+    std::istringstream in(script);
+    app::Runner runner(options, out);
+    EXPECT_EQ(runner.run(in), 0);
+    std::vector<nlohmann::json> lines;
+    std::istringstream text(out.str());
+    for (std::string line; std::getline(text, line);)
+        lines.push_back(nlohmann::json::parse(line));
+    return lines;
+}
+
+inline std::vector<nlohmann::json> only(const std::vector<nlohmann::json>& all, const std::string& name) {
+    std::vector<nlohmann::json> out;
+    for (const auto& e : all)
+        if (e["event"] == name) out.push_back(e);
+    return out;
+}
