@@ -67,6 +67,7 @@ void DeviceSettingsManager::ApplyDeviceSettings() {
         Log::error("DeviceSettingsManager: no AdsSettings template; the advert switches keep their defaults");
         return;
     }
+    if (AdsSettings* previous = _adsSettings.get()) platform::destroy(previous->gameObject());
     _adsSettings = &platform::instantiate(*original, &transform());
     if (deviceSettingsJson.empty()) deviceSettingsJson = toJson(original->deviceSettings);
 
