@@ -3,9 +3,11 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "autoplay.h"
 #include "data/FixedTables.h"
@@ -27,6 +29,7 @@
 #include "platform/objects.h"
 #include "platform/prefs.h"
 #include "platform/screen.h"
+#include "platform/services/ad_simulation.h"
 #include "platform/ui/button.h"
 #include "runner.h"
 #include "services/FirebaseDataFetcher.h"
@@ -325,6 +328,38 @@ CommandResult cmdTouch(Runner&, const ScriptLine& line) {
     return {};
 }
 
+CommandResult cmdAd(Runner& r, const ScriptLine& line) {
+    const char* usage =
+        "usage: ad next watched|skipped|failed|late-reward [SECONDS]|duplicate | ad fill on|off";
+    if (line.words.size() < 3) return usage;
+    auto& sim = platform::AdSimulation::of(r.app().engine());
+    const std::string& what = line.words[1];
+    const std::string& value = line.words[2];
+    if (what == "fill") {
+        if (line.words.size() != 3 || (value != "on" && value != "off")) return usage;
+        sim.setFill(value == "on");
+        return {};
+    }
+    if (what != "next") return usage;
+    using platform::ShowOutcome;
+    static constexpr std::pair<std::string_view, ShowOutcome> kOutcomes[] = {
+        {"watched", ShowOutcome::Watched},
+        {"skipped", ShowOutcome::Skipped},
+        {"failed", ShowOutcome::Failed},
+        {"late-reward", ShowOutcome::LateReward},
+        {"duplicate", ShowOutcome::Duplicate}};
+    const auto* found = std::find_if(std::begin(kOutcomes), std::end(kOutcomes),
+                                     [&](const auto& o) { return o.first == value; });
+    if (found == std::end(kOutcomes)) return "ad: unknown outcome '" + value + "'; " + usage;
+    platform::ScriptedShow show{found->second, 0.5};
+    const bool late = found->second == ShowOutcome::LateReward;
+    if (line.words.size() > (late ? 4u : 3u)) return usage;
+    if (late && line.words.size() == 4 && !parseSeconds(line.words[3], show.rewardDelay))
+        return secondsError("ad next late-reward", "0 or more", line.words[3]);
+    sim.queueShow(show);
+    return {};
+}
+
 bool parseDirection(const std::string& text, Direction& out) {
     if (text == "Left")
         out = Direction::Left;
@@ -444,6 +479,10 @@ const std::vector<Command>& commandTable() {
          cmdSwipe},
         {"touch", "touch down X Y | touch move X Y | touch up",
          "hand-made touch paths; each shows from the next frame (use wait between them)", cmdTouch},
+        {"ad", "ad next watched|skipped|failed|late-reward [SECONDS]|duplicate | ad fill on|off",
+         "the next full-screen advert's outcome (late-reward: closed, the reward SECONDS of real time later, "
+         "default 0.5; duplicate: each callback twice), or whether advert loads fill; defaults: watched, on",
+         cmdAd},
         {"aishot", "aishot [Left|Right|Both [CURVE [DIFFICULTY]]]",
          "the computer kicks the player's ball as on a shoot-out's computer turn (the player keeps goal "
          "until the next turn); the arguments default to the computer shooter's own; refused unless the ball "

@@ -17,8 +17,11 @@
 #include "platform/objects.h"
 #include "platform/physics.h"
 #include "platform/prefs.h"
+#include "platform/services/ad_simulation.h"
 #include "platform/time_scale.h"
 #include "platform/ui/panel.h"
+#include "services/AdController.h"
+#include "services/PluginCallBackManager.h"
 
 namespace app {
 
@@ -111,6 +114,16 @@ GameEvents::GameEvents(EventOut& out) : out_(out) {
     GoalDetermine2::EventFinishShoot2().add(this, [this](bool goal, Area area) {
         out_.emit("shot", {{"ball2", true}, {"goal", goal}, {"area", areaName(area)}});
     });
+    platform::AdSimulation::of().activity.add(this, [this](const platform::AdActivity& a) {
+        out_.emit("ad", {{"format", a.format}, {"action", a.action}});
+    });
+    auto result = [this](const char* outcome) { out_.emit("ad_result", {{"result", outcome}}); };
+    AdController::gaveRewardMethod().add(this, [result] { result("reward"); });
+    AdController::cancelRewardedAdMethod().add(this, [result] { result("skipped"); });
+    AdController::noRewardedVideoMethod().add(this, [result] { result("none"); });
+    PluginCallBackManager::RewardDispatched().add(this, [this](int code) {
+        out_.emit("reward", {{"code", code}});
+    });
 }
 
 GameEvents::~GameEvents() {
@@ -130,6 +143,11 @@ GameEvents::~GameEvents() {
     platform::ui::panelVisibilityChanged().remove(this);
     platform::SceneLoader::sceneLoaded().remove(this);
     platform::TimeScale::changed().remove(this);
+    platform::AdSimulation::of().activity.remove(this);
+    AdController::gaveRewardMethod().remove(this);
+    AdController::cancelRewardedAdMethod().remove(this);
+    AdController::noRewardedVideoMethod().remove(this);
+    PluginCallBackManager::RewardDispatched().remove(this);
 }
 
 void GameEvents::onPlacement(float) {
