@@ -14,6 +14,7 @@
 #include "platform/services/settings.h"
 #include "services/FirebaseDataFetcher.h"
 #include "services/RewardedAdsSequenceManager.h"
+#include "services/ServicesScene.h"
 
 namespace app {
 
@@ -39,9 +40,13 @@ GameApp::GameApp(const AppOptions& options)
     // Before anything reaches a service: the simulated providers read their settings when first used.
     if (!options.servicesFile.empty())
         platform::useServiceSettings(platform::loadServiceSettings(options.servicesFile), *engine_);
+    else if (!options.inMemory)
+        platform::useServiceSettings(
+            platform::loadServiceSettings(std::filesystem::path(dataDir_) / kServicesFileName), *engine_);
     menusscene::registerSplashScene(engine_->scenes());
     menusscene::registerMenusScene(engine_->scenes());
     registerGameplayScene(engine_->scenes());
+    buildServices(*engine_);
     remoteValues_ = std::make_unique<FirebaseDataFetcher>();
     rewardedAdsSequence_ = std::make_unique<RewardedAdsSequenceManager>();
     gameSequence_ = std::make_unique<GameSequenceManager>();

@@ -16,11 +16,16 @@ class RewardedAdsSequenceManager;
 
 namespace app {
 
+// The outside services' settings in the data folder, read when no file is named.
+inline constexpr const char* kServicesFileName = "services.json";
+
 struct AppOptions {
-    std::string dataDir;       // empty: the platform's default data folder
-    std::uint64_t seed = 1;    // the one random source
-    bool inMemory = false;     // tests: nothing touches the disk
-    std::string servicesFile;  // the outside services' settings; empty: none, every identifier empty
+    std::string dataDir;     // empty: the platform's default data folder
+    std::uint64_t seed = 1;  // the one random source
+    bool inMemory = false;   // tests: nothing touches the disk
+    // The outside services' settings; empty: services.json in the data folder (none in memory), and
+    // without one every identifier is empty.
+    std::string servicesFile;
 };
 
 class GameApp {

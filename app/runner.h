@@ -54,6 +54,7 @@ class Runner {
 
     GameApp& app() { return *app_; }
     EventOut& events() { return events_; }
+    GameEvents& gameEvents() { return *gameEvents_; }
     void requestQuit() { quit_ = true; }
     bool quitRequested() const { return quit_; }
     // Called after every frame (the window draws it); returning false ends the run as quit does.
@@ -69,6 +70,7 @@ class Runner {
     EventOut events_;
     std::unique_ptr<GameEvents> gameEvents_;
     bool quit_ = false;
+    bool ownsWallClock_ = false;
     bool startAtSplash_ = true;
     int logSink_ = 0;
     std::function<bool()> frameHook_;

@@ -1,14 +1,20 @@
 // The fail panel of a lost Classic level: what it offers, its continue ring, the continue and the skip.
 #include "level_end_fixture.h"
 
+#include <chrono>
 #include <string>
 #include <vector>
 
 #include "data/FixedTables.h"
 #include "data/GameplayDesigns.h"
 #include "levelend/LevelFailManager.h"
+#include "platform/clock.h"
+#include "platform/services/ad_simulation.h"
+#include "platform/services/settings.h"
+#include "platform/services/simulated_ad_mediation.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "services/AdConstants.h"
 #include "services/AdController.h"
 #include "services/PluginCallBackManager.h"
 
@@ -16,13 +22,17 @@ namespace gc = GameConstants;
 
 class FailPanel : public LevelEnd {
   protected:
-    AdController* ads = nullptr;
+    // Fixed: the rewarded advert's 2 s gap since its load is crossed by hand.
+    platform::ScopedWallClock clock{platform::WallTime{std::chrono::hours(24 * 365 * 50)}};
     PluginCallBackManager* dispatcher = nullptr;
     std::vector<std::pair<float, std::string>> offers;
 
     void SetUp() override {
         LevelEnd::SetUp();
-        ads = &engine.world().create("AdController").addComponent<AdController>();
+        // A rewarded unit on the simulated mediation service, loaded once the service is ready.
+        platform::ServiceSettings settings;
+        settings.mediation = {"key", "", "", "rewarded-1", ""};
+        platform::useServiceSettings(settings);
         platform::GameObject& services = engine.world().create("PluginCallBackManager");
         engine.world().dontDestroyOnLoad(services);  // kept, as the game keeps it
         dispatcher = &services.addComponent<PluginCallBackManager>();
@@ -36,8 +46,16 @@ class FailPanel : public LevelEnd {
         LevelEnd::TearDown();
     }
 
-    // Until the advert controller answers it, the stand-in is told whether a rewarded advert is ready.
-    void offerRewardedAdvert(bool ready) { ads->rewardedAdReady = ready; }
+    // The first level builds the advert services; the rewarded advert is loaded a few frames later, and
+    // the rewarded switch then says whether one can be shown.
+    void offerRewardedAdvert(bool ready) {
+        if (!AdController::instance() || !AdController::instance()->IsRewardedAdAvailable()) {
+            step(platform::SimulatedAdMediation::kReadyFrames + platform::AdSimulation::kLoadFrames + 1);
+            platform::WallClock::advance(std::chrono::seconds(3));
+        }
+        AdConstants::showRewardedAd() = ready;
+        ASSERT_EQ(AdController::instance()->IsRewardedAdAvailable(), ready);
+    }
     // A rewarded advert of the code watched to the end.
     void watchAdvert(int code) {
         GenericVariables::RewardAdIndex() = code;
@@ -138,8 +156,8 @@ TEST_F(FailPanel, TheContinueRingEmptiesInFiveSeconds) {
 // A continue gives exactly 3 kicks, or 20 s on a timed level, and shows the play display again. It is
 // offered once per run of failures: again only after a summary.
 TEST_F(FailPanel, AContinueGivesThreeKicksOrTwentySecondsOncePerRunOfFailures) {
-    offerRewardedAdvert(true);
     play(5);
+    offerRewardedAdvert(true);
     loseAndWaitForPanel();
     watchAdvert(3);
     EXPECT_EQ(gc::hitsRemaining(), 3.0f);
@@ -172,7 +190,6 @@ TEST_F(FailPanel, AContinueGivesThreeKicksOrTwentySecondsOncePerRunOfFailures) {
 // A skip on the frontier's trophy level counts the trophy and the season before the next level loads; on
 // the last level the next one is unlocked and the panel stays.
 TEST_F(FailPanel, ASkipCountsAFrontierTrophyAndStopsAtTheLastLevel) {
-    offerRewardedAdvert(true);
     int trophiesAtNextStart = -2;
     std::string seasonAtNextStart;
     GamePlayManager::LevelStarted().add(&trophiesAtNextStart, [&](const GamePlayManager::LevelStartInfo& i) {
@@ -182,6 +199,7 @@ TEST_F(FailPanel, ASkipCountsAFrontierTrophyAndStopsAtTheLastLevel) {
     });
     GenericVariables::setTotalLevelsPassed(12);
     play(12);
+    offerRewardedAdvert(true);
     loseAndWaitForPanel();
     watchAdvert(2);
     EXPECT_TRUE(LevelFailManager::SkipLevelAdWatched());
