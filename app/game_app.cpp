@@ -14,7 +14,6 @@
 #include "platform/services/settings.h"
 #include "services/FirebaseDataFetcher.h"
 #include "services/RewardedAdsSequenceManager.h"
-#include "services/ServicesScene.h"
 
 namespace app {
 
@@ -46,7 +45,6 @@ GameApp::GameApp(const AppOptions& options)
     menusscene::registerSplashScene(engine_->scenes());
     menusscene::registerMenusScene(engine_->scenes());
     registerGameplayScene(engine_->scenes());
-    buildServices(*engine_);
     remoteValues_ = std::make_unique<FirebaseDataFetcher>();
     rewardedAdsSequence_ = std::make_unique<RewardedAdsSequenceManager>();
     gameSequence_ = std::make_unique<GameSequenceManager>();

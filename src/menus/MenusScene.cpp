@@ -17,6 +17,7 @@
 #include "menus/MainMenuScript.h"
 #include "menus/MenuManager.h"
 #include "menus/SplashScreenPlay.h"
+#include "services/ServicesScene.h"
 #include "menus/UIAnimations.h"
 #include "modes/cups/MissionMenuScript.h"
 #include "platform/animator.h"
@@ -460,6 +461,7 @@ void registerMenusScene(platform::SceneManager& scenes) {
 }
 
 SplashScreenPlay& buildSplashScene(platform::Engine& engine) {
+    buildServices(engine);
     World& world = engine.world();
     GameObject& canvas = ui::makeCanvas(world, "SplashCanvas", 30);
     auto& splash = canvas.addComponent<SplashScreenPlay>();
