@@ -8,8 +8,11 @@
 #include "kick/GoalKeeper.h"
 #include "kick/GoalKeeperLevel.h"
 #include "kick/Shoot.h"
+#include "levelend/FortuneWheels.h"
+#include "levelend/RewardedTimeManager.h"
 #include "levelplay/GamePlayManager.h"
 #include "platform/camera.h"
+#include "platform/dates.h"
 #include "platform/objects.h"
 #include "platform/physics.h"
 #include "platform/prefs.h"
@@ -86,6 +89,19 @@ GameEvents::GameEvents(EventOut& out) : out_(out) {
     GoalDetermine::EventFinishShoot().add(this, [this](bool goal, Area area) {
         out_.emit("shot", {{"goal", goal}, {"area", areaName(area)}});
     });
+    RewardedTimeManager::CooldownChanged().add(this, [this](const RewardedTimeManager::CooldownInfo& c) {
+        out_.emit("cooldown", {{"name", std::string(c.name)},
+                               {"running", c.running},
+                               {"expires", c.expires ? EventJson(platform::formatDate(*c.expires))
+                                                     : EventJson(nullptr)}});
+    });
+    FortuneWheelSpin::SpinStopped().add(this, [this](const FortuneWheelSpin::SpinInfo& s) {
+        EventJson prize = nullptr;
+        if (s.prize) prize = {{"currency", std::string(s.prize->currency)}, {"amount", s.prize->amount}};
+        out_.emit(
+            "wheel",
+            {{"wheel", std::string(s.wheel)}, {"angle", r3(s.angle)}, {"key", s.key}, {"prize", prize}});
+    });
 }
 
 GameEvents::~GameEvents() {
@@ -99,6 +115,8 @@ GameEvents::~GameEvents() {
     GoalKeeperLevel::EventChangeLevel().remove(this);
     GoalKeeper::EventBallHitGK().remove(this);
     GamePlayManager::ShotScored().remove(this);
+    RewardedTimeManager::CooldownChanged().remove(this);
+    FortuneWheelSpin::SpinStopped().remove(this);
     platform::ui::panelVisibilityChanged().remove(this);
     platform::SceneLoader::sceneLoaded().remove(this);
     platform::TimeScale::changed().remove(this);

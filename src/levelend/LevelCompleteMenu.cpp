@@ -10,6 +10,7 @@
 #include "data/GenericVariables.h"
 #include "data/PopUpLevelDetailsSetter.h"
 #include "data/TextForms.h"
+#include "levelend/FortuneWheels.h"
 #include "levelplay/GamePlayManager.h"
 #include "menus/CustomizationScript.h"
 #include "menus/MenuManager.h"
@@ -90,6 +91,8 @@ void LevelCompleteMenu::onEnable() {
     advanced_ = false;
     doubled_ = false;
     Log::debug("LevelCompletePanelEnable");
+    LevelEndFortuneWheel::LevelEndSpinDone_().add(this,
+                                                  &LevelCompleteMenu::EnableClaimButtonsAfterRewardNoThanks);
 
     const int level = GameConstants::GetLevelNumber();
     const int type = GameConstants::Mode();
@@ -155,6 +158,8 @@ void LevelCompleteMenu::onEnable() {
 
 void LevelCompleteMenu::onDisable() {
     PluginCallBackManager::Score2xRewardAdComplete_().remove(this, &LevelCompleteMenu::giveRewardScore2x);
+    LevelEndFortuneWheel::LevelEndSpinDone_().remove(
+        this, &LevelCompleteMenu::EnableClaimButtonsAfterRewardNoThanks);
     Log::debug("WhyDisableThis");
     stopRoutine(progressFillRoutine);
     progressFillRoutine = {};
@@ -249,9 +254,15 @@ platform::Routine LevelCompleteMenu::SetClaimButtons(float time) {
     CustomizationScript* looks = CustomizationScript::instance();
     const bool ballDue = progress != 1.0f && level % 6 == 0 && looks &&
                          looks->SpecialBallForRewardAvaliable() && wonAtFrontier_;
+    platform::Ref<platform::GameObject> popUp;
+    platform::RoutineHandle opener;
     if (trackItemDue || ballDue) {
         AllClaimButtonsActiveState(false);
         Log::debug("Claim 2x button Disable");
+        // The item or the ball is offered now, and the claim waits for its answer, so that no pop-up is left
+        // open over the next level.
+        popUp = trackItemDue ? RewardCostumeMenu : footballGiveAwayMenu;
+        opener = startRoutine(trackItemDue ? rewardMenuCall(kPopUpDelay) : footballGiveaway(kPopUpDelay));
     } else if (level != 1 && level != 2) {
         Log::debug("Claim 2x button enable");
         startRoutine(DelayClaimButtonEnable());
@@ -260,6 +271,10 @@ platform::Routine LevelCompleteMenu::SetClaimButtons(float time) {
         Log::debug("Claim 2x button not enable");
     } else {
         startRoutine(DelayClaimButtonEnable());
+    }
+    if (popUp) {
+        co_await platform::WaitForRoutine{opener};
+        co_await platform::WaitWhile{[popUp] { return popUp && popUp->activeInHierarchy(); }};
     }
     LevelSuccessNextButton();
 }

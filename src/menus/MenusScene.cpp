@@ -1,11 +1,14 @@
 #include "menus/MenusScene.h"
 
+#include <cmath>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 
 #include "data/Screens.h"
 #include "devtools/DevTools.h"
+#include "levelend/FortuneWheels.h"
 #include "levelend/LevelCompleteMenu.h"
 #include "levelend/LevelEndScene.h"
 #include "levelend/LevelEndScreens.h"
@@ -25,6 +28,7 @@
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/gameobject.h"
+#include "platform/math.h"
 #include "platform/objects.h"
 #include "platform/scene.h"
 #include "platform/ui/builder.h"
@@ -169,6 +173,7 @@ void laterScreens(MenuManager& hub, GameObject& root) {
         {&MenuManager::FutsalOfferDialogueMenu, "FutsalOfferDialogueMenu"},
         {&MenuManager::CoinRewardsMenu, "CoinRewardsMenu"},
         {&MenuManager::NewBonusMenu, "NewBonusMenu"},
+        {&MenuManager::OfflineEarningMenu, "OfflineEarningMenu"},
     };
     for (const auto& [member, name] : kScreens)
         hub.*member = &screen(root, name);
@@ -188,6 +193,78 @@ void laterScreens(MenuManager& hub, GameObject& root) {
                                       .gameObject();
 }
 
+// Named after the wheel class and field, as the runner taps them.
+template <class Wheel, class Owner>
+ui::ButtonWithLabel wheelButton(GameObject& panel, Wheel& wheel, const char* className, const char* name,
+                                const ui::Place& place, std::string label, void (Owner::*click)(),
+                                bool shown) {
+    auto b = ui::makeButton(panel, std::string(className) + "." + name, place, std::move(label), shown);
+    b.button.onClick.add(static_cast<Owner*>(&wheel), click);
+    return b;
+}
+
+// The disc with its ten or four sectors' labels and the pointer above it.
+void wheelDisc(FortuneWheelSpin& wheel, GameObject& panel, const char* className,
+               std::span<const WheelPrize> prizes) {
+    const std::string prefix = std::string(className) + ".";
+    GameObject& disc = ui::makeElement(panel, prefix + "Circle", at(0.5f, 0.55f, 0, 0, 700, 700));
+    ui::makeIcon(disc, prefix + "CircleImage", "Wheel", ui::Place::fill(), kGold);
+    for (const WheelPrize& p : prizes) {
+        const float a = -static_cast<float>(p.key) * platform::kDegToRad;
+        ui::makeText(disc, prefix + "Sector" + std::to_string(-p.key),
+                     at(0.5f, 0.5f, 230.0f * std::sin(a), 230.0f * std::cos(a), 200, 60),
+                     std::to_string(p.amount) + " " + std::string(p.currency), 30);
+    }
+    wheel.Circle = &disc;
+    wheel.Pin =
+        &ui::makeIcon(panel, prefix + "Pin", "Pin", at(0.5f, 0.55f, 0, 380, 80, 80), kFire).gameObject();
+}
+
+void dailyWheel(MenuManager& hub, GameObject& panel) {
+    auto& wheel = panel.addComponent<FortuneWheelManager>();
+    wheelDisc(wheel, panel, "FortuneWheelManager", FortuneWheelManager::kPrizes);
+    auto turn = wheelButton(panel, wheel, "FortuneWheelManager", "TurnButton", at(0.5f, 0.2f, 0, 0, 300, 120),
+                            "Turn", &FortuneWheelSpin::TurnWheel, true);
+    wheel.TurnButton = &turn.button;
+    hub.turnButton = &turn.button;
+    wheel.Backbutton =
+        &wheelButton(panel, wheel, "FortuneWheelManager", "Backbutton", at(0, 1, 100, -120, 140, 110), "<",
+                     &FortuneWheelManager::OnClickBackButton, false)
+             .object;
+    wheel.WatchAdButton =
+        &wheelButton(panel, wheel, "FortuneWheelManager", "WatchAdButton", at(0.5f, 0.1f, 0, 0, 420, 120),
+                     "Spin again", &FortuneWheelSpin::watchAdClicked, false)
+             .object;
+    wheel.Timer =
+        &ui::makeText(panel, "FortuneWheelManager.Timer", at(0.5f, 0.3f, 0, 0, 400, 80), "", 44, false);
+}
+
+void levelEndWheel(GameObject& panel, GameObject& coinSection) {
+    auto& wheel = panel.addComponent<LevelEndFortuneWheel>();
+    wheel.coinBar = &coinSection;
+    wheel.CoinsTxt = &ui::makeText(coinSection, "LevelEndFortuneWheel.CoinsTxt", ui::Place::fill(), "0", 44);
+    wheelDisc(wheel, panel, "LevelEndFortuneWheel", LevelEndFortuneWheel::kPrizes);
+    auto turn = wheelButton(panel, wheel, "LevelEndFortuneWheel", "TurnButton",
+                            at(0.5f, 0.2f, 0, 0, 300, 120), "Turn", &FortuneWheelSpin::TurnWheel, true);
+    wheel.TurnButton = &turn.button;
+    wheel.Backbutton =
+        &wheelButton(panel, wheel, "LevelEndFortuneWheel", "Backbutton", at(0, 1, 100, -120, 140, 110), "<",
+                     &LevelEndFortuneWheel::OnClickBackButton, false)
+             .object;
+    wheel.WatchAdButton =
+        &wheelButton(panel, wheel, "LevelEndFortuneWheel", "WatchAdButton", at(0.5f, 0.1f, 0, 0, 420, 120),
+                     "Spin again", &FortuneWheelSpin::watchAdClicked, false)
+             .object;
+    wheel.tryNextTime = &ui::makeText(panel, "LevelEndFortuneWheel.tryNextTime",
+                                      at(0.5f, 0.3f, 0, 0, 500, 80), "Try next time", 44, false);
+    wheel.coinImage1 = &ui::makeIcon(panel, "LevelEndFortuneWheel.coinImage1", "Coin",
+                                     at(0.5f, 0.55f, 0, 230, 80, 80), kGold)
+                            .gameObject();
+    wheel.coinImage2 = &ui::makeIcon(panel, "LevelEndFortuneWheel.coinImage2", "Coin",
+                                     at(0.5f, 0.55f, 0, -230, 80, 80), kGold)
+                            .gameObject();
+}
+
 // The end screens whose coin sections the counter icons fly to.
 void coinSectionScreens(MenuManager& hub, GameObject& root) {
     auto section = [](GameObject& panel) -> GameObject& {
@@ -198,7 +275,7 @@ void coinSectionScreens(MenuManager& hub, GameObject& root) {
     hub.practiceModeEndMenu = &practice;
 
     GameObject& wheel = screen(root, "SpinWheelPanel");
-    wheel.addComponent<LevelEndFortuneWheel>().coinBar = &section(wheel);
+    levelEndWheel(wheel, section(wheel));
     hub.SpinWheelPanel = &wheel;
 
     for (auto [member, name] : {std::pair{&MenuManager::FutsalWinPenal, "FutsalWinPenal"},
@@ -248,6 +325,9 @@ void inGameHeader(MenuManager& hub, GameObject& root) {
 void homePanel(MenuManager& hub, GameObject& home) {
     home.addComponent<MainMenuScript>();
     auto claim = ui::makeButton(home, field("claimButton"), at(1, 0.5f, -120, 300, 200, 100), "Spin", false);
+    claim.button.onClick.addListener([] {
+        if (UIAnimations* nav = UIAnimations::instance()) nav->MainButton(screens::FortuneWheel);
+    });
     hub.claimButton = &claim.button;
     hub.timerPanel = &ui::makePanel(home, field("timerPanel"), at(1, 0.5f, -120, 300, 200, 100), false);
     hub.timer = text(*hub.timerPanel, "timer", ui::Place::fill(), "");
@@ -267,11 +347,6 @@ void levelMenu(GameObject& map) {
     map.addComponent<ButtonFiller>().Hand = &hand;
 }
 
-void wheelPanel(MenuManager& hub, GameObject& wheel) {
-    auto turn = ui::makeButton(wheel, field("turnButton"), at(0.5f, 0.3f, 0, 0, 300, 120), "Turn");
-    hub.turnButton = &turn.button;
-}
-
 void mainPanels(MenuManager& hub, GameObject& root) {
     static constexpr const char* kNames[] = {"Home", "Customisation", "Shop", "LevelMenu", "FortuneWheel"};
     for (int i = 0; i <= screens::FortuneWheel; ++i) {
@@ -281,7 +356,7 @@ void mainPanels(MenuManager& hub, GameObject& root) {
     }
     homePanel(hub, *hub.MainPanels[screens::Home]);
     levelMenu(*hub.MainPanels[screens::LevelMenu]);
-    wheelPanel(hub, *hub.MainPanels[screens::FortuneWheel]);
+    dailyWheel(hub, *hub.MainPanels[screens::FortuneWheel]);
 }
 
 void settingsPopUp(MenuManager& hub, GameObject& popUp) {
@@ -410,6 +485,7 @@ MenuManager& buildMenuHub(World& world) {
             hub.ClaimButtonLevelSuccess = &levelEnd.menu->ClaimButton->gameObject();
         if (levelEnd.menu->ClaimButton2x)
             hub.ClaimButton2XLevelSuccess = &levelEnd.menu->ClaimButton2x->gameObject();
+        levelEnd.menu->SpinWheelPanel = hub.SpinWheelPanel;
     }
     testButtons(hub, root);
 
@@ -453,6 +529,16 @@ void buildMenusScene(platform::Engine& engine) {
     GameObject& right = world.create("UIAnimationsRight", &tabs.transform());
     right.transform().setPosition({1620.0f, 960.0f, 0.0f});
     nav.Containerpanels = {&left.transform(), &right.transform()};
+
+    // The bottom tabs, one per main panel, over the hub's canvas.
+    GameObject& bar = ui::makeCanvas(world, "UIAnimationsTabs", kHubSortingOrder + 1);
+    static constexpr const char* kTabs[] = {"Home", "Customise", "Shop", "Levels", "Wheel"};
+    for (int i = 0; i <= screens::FortuneWheel; ++i) {
+        const float x = -432.0f + 216.0f * static_cast<float>(i);
+        auto tab = ui::makeButton(bar, "UIAnimations.MainButton." + std::to_string(i),
+                                  at(0.5f, 0, x, 70, 200, 110), kTabs[i]);
+        tab.button.onClick.addListener([&nav, i] { nav.MainButton(i); });
+    }
 }
 
 void registerMenusScene(platform::SceneManager& scenes) {
