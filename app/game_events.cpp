@@ -9,6 +9,8 @@
 #include "kick/GoalKeeperLevel.h"
 #include "kick/Shoot.h"
 #include "levelend/FortuneWheels.h"
+#include "levelend/PointerValueTracker.h"
+#include "levelend/RewardCostumeManager.h"
 #include "levelend/RewardedTimeManager.h"
 #include "levelplay/GamePlayManager.h"
 #include "platform/camera.h"
@@ -95,6 +97,15 @@ GameEvents::GameEvents(EventOut& out) : out_(out) {
                                {"expires", c.expires ? EventJson(platform::formatDate(*c.expires))
                                                      : EventJson(nullptr)}});
     });
+    RewardCostumeManager::Answered().add(this, [this](const RewardCostumeManager::AnswerInfo& a) {
+        out_.emit("reward_track",
+                  {{"number", a.number},
+                   {"item", std::string(rewardKindName(a.item.kind)) + " " + std::to_string(a.item.id)},
+                   {"answer", a.taken ? "taken" : "refused"}});
+    });
+    PointerValueTracker::MultiplierClaimed().add(this, [this](float value) {
+        out_.emit("multiplier", {{"value", r3(value)}});
+    });
     FortuneWheelSpin::SpinStopped().add(this, [this](const FortuneWheelSpin::SpinInfo& s) {
         EventJson prize = nullptr;
         if (s.prize) prize = {{"currency", std::string(s.prize->currency)}, {"amount", s.prize->amount}};
@@ -117,6 +128,8 @@ GameEvents::~GameEvents() {
     GamePlayManager::ShotScored().remove(this);
     RewardedTimeManager::CooldownChanged().remove(this);
     FortuneWheelSpin::SpinStopped().remove(this);
+    RewardCostumeManager::Answered().remove(this);
+    PointerValueTracker::MultiplierClaimed().remove(this);
     platform::ui::panelVisibilityChanged().remove(this);
     platform::SceneLoader::sceneLoaded().remove(this);
     platform::TimeScale::changed().remove(this);

@@ -273,8 +273,10 @@ platform::Routine LevelCompleteMenu::SetClaimButtons(float time) {
         startRoutine(DelayClaimButtonEnable());
     }
     if (popUp) {
+        offerShown_ = popUp;
         co_await platform::WaitForRoutine{opener};
-        co_await platform::WaitWhile{[popUp] { return popUp && popUp->activeInHierarchy(); }};
+        platform::WaitWhile answered{[this] { return offerShown_ && offerShown_->activeInHierarchy(); }};
+        co_await answered;
     }
     LevelSuccessNextButton();
 }

@@ -123,4 +123,5 @@ class LevelCompleteMenu : public platform::Component {
     bool advanced_ = false;
     bool doubled_ = false;
     bool wonAtFrontier_ = false;
+    ObjectRef offerShown_;  // the track item or give-away the claim waits for
 };

@@ -12,6 +12,7 @@
 #include "levelend/LevelCompleteMenu.h"
 #include "levelend/LevelEndScene.h"
 #include "levelend/LevelEndScreens.h"
+#include "levelend/RewardPopUpsScene.h"
 #include "levelend/RewardShotEndMenu.h"
 #include "levelend/RewardedTimeManager.h"
 #include "levelplay/LevelPlayScene.h"
@@ -477,6 +478,7 @@ MenuManager& buildMenuHub(World& world) {
     hub.headers.emplace_back(&menuHeader);
 
     laterScreens(hub, root);
+    rewardpopups::buildHubRewardMenus(hub);
     coinSectionScreens(hub, root);
     popUpList(hub, root);
     levelendscene::LevelEndPopUps levelEnd = levelendscene::buildLevelEndPopUps(world, hub);

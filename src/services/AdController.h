@@ -48,4 +48,7 @@ class AdController : public platform::Component {
     // first.
     void ShowAd(AdType type);
     AdType lastAdRequested = AdType::NO_AD;
+    // A rewarded advert could be shown now.
+    bool IsRewardedAdAvailable() const { return rewardedAdReady; }
+    bool rewardedAdReady = false;
 };
