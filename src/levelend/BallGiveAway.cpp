@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/GenericVariables.h"
+#include "levelend/RewardSteps.h"
 #include "menus/CustomizationScript.h"
 #include "platform/log.h"
 #include "platform/material.h"
@@ -14,20 +15,12 @@
 #include "services/AdController.h"
 
 using platform::Log;
+using rewardsteps::setShown;
 
 namespace {
 
 constexpr int kFirstChestBall = 38;
 constexpr int kLastChestBall = 52;
-
-template <class T>
-void setShown(const platform::Ref<T>& ref, bool shown) {
-    if (!ref) return;
-    if constexpr (std::is_same_v<T, platform::GameObject>)
-        ref->setActive(shown);
-    else
-        ref->gameObject().setActive(shown);
-}
 
 platform::ui::Image* slotImage(const platform::Ref<platform::GameObject>& slot) {
     return slot ? slot->getComponent<platform::ui::Image>() : nullptr;

@@ -9,6 +9,7 @@
 #include "data/PopUpLevelDetailsSetter.h"
 #include "data/Screens.h"
 #include "levelend/LevelCompleteMenu.h"
+#include "levelend/RewardSteps.h"
 #include "levelend/RewardedTimeManager.h"
 #include "levelplay/GamePlayManager.h"
 #include "menus/HeaderMenuManager.h"
@@ -28,23 +29,12 @@
 #include "services/PluginCallBackManager.h"
 
 using platform::Log;
+using rewardsteps::setShown;
+using rewardsteps::showCoinBalance;
 
 namespace {
 
 constexpr int kBackToHome = 6;
-
-template <class T>
-void setShown(const platform::Ref<T>& ref, bool shown) {
-    if (!ref) return;
-    if constexpr (std::is_same_v<T, platform::GameObject>)
-        ref->setActive(shown);
-    else
-        ref->gameObject().setActive(shown);
-}
-
-void showCoinBalance(const platform::Ref<platform::ui::Text>& label) {
-    if (label) label->setText(std::to_string(GameConstants::getCollectedCoins()));
-}
 
 void payPrize(const WheelPrize& prize) {
     if (prize.currency == GenericVariables::coinStr)
@@ -143,11 +133,7 @@ platform::Routine FortuneWheelSpin::pay(const WheelPrize* prize, ObjectRef origi
 }
 
 void FortuneWheelSpin::watchAdClicked() {
-    GenericVariables::RewardAdIndex() = 11;
-    if (AdController* ads = AdController::instance())
-        ads->ShowAd(AdType::REWARDED);
-    else
-        Log::error("FortuneWheel: AdController.instance is null");
+    rewardsteps::askForRewardedAd(11, "FortuneWheel");
 }
 
 void FortuneWheelSpin::rewardAdWatched() {

@@ -8,6 +8,7 @@
 #include "data/GenericVariables.h"
 #include "data/TextForms.h"
 #include "levelend/LevelCompleteMenu.h"
+#include "levelend/RewardSteps.h"
 #include "menus/MenuManager.h"
 #include "platform/animator.h"
 #include "platform/log.h"
@@ -19,18 +20,8 @@
 #include "services/PluginCallBackManager.h"
 
 using platform::Log;
-
-namespace {
-
-void setShown(const platform::Ref<platform::GameObject>& o, bool shown) {
-    if (o) o->setActive(shown);
-}
-
-void showBalance(const platform::Ref<platform::ui::Text>& label) {
-    if (label) label->setText(std::to_string(GameConstants::getCollectedCoins()));
-}
-
-}  // namespace
+using rewardsteps::setShown;
+using rewardsteps::showCoinBalance;
 
 // ---- The pointer ----------------------------------------------------------------------------------------
 
@@ -77,14 +68,14 @@ void PointerValueTracker::onEnable() {
     PluginCallBackManager::MultiplierReward_().add(this, &PointerValueTracker::RewardCoins);
     if (claimButtonImage) claimButtonImage->gameObject().setActive(true);
     setShown(nothanksButton, true);
-    showBalance(upperBarText);
+    showCoinBalance(upperBarText);
     if (valueText) valueText->setText(std::to_string(GameConstants::CoinsEarned()));
     movePointer = true;
     Log::debug("FindRootRewardMenu");
 }
 
 void PointerValueTracker::onDisable() {
-    if (LevelCompleteMenu* summary = LevelCompleteMenu::Instance()) showBalance(summary->CoinsTxt);
+    if (LevelCompleteMenu* summary = LevelCompleteMenu::Instance()) showCoinBalance(summary->CoinsTxt);
     PluginCallBackManager::MultiplierReward_().remove(this, &PointerValueTracker::RewardCoins);
 }
 
@@ -102,11 +93,7 @@ void PointerValueTracker::SelectMultiplier() {
 }
 
 void PointerValueTracker::OnClickReward() {
-    GenericVariables::RewardAdIndex() = 26;
-    if (AdController* ads = AdController::instance())
-        ads->ShowAd(AdType::REWARDED);
-    else
-        Log::error("PointerValueTracker: AdController.instance is null");
+    rewardsteps::askForRewardedAd(26, "PointerValueTracker");
     if (pointer)
         if (auto* movement = pointer->gameObject().getComponent<PointerMovement>()) movement->StopPointer();
     movePointer = false;

@@ -5,6 +5,7 @@
 #include "data/GenericVariables.h"
 #include "kick/BallRendererHandler.h"
 #include "levelend/LevelCompleteMenu.h"
+#include "levelend/RewardSteps.h"
 #include "levelplay/GamePlayManager.h"
 #include "menus/CustomizationScript.h"
 #include "menus/MenuManager.h"
@@ -19,12 +20,27 @@
 #include "services/PluginCallBackManager.h"
 
 using platform::Log;
+using rewardsteps::setShown;
 
 RewardTrackItem rewardTrackItem(int n) {
     if (n % 2 == 1) return {RewardName::football, GameConstants::RewardFootballstoOffer[(n - 1) / 2]};
     if (n % 6 == 2) return {RewardName::celebration, GameConstants::RewardCelebrationstoOffer[(n - 2) / 6]};
     if (n % 6 == 4) return {RewardName::kit, GameConstants::RewardBodystoOffer[(n - 4) / 6]};
     return {RewardName::skin, GameConstants::RewardSkinstoOffer[n / 6 - 1]};
+}
+
+int rewardItemStatus(const RewardTrackItem& item) {
+    switch (item.kind) {
+        case RewardName::kit:
+            return GenericVariables::checkUnlockedBodyWithStatus(item.id);
+        case RewardName::skin:
+            return GenericVariables::checkUnlockedSkinWithStatus(item.id);
+        case RewardName::football:
+            return GenericVariables::checkUnlockedFootballWithStatus(item.id);
+        case RewardName::celebration:
+            return GenericVariables::checkUnlockedCelebrationWithStatus(item.id);
+    }
+    return 0;
 }
 
 std::string_view rewardKindName(RewardName kind) {
@@ -42,10 +58,6 @@ std::string_view rewardKindName(RewardName kind) {
 }
 
 namespace {
-
-void setShown(const platform::Ref<platform::GameObject>& o, bool shown) {
-    if (o) o->setActive(shown);
-}
 
 void setSummaryCanvas(bool enabled) {
     if (LevelCompleteMenu* summary = LevelCompleteMenu::Instance())
@@ -171,12 +183,8 @@ platform::Routine RewardCostumeManager::loopAnimation(int id) {
 }
 
 void RewardCostumeManager::OnClickGetCostumeButton() {
-    GenericVariables::RewardAdIndex() = 4;
     LevelCompleteMenu::Watched2xRewardAd() = true;
-    if (AdController* ads = AdController::instance())
-        ads->ShowAd(AdType::REWARDED);
-    else
-        Log::error("RewardCostumeManager: AdController.instance is null");
+    rewardsteps::askForRewardedAd(4, "RewardCostumeManager");
 }
 
 void RewardCostumeManager::GiveRewardCostume() {
@@ -245,20 +253,7 @@ void RewardCostumeManager::CloseButtonClicked() {
     if (onTrack()) {
         const RewardTrackItem item{_rewardName, RewardOfferNumber};
         // An item already owned stays owned: refusing it again offers nothing new.
-        const int status = [&] {
-            switch (item.kind) {
-                case RewardName::kit:
-                    return GenericVariables::checkUnlockedBodyWithStatus(item.id);
-                case RewardName::skin:
-                    return GenericVariables::checkUnlockedSkinWithStatus(item.id);
-                case RewardName::football:
-                    return GenericVariables::checkUnlockedFootballWithStatus(item.id);
-                case RewardName::celebration:
-                    return GenericVariables::checkUnlockedCelebrationWithStatus(item.id);
-            }
-            return 0;
-        }();
-        if (status == 0) saveStatus(item.kind, item.id, 1);
+        if (rewardItemStatus(item) == 0) saveStatus(item.kind, item.id, 1);
         Answered().raise({RewardNumber, item, false});
     }
     gameObject().setActive(false);

@@ -29,6 +29,8 @@ struct RewardTrackItem {
     int id;
 };
 RewardTrackItem rewardTrackItem(int n);
+// The item's unlock status: 0 locked, 1 offered, 2 owned.
+int rewardItemStatus(const RewardTrackItem& item);
 std::string_view rewardKindName(RewardName kind);
 
 class RewardCostumeManager : public platform::Component {

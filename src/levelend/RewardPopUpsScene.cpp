@@ -182,7 +182,7 @@ void newUserBonus(GameObject& panel) {
 
 template <class Menu>
 void coinMenu(GameObject& panel, const char* className, const char* title, int coins) {
-    auto& menu = panel.addComponent<Menu>();
+    DoubleCoinsMenu& menu = panel.addComponent<Menu>();
     menu.coins = coins;
     const std::string prefix = std::string(className) + ".";
     ui::makeText(panel, prefix + "Title", at(0.5f, 0.5f, 0, 400, 800, 100), title, 64);

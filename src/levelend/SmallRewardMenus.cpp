@@ -7,6 +7,7 @@
 #include "data/Screens.h"
 #include "kick/KickAreaController.h"
 #include "levelend/LevelCompleteMenu.h"
+#include "levelend/RewardSteps.h"
 #include "levelplay/GamePlayManager.h"
 #include "menus/CustomizationScript.h"
 #include "menus/MenuManager.h"
@@ -20,20 +21,10 @@
 #include "services/PluginCallBackManager.h"
 
 using platform::Log;
+using rewardsteps::askForRewardedAd;
+using rewardsteps::setShown;
 
 namespace {
-
-void setShown(const platform::Ref<platform::GameObject>& o, bool shown) {
-    if (o) o->setActive(shown);
-}
-
-void askForRewardedAd(int code, const char* who) {
-    GenericVariables::RewardAdIndex() = code;
-    if (AdController* ads = AdController::instance())
-        ads->ShowAd(AdType::REWARDED);
-    else
-        Log::error(std::string(who) + ": AdController.instance is null");
-}
 
 bool inGameplay() {
     return platform::SceneLoader::activeSceneName() == screens::kGameplay.name;
@@ -142,63 +133,48 @@ void NewUserBonusMenuScript::onclickLoseIt() {
     gameObject().setActive(false);
 }
 
-// ---- Comeback reward ------------------------------------------------------------------------------------
+// ---- Comeback reward and offline earning ---------------------------------------------------------------
 
-void CoinRewardMenuScript::onEnable() {
-    PluginCallBackManager::CoinRewardClaim2x_().add(this, &CoinRewardMenuScript::Claim2xReward);
+void DoubleCoinsMenu::onEnable() {
+    rewardEvent().add(this, &DoubleCoinsMenu::Claim2xReward);
 }
 
-void CoinRewardMenuScript::onDisable() {
-    PluginCallBackManager::CoinRewardClaim2x_().remove(this, &CoinRewardMenuScript::Claim2xReward);
+void DoubleCoinsMenu::onDisable() {
+    rewardEvent().remove(this, &DoubleCoinsMenu::Claim2xReward);
 }
 
-void CoinRewardMenuScript::onClickClaim() {
-    GameConstants::checkComeBackReward() = false;
+void DoubleCoinsMenu::onClickClaim() {
+    claimed(false);
     GenericVariables::AddCoins(coins);
     gameObject().setActive(false);
 }
 
-void CoinRewardMenuScript::onClickClaim2x() {
-    askForRewardedAd(24, "CoinRewardMenuScript");
+void DoubleCoinsMenu::onClickClaim2x() {
+    askForRewardedAd(rewardCode(), "DoubleCoinsMenu");
 }
 
-void CoinRewardMenuScript::Claim2xReward() {
-    Log::debug("Comeback Reward Complete ");
+void DoubleCoinsMenu::Claim2xReward() {
+    claimed(true);
+    GenericVariables::AddCoins(2 * coins);
+    gameObject().setActive(false);
+}
+
+void DoubleCoinsMenu::onClickClose() {
+    gameObject().setActive(false);
+}
+
+platform::Event<>& CoinRewardMenuScript::rewardEvent() const {
+    return PluginCallBackManager::CoinRewardClaim2x_();
+}
+
+// Closing without a claim leaves the comeback flag, so the hub offers it again.
+void CoinRewardMenuScript::claimed(bool doubled) {
+    if (doubled) Log::debug("Comeback Reward Complete ");
     GameConstants::checkComeBackReward() = false;
-    GenericVariables::AddCoins(2 * coins);
-    gameObject().setActive(false);
 }
 
-void CoinRewardMenuScript::onClickClose() {
-    gameObject().setActive(false);
-}
-
-// ---- Offline earning ------------------------------------------------------------------------------------
-
-void OfflineEarningMenu::onEnable() {
-    PluginCallBackManager::OfflineEarningClaim2x_().add(this, &OfflineEarningMenu::Claim2xReward);
-}
-
-void OfflineEarningMenu::onDisable() {
-    PluginCallBackManager::OfflineEarningClaim2x_().remove(this, &OfflineEarningMenu::Claim2xReward);
-}
-
-void OfflineEarningMenu::onClickClaim() {
-    GenericVariables::AddCoins(coins);
-    gameObject().setActive(false);
-}
-
-void OfflineEarningMenu::onClickClaim2x() {
-    askForRewardedAd(23, "OfflineEarningMenu");
-}
-
-void OfflineEarningMenu::Claim2xReward() {
-    GenericVariables::AddCoins(2 * coins);
-    gameObject().setActive(false);
-}
-
-void OfflineEarningMenu::onClickClose() {
-    gameObject().setActive(false);
+platform::Event<>& OfflineEarningMenu::rewardEvent() const {
+    return PluginCallBackManager::OfflineEarningClaim2x_();
 }
 
 // ---- Kit choice -----------------------------------------------------------------------------------------

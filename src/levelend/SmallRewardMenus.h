@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/event.h"
 #include "platform/gameobject.h"
 #include "platform/object.h"
 #include "platform/routine.h"
@@ -41,7 +42,9 @@ class NewUserBonusMenuScript : public platform::Component {
     void giveReward();
 };
 
-class CoinRewardMenuScript : public platform::Component {
+// An amount for free, or twice it for a rewarded advert of its code; the comeback reward and the offline
+// earning differ only in their code, their event and whether a claim clears the comeback flag.
+class DoubleCoinsMenu : public platform::Component {
   public:
     int coins = 0;
 
@@ -51,18 +54,24 @@ class CoinRewardMenuScript : public platform::Component {
     void onClickClaim2x();
     void onClickClose();
     void Claim2xReward();
+
+  protected:
+    virtual platform::Event<>& rewardEvent() const = 0;
+    virtual int rewardCode() const = 0;
+    virtual void claimed(bool /*doubled*/) {}
 };
 
-class OfflineEarningMenu : public platform::Component {
-  public:
-    int coins = 0;
+class CoinRewardMenuScript : public DoubleCoinsMenu {
+  protected:
+    platform::Event<>& rewardEvent() const override;
+    int rewardCode() const override { return 24; }
+    void claimed(bool doubled) override;
+};
 
-    void onEnable() override;
-    void onDisable() override;
-    void onClickClaim();
-    void onClickClaim2x();
-    void onClickClose();
-    void Claim2xReward();
+class OfflineEarningMenu : public DoubleCoinsMenu {
+  protected:
+    platform::Event<>& rewardEvent() const override;
+    int rewardCode() const override { return 23; }
 };
 
 class AdRewardItemsMenu : public platform::Component {

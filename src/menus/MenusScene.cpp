@@ -194,23 +194,14 @@ void laterScreens(MenuManager& hub, GameObject& root) {
                                       .gameObject();
 }
 
-// Named after the wheel class and field, as the runner taps them.
-template <class Wheel, class Owner>
-ui::ButtonWithLabel wheelButton(GameObject& panel, Wheel& wheel, const char* className, const char* name,
-                                const ui::Place& place, std::string label, void (Owner::*click)(),
-                                bool shown) {
-    auto b = ui::makeButton(panel, std::string(className) + "." + name, place, std::move(label), shown);
-    b.button.onClick.add(static_cast<Owner*>(&wheel), click);
-    return b;
-}
-
-// The disc with its ten or four sectors' labels and the pointer above it.
-void wheelDisc(FortuneWheelSpin& wheel, GameObject& panel, const char* className,
-               std::span<const WheelPrize> prizes) {
+// The disc with its sectors' prizes, the pointer above it and the turn, back and advert buttons, each named
+// after the wheel class and field as the runner taps them.
+template <class Wheel>
+void wheelParts(Wheel& wheel, GameObject& panel, const char* className, void (Wheel::*back)()) {
     const std::string prefix = std::string(className) + ".";
     GameObject& disc = ui::makeElement(panel, prefix + "Circle", at(0.5f, 0.55f, 0, 0, 700, 700));
     ui::makeIcon(disc, prefix + "CircleImage", "Wheel", ui::Place::fill(), kGold);
-    for (const WheelPrize& p : prizes) {
+    for (const WheelPrize& p : Wheel::kPrizes) {
         const float a = -static_cast<float>(p.key) * platform::kDegToRad;
         ui::makeText(disc, prefix + "Sector" + std::to_string(-p.key),
                      at(0.5f, 0.5f, 230.0f * std::sin(a), 230.0f * std::cos(a), 200, 60),
@@ -219,23 +210,24 @@ void wheelDisc(FortuneWheelSpin& wheel, GameObject& panel, const char* className
     wheel.Circle = &disc;
     wheel.Pin =
         &ui::makeIcon(panel, prefix + "Pin", "Pin", at(0.5f, 0.55f, 0, 380, 80, 80), kFire).gameObject();
+    auto make = [&](const char* field, const ui::Place& place, const char* label, auto click, bool shown) {
+        auto b = ui::makeButton(panel, prefix + field, place, label, shown);
+        b.button.onClick.add(&wheel, click);
+        return b;
+    };
+    wheel.TurnButton = &make("TurnButton", at(0.5f, 0.2f, 0, 0, 300, 120), "Turn",
+                             static_cast<void (Wheel::*)()>(&Wheel::TurnWheel), true)
+                            .button;
+    wheel.Backbutton = &make("Backbutton", at(0, 1, 100, -120, 140, 110), "<", back, false).object;
+    wheel.WatchAdButton = &make("WatchAdButton", at(0.5f, 0.1f, 0, 0, 420, 120), "Spin again",
+                                static_cast<void (Wheel::*)()>(&Wheel::watchAdClicked), false)
+                               .object;
 }
 
 void dailyWheel(MenuManager& hub, GameObject& panel) {
     auto& wheel = panel.addComponent<FortuneWheelManager>();
-    wheelDisc(wheel, panel, "FortuneWheelManager", FortuneWheelManager::kPrizes);
-    auto turn = wheelButton(panel, wheel, "FortuneWheelManager", "TurnButton", at(0.5f, 0.2f, 0, 0, 300, 120),
-                            "Turn", &FortuneWheelSpin::TurnWheel, true);
-    wheel.TurnButton = &turn.button;
-    hub.turnButton = &turn.button;
-    wheel.Backbutton =
-        &wheelButton(panel, wheel, "FortuneWheelManager", "Backbutton", at(0, 1, 100, -120, 140, 110), "<",
-                     &FortuneWheelManager::OnClickBackButton, false)
-             .object;
-    wheel.WatchAdButton =
-        &wheelButton(panel, wheel, "FortuneWheelManager", "WatchAdButton", at(0.5f, 0.1f, 0, 0, 420, 120),
-                     "Spin again", &FortuneWheelSpin::watchAdClicked, false)
-             .object;
+    wheelParts(wheel, panel, "FortuneWheelManager", &FortuneWheelManager::OnClickBackButton);
+    hub.turnButton = wheel.TurnButton;
     wheel.Timer =
         &ui::makeText(panel, "FortuneWheelManager.Timer", at(0.5f, 0.3f, 0, 0, 400, 80), "", 44, false);
 }
@@ -244,18 +236,7 @@ void levelEndWheel(GameObject& panel, GameObject& coinSection) {
     auto& wheel = panel.addComponent<LevelEndFortuneWheel>();
     wheel.coinBar = &coinSection;
     wheel.CoinsTxt = &ui::makeText(coinSection, "LevelEndFortuneWheel.CoinsTxt", ui::Place::fill(), "0", 44);
-    wheelDisc(wheel, panel, "LevelEndFortuneWheel", LevelEndFortuneWheel::kPrizes);
-    auto turn = wheelButton(panel, wheel, "LevelEndFortuneWheel", "TurnButton",
-                            at(0.5f, 0.2f, 0, 0, 300, 120), "Turn", &FortuneWheelSpin::TurnWheel, true);
-    wheel.TurnButton = &turn.button;
-    wheel.Backbutton =
-        &wheelButton(panel, wheel, "LevelEndFortuneWheel", "Backbutton", at(0, 1, 100, -120, 140, 110), "<",
-                     &LevelEndFortuneWheel::OnClickBackButton, false)
-             .object;
-    wheel.WatchAdButton =
-        &wheelButton(panel, wheel, "LevelEndFortuneWheel", "WatchAdButton", at(0.5f, 0.1f, 0, 0, 420, 120),
-                     "Spin again", &FortuneWheelSpin::watchAdClicked, false)
-             .object;
+    wheelParts(wheel, panel, "LevelEndFortuneWheel", &LevelEndFortuneWheel::OnClickBackButton);
     wheel.tryNextTime = &ui::makeText(panel, "LevelEndFortuneWheel.tryNextTime",
                                       at(0.5f, 0.3f, 0, 0, 500, 80), "Try next time", 44, false);
     wheel.coinImage1 = &ui::makeIcon(panel, "LevelEndFortuneWheel.coinImage1", "Coin",

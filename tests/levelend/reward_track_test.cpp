@@ -83,19 +83,7 @@ TEST_F(RewardTrack, EachAnswerMarksTheItemAndMovesTheTrack) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.n);
         const RewardTrackItem item = rewardTrackItem(c.n);
-        auto status = [&] {
-            switch (item.kind) {
-                case RewardName::kit:
-                    return GenericVariables::checkUnlockedBodyWithStatus(item.id);
-                case RewardName::skin:
-                    return GenericVariables::checkUnlockedSkinWithStatus(item.id);
-                case RewardName::football:
-                    return GenericVariables::checkUnlockedFootballWithStatus(item.id);
-                case RewardName::celebration:
-                    return GenericVariables::checkUnlockedCelebrationWithStatus(item.id);
-            }
-            return -1;
-        };
+        auto status = [&] { return rewardItemStatus(item); };
         if (c.statusBefore == 2) GenericVariables::saveUnlockedFootballWithStatus(item.id, 2);
         if (c.statusBefore == 1) GenericVariables::saveUnlockedBodyWithStatus(item.id, 1);
         answers.clear();
