@@ -9,14 +9,11 @@ class GiveAway : public Rewards {
   protected:
     void SetUp() override {
         Rewards::SetUp();
-        toMenus();
+        toMenusWithSummary();
     }
     platform::GameObject& popUp() const { return *LevelCompleteMenu::Instance()->footballGiveAwayMenu; }
     BallGiveAway& roulette() const { return *popUp().getComponent<BallGiveAway>(); }
     void open() {
-        platform::GameObject& summary = *hub().popUps[screens::LevelComplete];
-        summary.setActive(true);
-        summary.setActive(false);
         popUp().setActive(true);
         step();
     }

@@ -21,10 +21,7 @@ class Multiplier : public Rewards {
     std::vector<float> claims;
     void SetUp() override {
         Rewards::SetUp();
-        toMenus();
-        platform::GameObject& summary = *hub().popUps[screens::LevelComplete];
-        summary.setActive(true);
-        summary.setActive(false);
+        toMenusWithSummary();
         PointerValueTracker::MultiplierClaimed().add(this, [this](float m) { claims.push_back(m); });
     }
     void TearDown() override {

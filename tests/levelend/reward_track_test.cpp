@@ -30,11 +30,7 @@ class RewardTrack : public Rewards {
 
     void SetUp() override {
         Rewards::SetUp();
-        toMenus();
-        // The summary has been shown once, so its claim buttons are there to be switched.
-        platform::GameObject& summary = *hub().popUps[screens::LevelComplete];
-        summary.setActive(true);
-        summary.setActive(false);
+        toMenusWithSummary();
         RewardCostumeManager::Answered().add(
             this, [this](const RewardCostumeManager::AnswerInfo& a) { answers.push_back(a); });
     }

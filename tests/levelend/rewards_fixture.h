@@ -62,6 +62,14 @@ class Rewards : public Hub {
         GameConstants::setStartGamePlayTutorial("No");
         GenericVariables::setTotalLevelsPassed(3);
     }
+    // In the menus with the summary shown once, so that it is published and its claim buttons can be
+    // switched.
+    void toMenusWithSummary() {
+        toMenus();
+        platform::GameObject& summary = *hub().popUps[screens::LevelComplete];
+        summary.setActive(true);
+        summary.setActive(false);
+    }
     // The advert of the code was watched to the end.
     void watched(int code) {
         GenericVariables::RewardAdIndex() = code;

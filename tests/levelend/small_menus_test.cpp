@@ -10,10 +10,7 @@ class SmallMenus : public Rewards {
   protected:
     void SetUp() override {
         Rewards::SetUp();
-        toMenus();
-        platform::GameObject& summary = *hub().popUps[screens::LevelComplete];
-        summary.setActive(true);
-        summary.setActive(false);
+        toMenusWithSummary();
         payments.clear();
         for (int kit = 0; kit < 48; ++kit)
             looks.Bodys.push_back({});
