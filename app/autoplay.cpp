@@ -182,8 +182,12 @@ CommandResult autoplay(Runner& r, int levels) {
             continue;
         }
         if (watch.won && level >= lastLevel()) {
-            // The ladder's last level returns to the level menu: nothing more to play.
-            r.advance(5.0);
+            // The ladder's last level returns to the level menu once its offers are answered: nothing more
+            // to play.
+            for (int i = 0; i < static_cast<int>(5.0 / Runner::kFrame); ++i) {
+                answerLevelEndOffers();
+                r.frame();
+            }
             break;
         }
 
