@@ -12,8 +12,13 @@
 #include "kick/Shoot.h"
 #include "kick/ShootAI.h"
 #include "kick/ShootAIForBall2.h"
+#include "levelend/FortuneWheels.h"
+#include "levelend/PointerValueTracker.h"
+#include "levelend/RewardCostumeManager.h"
+#include "levelend/RewardedTimeManager.h"
 #include "levelplay/GamePlayManager.h"
 #include "platform/camera.h"
+#include "platform/dates.h"
 #include "platform/objects.h"
 #include "platform/physics.h"
 #include "platform/prefs.h"
@@ -124,6 +129,28 @@ GameEvents::GameEvents(EventOut& out) : out_(out) {
     PluginCallBackManager::RewardDispatched().add(this, [this](int code) {
         out_.emit("reward", {{"code", code}});
     });
+    RewardedTimeManager::CooldownChanged().add(this, [this](const RewardedTimeManager::CooldownInfo& c) {
+        out_.emit("cooldown", {{"name", std::string(c.name)},
+                               {"running", c.running},
+                               {"expires", c.expires ? EventJson(platform::formatDate(*c.expires))
+                                                     : EventJson(nullptr)}});
+    });
+    RewardCostumeManager::Answered().add(this, [this](const RewardCostumeManager::AnswerInfo& a) {
+        out_.emit("reward_track",
+                  {{"number", a.number},
+                   {"item", std::string(rewardKindName(a.item.kind)) + " " + std::to_string(a.item.id)},
+                   {"answer", a.taken ? "taken" : "refused"}});
+    });
+    PointerValueTracker::MultiplierClaimed().add(this, [this](float value) {
+        out_.emit("multiplier", {{"value", r3(value)}});
+    });
+    FortuneWheelSpin::SpinStopped().add(this, [this](const FortuneWheelSpin::SpinInfo& s) {
+        EventJson prize = nullptr;
+        if (s.prize) prize = {{"currency", std::string(s.prize->currency)}, {"amount", s.prize->amount}};
+        out_.emit(
+            "wheel",
+            {{"wheel", std::string(s.wheel)}, {"angle", r3(s.angle)}, {"key", s.key}, {"prize", prize}});
+    });
 }
 
 GameEvents::~GameEvents() {
@@ -140,6 +167,10 @@ GameEvents::~GameEvents() {
     GoalKeeperLevel::EventChangeLevel().remove(this);
     GoalKeeper::EventBallHitGK().remove(this);
     GamePlayManager::ShotScored().remove(this);
+    RewardedTimeManager::CooldownChanged().remove(this);
+    FortuneWheelSpin::SpinStopped().remove(this);
+    RewardCostumeManager::Answered().remove(this);
+    PointerValueTracker::MultiplierClaimed().remove(this);
     platform::ui::panelVisibilityChanged().remove(this);
     platform::SceneLoader::sceneLoaded().remove(this);
     platform::TimeScale::changed().remove(this);
