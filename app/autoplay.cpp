@@ -9,8 +9,12 @@
 #include "data/FixedTables.h"
 #include "data/GameConstants.h"
 #include "kick/Shoot.h"
+#include "levelend/BallGiveAway.h"
 #include "levelend/ChestRoomMenumanager.h"
+#include "levelend/FortuneWheels.h"
+#include "levelend/LevelCompleteMenu.h"
 #include "levelend/LevelFailManager.h"
+#include "levelend/RewardCostumeManager.h"
 #include "levelplay/GamePlayManager.h"
 #include "menus/MenuManager.h"
 #include "platform/input.h"
@@ -87,6 +91,26 @@ bool retryUnpayable() {
            panel->GoToShopButton->gameObject().activeInHierarchy();
 }
 
+void press(const platform::Ref<platform::GameObject>& object) {
+    if (object && object->activeInHierarchy())
+        if (auto* button = object->getComponent<platform::ui::Button>()) button->click();
+}
+
+// The level end's offers, as a player in a hurry answers them: the level-end wheel is closed once it has
+// paid, the reward-track item refused, the ball give-away left without its ball.
+void answerLevelEndOffers() {
+    if (LevelEndFortuneWheel* wheel = LevelEndFortuneWheel::Instance()) press(wheel->Backbutton);
+    LevelCompleteMenu* summary = LevelCompleteMenu::Instance();
+    if (!summary) return;
+    if (summary->RewardCostumeMenu)
+        if (auto* offer = summary->RewardCostumeMenu->getComponent<RewardCostumeManager>();
+            offer && offer->NoThanksButton)
+            press(platform::Ref<platform::GameObject>(&offer->NoThanksButton->gameObject()));
+    if (summary->footballGiveAwayMenu)
+        if (auto* giveAway = summary->footballGiveAwayMenu->getComponent<BallGiveAway>())
+            press(giveAway->continueButton);
+}
+
 }  // namespace
 
 CommandResult autoplay(Runner& r, int levels) {
@@ -153,6 +177,8 @@ CommandResult autoplay(Runner& r, int levels) {
                 r.frame();
                 continue;
             }
+            // The level-end wheel stays up over the next level until it is closed.
+            answerLevelEndOffers();
             const auto& shot = kShots[static_cast<size_t>(pattern.range(0, static_cast<int>(kShots.size())))];
             float x, y, z, px, py;
             if (!ballOnScreen(x, y, z, px, py)) return "autoplay: no ball on screen";
@@ -178,11 +204,11 @@ CommandResult autoplay(Runner& r, int levels) {
             continue;
         }
         if (watch.won && level >= lastLevel()) {
-            // The ladder's last level returns to the level menu once its summary has paid: nothing more to
-            // play.
+            // The ladder's last level returns to the level menu once its summary has paid and its offers are
+            // answered: nothing more to play.
             const double menuDeadline = now() + kFollowUpLimit;
             while (inLevel() && now() < menuDeadline) {
-                chestRoomStep();
+                if (!chestRoomStep()) answerLevelEndOffers();
                 r.frame();
             }
             break;
@@ -196,6 +222,7 @@ CommandResult autoplay(Runner& r, int levels) {
         while (watch.starts == startsBefore) {
             if (now() > followDeadline)
                 return "autoplay: nothing followed the end of level " + std::to_string(level);
+            if (watch.won) answerLevelEndOffers();
             // A paid retry announces the new attempt at once.
             if (!chestRoomStep() && !watch.won &&
                 (retryUnpayable() ||

@@ -23,9 +23,12 @@
 #include "kick/ShootAI.h"
 #include "kick/ShootAIForBall2.h"
 #include "level_start.h"
+#include "levelend/RewardedTimeManager.h"
 #include "levelplay/GamePlayManager.h"
 #include "menus/MenuManager.h"
 #include "modes/cups/MissionMenuScript.h"
+#include "platform/clock.h"
+#include "platform/dates.h"
 #include "platform/input.h"
 #include "platform/objects.h"
 #include "platform/prefs.h"
@@ -458,6 +461,70 @@ CommandResult cmdBall2(Runner&, const ScriptLine& line) {
     return {};
 }
 
+// How far one `clock +S` or `clock -S` may move the wall clock: ten years.
+constexpr long long kMaxClockMove = 10LL * 365 * 86400;
+
+CommandResult cmdClock(Runner& r, const ScriptLine& line) {
+    const char* usage = "usage: clock | clock set YYYY-MM-DDTHH:MM:SSZ | clock +S | clock -S";
+    if (line.words.size() == 1) {
+        r.events().emit("clock", {{"now", platform::formatDate(platform::WallClock::now())}});
+        return {};
+    }
+    if (line.words.size() == 3 && line.words[1] == "set") {
+        const auto at = platform::parseIsoUtc(line.words[2]);
+        if (!at) return "clock: '" + line.words[2] + "' is not a UTC moment YYYY-MM-DDTHH:MM:SSZ";
+        platform::WallClock::set(*at);
+        return {};
+    }
+    const std::string& move = line.words[1];
+    long long seconds = 0;
+    if (line.words.size() != 2 || move.size() < 2 || (move[0] != '+' && move[0] != '-')) return usage;
+    auto [p, ec] = std::from_chars(move.data() + 1, move.data() + move.size(), seconds);
+    if (ec != std::errc() || p != move.data() + move.size() || seconds > kMaxClockMove)
+        return "clock: S must be whole seconds from 0 to " + std::to_string(kMaxClockMove) + ", not '" +
+               move.substr(1) + "'";
+    platform::WallClock::advance(std::chrono::seconds(move[0] == '+' ? seconds : -seconds));
+    return {};
+}
+
+CommandResult cmdTimers(Runner& r, const ScriptLine& line) {
+    if (line.words.size() != 1) return "usage: timers";
+    auto left = [](std::string_view key) -> EventJson {
+        if (auto s = RewardedTimeManager::secondsLeft(key)) return *s;
+        return nullptr;
+    };
+    r.events().emit("timers", {{"daily", left(RewardedTimeManager::kDailyKey)},
+                               {"rewardkick", left(RewardedTimeManager::kRewardKickKey)},
+                               {"energy", left(RewardedTimeManager::kEnergyKey)}});
+    return {};
+}
+
+// Screens that nothing in the game opens, shown as their scene control would show them.
+constexpr std::array<std::pair<std::string_view, MenuManager::ObjectRef MenuManager::*>, 3> kOpenable = {{
+    {"MenuManager.rewardMultiplierPanel", &MenuManager::rewardMultiplierPanel},
+    {"MenuManager.OfflineEarningMenu", &MenuManager::OfflineEarningMenu},
+    {"MenuManager.ItemsOnRewardAdMenu", &MenuManager::ItemsOnRewardAdMenu},
+}};
+
+CommandResult cmdOpen(Runner& r, const ScriptLine& line) {
+    if (line.words.size() != 2) return "usage: open NAME";
+    const std::string& name = line.words[1];
+    auto it =
+        std::find_if(kOpenable.begin(), kOpenable.end(), [&](const auto& e) { return e.first == name; });
+    if (it == kOpenable.end()) {
+        std::string known;
+        for (const auto& e : kOpenable)
+            known += (known.empty() ? "" : ", ") + std::string(e.first);
+        return "open: '" + name + "' is not a screen a script may open (one of " + known + ")";
+    }
+    finishStartUp(r.app());
+    MenuManager* hub = MenuManager::Instance();
+    platform::GameObject* screen = hub ? (hub->*(it->second)).get() : nullptr;
+    if (!screen) return "open: the screen '" + name + "' is not built";
+    screen->setActive(true);
+    return {};
+}
+
 }  // namespace
 
 const std::vector<Command>& commandTable() {
@@ -527,6 +594,20 @@ const std::vector<Command>& commandTable() {
          "in QuickShootsMultiplayer, shows the race's second ball and its pipeline, then sets the computer's "
          "difficulty (default 0.01) and the sideways range -15 to -5 (on); hides them (off)",
          cmdBall2},
+        {"clock", "clock | clock set YYYY-MM-DDTHH:MM:SSZ | clock +S | clock -S",
+         "prints {\"event\":\"clock\",\"now\":\"yyyy-MM-dd HH:mm:ss\"}; set fixes the wall clock at a UTC "
+         "moment, +S and -S move it by whole seconds as a hand-set device clock would; it runs on with the "
+         "frames",
+         cmdClock},
+        {"timers", "timers",
+         "prints {\"event\":\"timers\",\"daily\":R,\"rewardkick\":R,\"energy\":R}: the whole seconds left "
+         "of each stored cooldown, null when over",
+         cmdTimers},
+        {"open", "open NAME",
+         "shows a screen nothing in the game opens, as its scene control would "
+         "(MenuManager.rewardMultiplierPanel, "
+         "MenuManager.OfflineEarningMenu, MenuManager.ItemsOnRewardAdMenu)",
+         cmdOpen},
         {"wallet", "wallet",
          "prints "
          "{\"event\":\"wallet\",\"coins\":..,\"diamonds\":..,\"energy\":..,\"fire\":..,\"levels_passed\":..}",

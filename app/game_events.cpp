@@ -13,11 +13,16 @@
 #include "kick/ShootAI.h"
 #include "kick/ShootAIForBall2.h"
 #include "levelend/ChestRoomMenumanager.h"
+#include "levelend/FortuneWheels.h"
 #include "levelend/LevelFailManager.h"
+#include "levelend/PointerValueTracker.h"
+#include "levelend/RewardCostumeManager.h"
 #include "levelend/RewardShotEndMenu.h"
+#include "levelend/RewardedTimeManager.h"
 #include "levelend/RewardkeyController.h"
 #include "levelplay/GamePlayManager.h"
 #include "platform/camera.h"
+#include "platform/dates.h"
 #include "platform/objects.h"
 #include "platform/physics.h"
 #include "platform/prefs.h"
@@ -128,6 +133,28 @@ GameEvents::GameEvents(EventOut& out) : out_(out) {
     PluginCallBackManager::RewardDispatched().add(this, [this](int code) {
         out_.emit("reward", {{"code", code}});
     });
+    RewardedTimeManager::CooldownChanged().add(this, [this](const RewardedTimeManager::CooldownInfo& c) {
+        out_.emit("cooldown", {{"name", std::string(c.name)},
+                               {"running", c.running},
+                               {"expires", c.expires ? EventJson(platform::formatDate(*c.expires))
+                                                     : EventJson(nullptr)}});
+    });
+    RewardCostumeManager::Answered().add(this, [this](const RewardCostumeManager::AnswerInfo& a) {
+        out_.emit("reward_track",
+                  {{"number", a.number},
+                   {"item", std::string(rewardKindName(a.item.kind)) + " " + std::to_string(a.item.id)},
+                   {"answer", a.taken ? "taken" : "refused"}});
+    });
+    PointerValueTracker::MultiplierClaimed().add(this, [this](float value) {
+        out_.emit("multiplier", {{"value", r3(value)}});
+    });
+    FortuneWheelSpin::SpinStopped().add(this, [this](const FortuneWheelSpin::SpinInfo& s) {
+        EventJson prize = nullptr;
+        if (s.prize) prize = {{"currency", std::string(s.prize->currency)}, {"amount", s.prize->amount}};
+        out_.emit(
+            "wheel",
+            {{"wheel", std::string(s.wheel)}, {"angle", r3(s.angle)}, {"key", s.key}, {"prize", prize}});
+    });
     addRewardEvents();
 }
 
@@ -174,6 +201,10 @@ GameEvents::~GameEvents() {
     LevelFailManager::OfferChanged().remove(this);
     RewardkeyController::KeyChanged().remove(this);
     ChestRoomMenumanager::BoxOpened().remove(this);
+    RewardedTimeManager::CooldownChanged().remove(this);
+    FortuneWheelSpin::SpinStopped().remove(this);
+    RewardCostumeManager::Answered().remove(this);
+    PointerValueTracker::MultiplierClaimed().remove(this);
     platform::ui::panelVisibilityChanged().remove(this);
     platform::SceneLoader::sceneLoaded().remove(this);
     platform::TimeScale::changed().remove(this);

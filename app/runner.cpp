@@ -6,7 +6,6 @@
 #include <sstream>
 
 #include "data/Screens.h"
-#include "platform/clock.h"
 #include "platform/log.h"
 
 namespace app {
@@ -21,11 +20,6 @@ Runner::Runner(const RunOptions& options, std::ostream& out)
                 events_.emit("log", {{"level", std::string(platform::logLevelName(level))},
                                      {"text", std::string(text)}});
         });
-    // The wall clock runs with the frames, so gaps measured on it (between adverts) are the same every run.
-    if (!platform::WallClock::fixed()) {
-        platform::WallClock::set(platform::WallClock::now());
-        ownsWallClock_ = true;
-    }
     app_ = std::make_unique<GameApp>(options.app);
     gameEvents_ = std::make_unique<GameEvents>(events_);
 }
@@ -34,11 +28,9 @@ Runner::~Runner() {
     gameEvents_.reset();
     app_.reset();
     platform::Log::removeSink(logSink_);
-    if (ownsWallClock_) platform::WallClock::useSystem();
 }
 
 void Runner::frame() {
-    platform::WallClock::tick(kFrame);
     app_->step(kFrame);
     gameEvents_->afterFrame();
     if (frameHook_ && !frameHook_()) quit_ = true;

@@ -70,7 +70,6 @@ class Runner {
     EventOut events_;
     std::unique_ptr<GameEvents> gameEvents_;
     bool quit_ = false;
-    bool ownsWallClock_ = false;
     bool startAtSplash_ = true;
     int logSink_ = 0;
     std::function<bool()> frameHook_;

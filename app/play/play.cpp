@@ -214,7 +214,8 @@ int playMain(int argc, char** argv) {
     std::ostringstream quiet;
     RunOptions runOptions;
     runOptions.app = options.app;
-    runOptions.startAtSplash = false;  // the window opens on the stored level
+    runOptions.app.wallClockStart.reset();  // a person plays on the machine's date
+    runOptions.startAtSplash = false;       // the window opens on the stored level
     Runner runner(runOptions, options.script.empty() ? static_cast<std::ostream&>(quiet) : std::cout);
     GameApp& game = runner.app();
 

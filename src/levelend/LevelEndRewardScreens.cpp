@@ -122,6 +122,7 @@ void practiceEndMenu(MenuManager& hub, GameObject& root) {
 void rewardKickOffer(MenuManager& hub, GameObject& root) {
     GameObject& panel = hubScreen(root, "RewardKick_Start_Menu", "Reward kick");
     auto& offer = panel.addComponent<RewardOnGameStartMenu>();
+    offer.followRewardKickCooldown();
     ui::makeText(panel, "RewardOnGameStartMenu.Caption", at(0.5f, 0.5f, 0, 200, 860, 100),
                  "One kick: the prize it hits is yours", 40);
     ui::makeIcon(panel, "RewardOnGameStartMenu.Picture", "Gift", at(0.5f, 0.5f, 0, 20, 220, 220), kGold);

@@ -1,28 +1,4 @@
 #pragma once
-// The coin section of the level-end wheel and the daily wheel's countdown: the places the hub's counter
-// icons and timer texts reach. The screens' own steps come with their subsystems.
-#include "data/SessionSingletons.h"
+// The places the hub's counter icons and timer texts reach: the practice end menu's and the wheels'.
+#include "levelend/FortuneWheels.h"
 #include "levelend/PracticeModeEndMenu.h"
-#include "platform/component.h"
-#include "platform/gameobject.h"
-#include "platform/object.h"
-
-namespace platform::ui {
-class Text;
-}
-
-class LevelEndFortuneWheel : public platform::Component {
-  public:
-    static LevelEndFortuneWheel* Instance() { return sessionInstance<LevelEndFortuneWheel>(); }
-    platform::Ref<platform::GameObject> coinBar;
-    void awake() override { registerSingleton(*this, SingletonRule::FirstWins); }
-};
-
-class FortuneWheelManager : public platform::Component {
-  public:
-    // May be absent.
-    static FortuneWheelManager* Instance() { return sessionInstance<FortuneWheelManager>(); }
-    platform::Ref<platform::ui::Text> Timer;
-    platform::Ref<platform::GameObject> Backbutton;
-    void awake() override { registerSingleton(*this, SingletonRule::FirstWins); }
-};

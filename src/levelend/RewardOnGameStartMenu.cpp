@@ -25,6 +25,11 @@ void menuKickerTurning(bool on) {
 
 }  // namespace
 
+void RewardOnGameStartMenu::followRewardKickCooldown() {
+    RewardedTimeManager::RewardKickCooldownOver().add(
+        this, [] { RewardKickCloseState() = RewardKickDialogClose::unclosed; });
+}
+
 void RewardOnGameStartMenu::onEnable() {
     Log::debug("RewardOnGameStartMenu2");
     if (!inGameplay()) menuKickerTurning(false);

@@ -21,6 +21,8 @@ class RewardOnGameStartMenu : public platform::Component {
     }
 
     void awake() override { registerSingleton(*this, SingletonRule::FirstWins); }
+    // Its builder calls this: the dialog is built hidden, so it is not awake before the hub first shows it.
+    void followRewardKickCooldown();
     void onEnable() override;
 
     void OnClickPlay();

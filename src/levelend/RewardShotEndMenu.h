@@ -20,12 +20,13 @@ class Text;
 }  // namespace platform::ui
 
 enum class RewardState : int { coin = 0, diamond = 1, fire = 2, energy = 3 };
-enum class WatchAdState : int { notwatched = 0, watched = 1 };
 
 class RewardShotEndMenu : public platform::Component {
   public:
     using ObjectRef = platform::Ref<platform::GameObject>;
     using ButtonRef = platform::Ref<platform::ui::Button>;
+    // Its own, apart from the wheels' state of the same name.
+    enum class WatchAdState : int { notwatched = 0, watched = 1 };
 
     // The first one; a later copy destroys its own object.
     static RewardShotEndMenu* instance() { return sessionInstance<RewardShotEndMenu>(); }

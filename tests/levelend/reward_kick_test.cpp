@@ -2,6 +2,7 @@
 // and the practice end menu.
 #include "menus/hub_fixture.h"
 
+#include <chrono>
 #include <set>
 #include <string>
 #include <utility>
@@ -11,7 +12,10 @@
 #include "kick/Shoot.h"
 #include "levelend/PracticeModeEndMenu.h"
 #include "levelend/RewardKickItemsManager.h"
+#include "levelend/RewardOnGameStartMenu.h"
 #include "levelend/RewardShotEndMenu.h"
+#include "levelend/RewardedTimeManager.h"
+#include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/transform.h"
 #include "platform/ui/button.h"
@@ -128,6 +132,18 @@ TEST_F(RewardKick, ThePrizesStandOnSpotsOfTheirOwn) {
         ASSERT_TRUE(platform::ui::pressButton("RewardShotEndMenu.ContinueButton"));
         run(1.0f);
     }
+}
+
+// The offer dialog has never been shown, so it is not awake: its cooldown hook still has to hear the end.
+TEST_F(RewardKick, TheOfferCountsAsNotClosedOnceItsCooldownRunsOut) {
+    toMenus();
+    RewardOnGameStartMenu::RewardKickCloseState() = RewardKickDialogClose::closed;
+    RewardedTimeManager::instance()->GetRewardKick();
+    run(2.0f);
+    EXPECT_EQ(RewardOnGameStartMenu::RewardKickCloseState(), RewardKickDialogClose::closed);
+    platform::WallClock::advance(std::chrono::hours(12));
+    run(2.0f);
+    EXPECT_EQ(RewardOnGameStartMenu::RewardKickCloseState(), RewardKickDialogClose::unclosed);
 }
 
 // More prizes than spots, or a spot the panel lacks: the prizes left stay hidden, with a log line, and
