@@ -118,3 +118,16 @@ TEST_F(RewardKeys, ARetryKeepsTheKey) {
     EXPECT_TRUE(keyStands());
     EXPECT_EQ(spawns(), 1);
 }
+
+// The key of the level before, left standing, goes with an in-place advance to a level without one.
+TEST_F(RewardKeys, AnAdvanceInPlaceTakesAwayTheKeyLeftStanding) {
+    GenericVariables::setTotalLevelsPassed(4);
+    play(4);
+    ASSERT_TRUE(keyStands());
+    platform::Ref<platform::GameObject> left = keys().RewardkeyInstance;
+    GenericVariables::setTotalLevelsPassed(5);
+    play(5);
+    step();
+    EXPECT_FALSE(keyStands());
+    EXPECT_FALSE(left);
+}
