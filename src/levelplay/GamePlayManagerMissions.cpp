@@ -80,6 +80,13 @@ std::string number(float value) {
     return std::to_string(static_cast<int>(value));
 }
 
+// A timed level spends no kicks.
+void spendKickOnMiss(bool timed) {
+    if (timed) return;
+    GameConstants::hitsRemaining() -= 1.0f;
+    if (HudManager* hud = HudManager::instance()) hud->UpdateKickRemaining("Decrement");
+}
+
 }  // namespace
 
 // ---- Designs --------------------------------------------------------------------------------------------
@@ -164,10 +171,7 @@ void GamePlayManager::ManageGoalMissions(Area areaHit) {
 }
 
 void GamePlayManager::ManageGoalMissMissions() {
-    if (!timerbool) {
-        GameConstants::hitsRemaining() -= 1.0f;
-        if (HudManager* hud = HudManager::instance()) hud->UpdateKickRemaining("Decrement");
-    }
+    spendKickOnMiss(timerbool);
     MissionCompleteCheck();
 }
 
@@ -295,10 +299,7 @@ void GamePlayManager::ManageGoalRewardShot2() {
 }
 
 void GamePlayManager::ManageGoalMissRewardShot2() {
-    if (!timerbool) {
-        GameConstants::hitsRemaining() -= 1.0f;
-        if (HudManager* hud = HudManager::instance()) hud->UpdateKickRemaining("Decrement");
-    }
+    spendKickOnMiss(timerbool);
     RewardShotCompleteCheck2();
 }
 
