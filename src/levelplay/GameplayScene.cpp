@@ -10,12 +10,14 @@
 #include "platform/engine.h"
 #include "platform/scene.h"
 #include "platform/ui/button.h"
+#include "services/AnalyticsServices.h"
 
 GameplayScene buildGameplayScene(platform::Engine& engine) {
     platform::World& world = engine.world();
     GameplayScene s;
     // Made before the controller, so the controller finds it awake.
     menusscene::ensureMenuHub(world);
+    analyticsservices::ensure(world);
     s.kick = kickscene::buildKickScene(world);
     s.keeper = kickscene::buildGoalKeeper(world, s.kick);
     s.cameras = kickscene::buildCameraRig(world, s.kick.camera, s.kick.ball);

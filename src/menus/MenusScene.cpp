@@ -35,6 +35,7 @@
 #include "platform/ui/text.h"
 #include "platform/video.h"
 #include "platform/world.h"
+#include "services/AnalyticsServices.h"
 
 namespace ui = platform::ui;
 using platform::Color;
@@ -439,6 +440,7 @@ void buildMenusScene(platform::Engine& engine) {
     World& world = engine.world();
     // The hub keeps itself across loads: a scene loaded again finds it and builds none.
     MenuManager& hub = ensureMenuHub(world);
+    analyticsservices::ensure(world);
 
     GameObject& camera = world.create("MenuCamera");
     camera.transform().setPosition({0.0f, 1.0f, -10.0f});
@@ -461,6 +463,7 @@ void registerMenusScene(platform::SceneManager& scenes) {
 
 SplashScreenPlay& buildSplashScene(platform::Engine& engine) {
     World& world = engine.world();
+    analyticsservices::ensure(world);
     GameObject& canvas = ui::makeCanvas(world, "SplashCanvas", 30);
     auto& splash = canvas.addComponent<SplashScreenPlay>();
     splash.rawImage = &ui::makeImage(canvas, "SplashVideo", ui::Place::fill(), kPanel, false);

@@ -3,6 +3,8 @@
 // wired in with the advert subsystem.
 #include "data/SessionSingletons.h"
 #include "platform/component.h"
+#include "platform/event.h"
+#include "platform/services/remote_config.h"
 
 enum class AdType : int {
     STATIC = 0,
@@ -48,4 +50,13 @@ class AdController : public platform::Component {
     // first.
     void ShowAd(AdType type);
     AdType lastAdRequested = AdType::NO_AD;
+
+    // The analytics hub hands over a completed fetch; the remote-value store listens.
+    void OnFirebaseCompleteFetching(const platform::RemoteValues& values);
+    struct RemoteSessionState {
+        platform::Event<const platform::RemoteValues&> onFirebaseRemoteConfigSuccess;
+    };
+    static platform::Event<const platform::RemoteValues&>& onFirebaseRemoteConfigSuccess() {
+        return sessionPart<RemoteSessionState>().onFirebaseRemoteConfigSuccess;
+    }
 };

@@ -1,0 +1,17 @@
+#pragma once
+// The analytics components on the persistent services object, with the bindings the scenes give them.
+namespace platform {
+class GameObject;
+class World;
+}  // namespace platform
+
+namespace analyticsservices {
+
+// The analytics hub (its first fetch bound to its start-up), the session-length reporter with every
+// threshold on, and the level analytics router.
+void addTo(platform::GameObject& services);
+// The kept-alive object they ride on; made with them, and with an advert controller when there is none,
+// when it is missing.
+platform::GameObject& ensure(platform::World& world);
+
+}  // namespace analyticsservices
