@@ -115,11 +115,11 @@ void ZelkAnalysisManager::attemptAnswered(platform::DependencyAnswer answer) {
 }
 
 void ZelkAnalysisManager::SetupPluginRemoteData() {
-    deviceSettings_ = deviceSettingsOn(gameObject());
-    if (deviceSettings_) addDeviceRecords(*deviceSettings_);
+    if (std::optional<DeviceSettingsLink> link = deviceSettingsOn(gameObject()))
+        addDeviceRecords(std::move(*link));
 }
 
-void ZelkAnalysisManager::addDeviceRecords(const DeviceSettingsLink& link) {
+void ZelkAnalysisManager::addDeviceRecords(DeviceSettingsLink link) {
     auto record = [this](const char* name, const std::string& json,
                          void (ZelkAnalysisManager::*listener)(FirebaseRemoteData&), const char* emptyError,
                          const char* note) {
@@ -137,12 +137,13 @@ void ZelkAnalysisManager::addDeviceRecords(const DeviceSettingsLink& link) {
         }
         return data;
     };
-    remote_adsSettings =
-        record("Device_Settings", link.deviceSettingsJson, &ZelkAnalysisManager::OnFetchAdsSettings,
-               "Json Devices Formatting Failed", "Defaul Device Json Settings ");
-    remote_LowEndDevices =
-        record("LowEndDevices", link.lowEndDevicesJson, &ZelkAnalysisManager::OnFetchLowEndDevicesSettings,
-               "Json Low End Formatting Failed", "Defaul Low End Json Settings ");
+    deviceSettings_ = std::move(link);
+    remote_adsSettings = record("Device_Settings", deviceSettings_->deviceSettingsJson,
+                                &ZelkAnalysisManager::OnFetchAdsSettings, "Json Devices Formatting Failed",
+                                "Defaul Device Json Settings ");
+    remote_LowEndDevices = record("LowEndDevices", deviceSettings_->lowEndDevicesJson,
+                                  &ZelkAnalysisManager::OnFetchLowEndDevicesSettings,
+                                  "Json Low End Formatting Failed", "Defaul Low End Json Settings ");
 }
 
 void ZelkAnalysisManager::FetchAfterStartUp() {

@@ -59,7 +59,7 @@ class ZelkAnalysisManager : public platform::Component {
     void firebaseAnalysis();
     void SetupPluginRemoteData();
     // The two device-settings records from the settings' JSON.
-    void addDeviceRecords(const DeviceSettingsLink& link);
+    void addDeviceRecords(DeviceSettingsLink link);
 
     // The listener bound to OnFirebaseInitialized: the first fetch, once, after the attempt that switched
     // analytics on.
