@@ -124,9 +124,12 @@ TEST_F(RemoteValuesTest, AFetchedValueIsStoredByItsRecordsKindAndKeysWithoutARec
               (std::vector<std::string>{"InterstitialGap", "EarlyLevelLimit", "BonusLevels", "EarlyLevelAds",
                                         "FreeGiftBox", "Motto", "KitsSequence"}));
     EXPECT_EQ(completed, 1);
+    // No range is laid on a number beyond its 32 bits.
+    values.FetchKeysFromFirebase(map({{"InterstitialGap", "5000"}}));
+    EXPECT_EQ(at(remoteIndex::kInterstitialGap).fetchVariableInt, 5000);
     // An empty map is a map all the same.
     values.FetchKeysFromFirebase({});
-    EXPECT_EQ(completed, 2);
+    EXPECT_EQ(completed, 3);
 }
 
 TEST_F(RemoteValuesTest, AValueOfTheWrongKindKeepsTheOldValueAndTheRestOfTheFetchIsStored) {
