@@ -89,7 +89,7 @@ void PointerValueTracker::SelectMultiplier() {
     const double r = static_cast<double>(cuurentPointerPos) / static_cast<double>(multiplierOffset);
     multiplier = static_cast<float>(r);
     multiplierValue = multiplierFor(r);
-    // Appended rather than "x" + text: the optimiser's overlap warning misfires on the prepend.
+    // Appended rather than "x" + text: GCC 12 warns falsely on that form in optimised builds.
     std::string label = "x";
     label += shortestText(multiplierValue);
     if (multiplierText) multiplierText->setText(label);

@@ -72,8 +72,9 @@ TEST(Runner, SetGetDeleteByType) {
 TEST(Runner, WaitAdvancesGameTimeAndQuitStops) {
     auto r = play("wait 2\nget X\nquit\nget X\n");
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out,
-              kSplash + "{\"t\":2.0,\"event\":\"pref\",\"key\":\"X\",\"type\":\"none\",\"value\":null}\n");
+    // The start-up's first remote fetch ends within the first frames.
+    EXPECT_EQ(r.out, kSplash + "{\"t\":0.1,\"event\":\"fetch\",\"status\":\"success\",\"stored\":[]}\n" +
+                         "{\"t\":2.0,\"event\":\"pref\",\"key\":\"X\",\"type\":\"none\",\"value\":null}\n");
 }
 
 TEST(Runner, BadCommandsStopWithStatusTwo) {
