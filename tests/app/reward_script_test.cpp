@@ -78,3 +78,22 @@ TEST(RewardScript, AutoplayOpensTheChestsAfterTheFirstLevel) {
     }
     EXPECT_EQ(only(all, "pref").at(0)["value"], 0);
 }
+
+// Every coin autoplay earns comes from a summary, a chest box or a wheel: nothing pays twice or unseen.
+TEST(RewardScript, AutoplaysCoinsAreTheLevelEndsTheChestsAndTheWheels) {
+    auto all = events("set CollectedRewardKeys int 3\nautoplay 10\n");
+    int earned = 0;
+    for (const auto& e : only(all, "level_end"))
+        earned += e["coins"].get<int>();
+    ASSERT_EQ(only(all, "chest").size(), 3u);
+    for (const auto& e : only(all, "chest"))
+        earned += e.value("coins", 0);
+    for (const auto& e : only(all, "wheel"))
+        if (e["prize"].is_object() && e["prize"]["currency"] == "Coins")
+            earned += e["prize"]["amount"].get<int>();
+    int paid = 0;
+    for (const auto& e : only(all, "wallet"))
+        if (e.value("currency", "") == "Coins" && e["amount"].get<int>() > 0) paid += e["amount"].get<int>();
+    EXPECT_GT(paid, 0);
+    EXPECT_EQ(paid, earned);
+}
