@@ -5,6 +5,7 @@
 #include "data/FixedTables.h"
 #include "data/GameConstants.h"
 #include "data/GenericVariables.h"
+#include "levelend/RewardSteps.h"
 #include "levelplay/GamePlayManager.h"
 #include "levelplay/HudManager.h"
 #include "menus/MenuManager.h"
@@ -18,7 +19,6 @@
 #include "platform/ui/text.h"
 #include "services/AdController.h"
 #include "services/PluginCallBackManager.h"
-#include "services/RewardedAdverts.h"
 
 using platform::Log;
 
@@ -239,7 +239,7 @@ void ChestRoomMenumanager::GiveFootballReward() {
 // ---- Extra keys and continue ----------------------------------------------------------------------------
 
 void ChestRoomMenumanager::OnClick3xKeysButton() {
-    askRewardedAdvert(kExtraKeysCode, "ChestRoomMenumanager");
+    rewardsteps::askForRewardedAd(kExtraKeysCode, "ChestRoomMenumanager");
 }
 
 void ChestRoomMenumanager::give3xKeysReward() {

@@ -11,6 +11,7 @@
 #include "kick/GoalKeeper.h"
 #include "kick/Shoot.h"
 #include "levelend/LevelEndCelebrationManager.h"
+#include "levelend/RewardSteps.h"
 #include "levelplay/GamePlayManager.h"
 #include "levelplay/HudManager.h"
 #include "menus/MenuManager.h"
@@ -22,22 +23,16 @@
 #include "platform/ui/text.h"
 #include "services/AdController.h"
 #include "services/PluginCallBackManager.h"
-#include "services/RewardedAdverts.h"
 
 using platform::Log;
 
 namespace {
 
+using rewardsteps::setShown;
+
 constexpr int kSkipLevelCode = 2;
 constexpr int kContinueCode = 3;
 
-template <class C>
-void setShown(const platform::Ref<C>& part, bool shown) {
-    if (part) part->gameObject().setActive(shown);
-}
-void setShown(const platform::Ref<platform::GameObject>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
 template <class C>
 bool isShown(const platform::Ref<C>& part) {
     return part && part->gameObject().activeInHierarchy();
@@ -163,11 +158,11 @@ void LevelFailManager::update() {
 // ---- Buttons --------------------------------------------------------------------------------------------
 
 void LevelFailManager::onClickSkipLevelButton() {
-    askRewardedAdvert(kSkipLevelCode, "LevelFailManager");
+    rewardsteps::askForRewardedAd(kSkipLevelCode, "LevelFailManager");
 }
 
 void LevelFailManager::OnClickContinueLevelButton() {
-    askRewardedAdvert(kContinueCode, "LevelFailManager");
+    rewardsteps::askForRewardedAd(kContinueCode, "LevelFailManager");
 }
 
 void LevelFailManager::HomeButtonClicked() {

@@ -4,6 +4,7 @@
 
 #include "data/GameConstants.h"
 #include "data/GenericVariables.h"
+#include "levelend/RewardSteps.h"
 #include "levelplay/GamePlayManager.h"
 #include "menus/HubSteps.h"
 #include "menus/MenuManager.h"
@@ -12,17 +13,8 @@
 
 using platform::Log;
 
-namespace {
-
-void setShown(const platform::Ref<platform::GameObject>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
-void showCoinBalance(const platform::Ref<platform::ui::Text>& label) {
-    if (label) label->setText(std::to_string(GameConstants::getCollectedCoins()));
-}
-
-}  // namespace
+using rewardsteps::setShown;
+using rewardsteps::showCoinBalance;
 
 void PracticeModeEndMenu::onEnable() {
     TurnOffButtons();

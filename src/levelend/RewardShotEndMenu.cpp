@@ -6,6 +6,7 @@
 #include "data/GenericVariables.h"
 #include "levelend/LevelEndCelebrationManager.h"
 #include "levelend/RewardKickEndMenuHudHandler.h"
+#include "levelend/RewardSteps.h"
 #include "levelplay/GamePlayManager.h"
 #include "menus/MenuManager.h"
 #include "platform/log.h"
@@ -16,20 +17,14 @@
 #include "platform/ui/text.h"
 #include "services/AdController.h"
 #include "services/PluginCallBackManager.h"
-#include "services/RewardedAdverts.h"
 
 using platform::Log;
 
 namespace {
 
-constexpr int kReplayCode = 9;
+using rewardsteps::setShown;
 
-void setShown(const platform::Ref<platform::GameObject>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
-void setShown(const platform::Ref<platform::ui::Button>& button, bool shown) {
-    if (button) button->gameObject().setActive(shown);
-}
+constexpr int kReplayCode = 9;
 
 void leaveStaging() {
     if (LevelEndCelebrationManager* staging = LevelEndCelebrationManager::instance())
@@ -139,7 +134,7 @@ platform::Routine RewardShotEndMenu::DelayRewardShotComplete() {
 // ---- Replay ---------------------------------------------------------------------------------------------
 
 void RewardShotEndMenu::watchAdClicked() {
-    askRewardedAdvert(kReplayCode, "RewardShotEndMenu");
+    rewardsteps::askForRewardedAd(kReplayCode, "RewardShotEndMenu");
 }
 
 void RewardShotEndMenu::RewardkickAfterAdWatch() {
