@@ -10,8 +10,10 @@
 #include "data/GameConstants.h"
 #include "kick/Shoot.h"
 #include "levelend/BallGiveAway.h"
+#include "levelend/ChestRoomMenumanager.h"
 #include "levelend/FortuneWheels.h"
 #include "levelend/LevelCompleteMenu.h"
+#include "levelend/LevelFailManager.h"
 #include "levelend/RewardCostumeManager.h"
 #include "levelplay/GamePlayManager.h"
 #include "menus/MenuManager.h"
@@ -67,6 +69,26 @@ bool startUpDone() {
     const MenuManager* hub = MenuManager::Instance();
     if (!hub || hub->FirstStart.empty()) return false;
     return GameConstants::getStarGameCount() != 1;
+}
+
+// In the chest room: the next closed box while keys are left, then its continue. One press at most, as a
+// player makes one a frame at most; true when it pressed.
+bool chestRoomStep() {
+    const ChestRoomMenumanager* room = ChestRoomMenumanager::instance();
+    if (!room || !room->gameObject().activeInHierarchy()) return false;
+    if (room->keysCollected > 0) {
+        for (std::size_t i = 0; i < room->BoxArray.size(); ++i)
+            if (platform::ui::pressButton("ChestRoomMenumanager.BoxArray." + std::to_string(i))) return true;
+        return false;
+    }
+    return platform::ui::pressButton("ChestRoomMenumanager.ContinueButton");
+}
+
+// The fail panel is up with the shop in place of the restart: the energy for a retry is spent.
+bool retryUnpayable() {
+    const LevelFailManager* panel = LevelFailManager::instance();
+    return panel && panel->gameObject().activeInHierarchy() && panel->GoToShopButton &&
+           panel->GoToShopButton->gameObject().activeInHierarchy();
 }
 
 void press(const platform::Ref<platform::GameObject>& object) {
@@ -151,7 +173,7 @@ CommandResult autoplay(Runner& r, int levels) {
         const double levelDeadline = now() + kLevelLimit;
         while (watch.results == resultsBefore) {
             if (now() > levelDeadline) return "autoplay: level " + std::to_string(level) + " did not end";
-            if (!turnReady()) {
+            if (chestRoomStep() || !turnReady()) {
                 r.frame();
                 continue;
             }
@@ -182,10 +204,11 @@ CommandResult autoplay(Runner& r, int levels) {
             continue;
         }
         if (watch.won && level >= lastLevel()) {
-            // The ladder's last level returns to the level menu once its offers are answered: nothing more
-            // to play.
-            for (int i = 0; i < static_cast<int>(5.0 / Runner::kFrame); ++i) {
-                answerLevelEndOffers();
+            // The ladder's last level returns to the level menu once its summary has paid and its offers are
+            // answered: nothing more to play.
+            const double menuDeadline = now() + kFollowUpLimit;
+            while (inLevel() && now() < menuDeadline) {
+                if (!chestRoomStep()) answerLevelEndOffers();
                 r.frame();
             }
             break;
@@ -201,8 +224,9 @@ CommandResult autoplay(Runner& r, int levels) {
                 return "autoplay: nothing followed the end of level " + std::to_string(level);
             if (watch.won) answerLevelEndOffers();
             // A paid retry announces the new attempt at once.
-            if (!watch.won && platform::ui::pressButton("LevelFailRestartButton") &&
-                watch.starts == startsBefore) {
+            if (!chestRoomStep() && !watch.won &&
+                (retryUnpayable() ||
+                 (platform::ui::pressButton("LevelFailRestartButton") && watch.starts == startsBefore))) {
                 unpaid = true;
                 break;
             }

@@ -26,6 +26,7 @@
 #include "levelend/RewardedTimeManager.h"
 #include "levelplay/GamePlayManager.h"
 #include "menus/MenuManager.h"
+#include "modes/cups/MissionMenuScript.h"
 #include "platform/clock.h"
 #include "platform/dates.h"
 #include "platform/input.h"
@@ -314,6 +315,34 @@ CommandResult cmdLevel(Runner& r, const ScriptLine& line) {
     GameConstants::SetLevelNumber(level);
     GameConstants::SetGameMode(mode);
     startStoredLevel(r.app());
+    return {};
+}
+
+// The missions the missions menu lists.
+constexpr int kMissions = 10;
+
+CommandResult cmdMission(Runner& r, const ScriptLine& line) {
+    int mission = 0;
+    if (line.words.size() != 2 || !parseInt(line.words[1], mission)) return "usage: mission N";
+    if (mission < 1 || mission > kMissions)
+        return "mission: " + line.words[1] + " is not a mission (1 to " + std::to_string(kMissions) + ")";
+    finishStartUp(r.app());
+    MenuManager* hub = MenuManager::Instance();
+    MissionMenuScript* missions = nullptr;
+    if (hub && static_cast<int>(hub->popUps.size()) > screens::MissionsPopUp &&
+        hub->popUps[screens::MissionsPopUp])
+        missions = hub->popUps[screens::MissionsPopUp]->getComponent<MissionMenuScript>();
+    if (!missions) return "mission: the menu hub has no missions menu";
+    missions->SetMission(mission);
+    return {};
+}
+
+CommandResult cmdRewardKick(Runner& r, const ScriptLine& line) {
+    if (line.words.size() != 1) return "usage: rewardkick";
+    finishStartUp(r.app());
+    MenuManager* hub = MenuManager::Instance();
+    if (!hub) return "rewardkick: there is no menu hub";
+    hub->RewardKickPopUpShow();
     return {};
 }
 
@@ -609,6 +638,12 @@ const std::vector<Command>& commandTable() {
          "Classic, or another stored mode text), runs the level catalogue and starts the level through the "
          "menu hub (loading the gameplay scene, or advancing in place)",
          cmdLevel},
+        {"mission", "mission N",
+         "finishes the start-up if needed and starts mission N (1 to 10) as the missions menu does",
+         cmdMission},
+        {"rewardkick", "rewardkick",
+         "finishes the start-up if needed and opens the reward-kick offer as the menu hub does",
+         cmdRewardKick},
         {"autoplay", "autoplay N",
          "waits through the start-up, then plays N levels from the stored level with a fixed, seeded pattern "
          "of firm shots, letting the summary move on and pressing the fail panel's restart after a loss; "

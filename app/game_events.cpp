@@ -15,10 +15,14 @@
 #include "kick/Shoot.h"
 #include "kick/ShootAI.h"
 #include "kick/ShootAIForBall2.h"
+#include "levelend/ChestRoomMenumanager.h"
 #include "levelend/FortuneWheels.h"
+#include "levelend/LevelFailManager.h"
 #include "levelend/PointerValueTracker.h"
 #include "levelend/RewardCostumeManager.h"
+#include "levelend/RewardShotEndMenu.h"
 #include "levelend/RewardedTimeManager.h"
+#include "levelend/RewardkeyController.h"
 #include "levelplay/GamePlayManager.h"
 #include "platform/camera.h"
 #include "platform/dates.h"
@@ -181,6 +185,31 @@ GameEvents::GameEvents(EventOut& out) : out_(out) {
         out_.emit("fetch", {{"status", fetchStatus(r)}, {"stored", storedKeys_}});
         storedKeys_.clear();
     });
+    addRewardEvents();
+}
+
+void GameEvents::addRewardEvents() {
+    GamePlayManager::MissionEnded().add(this, [this](const GamePlayManager::MissionEndInfo& i) {
+        out_.emit("mission_end", {{"mission", i.mission}, {"won", i.won}, {"coins", i.coins}});
+    });
+    RewardShotEndMenu::Opened().add(this, [this](RewardState kind, int amount) {
+        static constexpr const char* kPrizes[] = {"coin", "diamond", "fire", "energy"};
+        out_.emit("rewardkick_end", {{"prize", kPrizes[static_cast<int>(kind)]}, {"amount", amount}});
+    });
+    LevelFailManager::OfferChanged().add(this, [this](const LevelFailManager::Offer& o) {
+        out_.emit("fail_offer", {{"offer", std::string(o.offer)}, {"restart", o.restart}});
+    });
+    RewardkeyController::KeyChanged().add(this, [this](std::string_view action, int held) {
+        out_.emit("key", {{"action", std::string(action)}, {"held", held}});
+    });
+    ChestRoomMenumanager::BoxOpened().add(this, [this](int box, int coins, int football) {
+        EventJson fields = {{"box", box}};
+        if (football >= 0)
+            fields["football"] = football;
+        else
+            fields["coins"] = coins;
+        out_.emit("chest", fields);
+    });
 }
 
 GameEvents::~GameEvents() {
@@ -200,6 +229,11 @@ GameEvents::~GameEvents() {
     GoalKeeperLevel::EventChangeLevel().remove(this);
     GoalKeeper::EventBallHitGK().remove(this);
     GamePlayManager::ShotScored().remove(this);
+    GamePlayManager::MissionEnded().remove(this);
+    RewardShotEndMenu::Opened().remove(this);
+    LevelFailManager::OfferChanged().remove(this);
+    RewardkeyController::KeyChanged().remove(this);
+    ChestRoomMenumanager::BoxOpened().remove(this);
     RewardedTimeManager::CooldownChanged().remove(this);
     FortuneWheelSpin::SpinStopped().remove(this);
     RewardCostumeManager::Answered().remove(this);

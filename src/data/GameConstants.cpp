@@ -172,6 +172,9 @@ void SetMissionMode(int mode) {
 void SetMissionPassed(int n) {
     Prefs::SetString(itemKey("MissionComplete", n), "Complete");
 }
+bool IsMissionPassed(int n) {
+    return Prefs::GetString(itemKey("MissionComplete", n), "UnComplete") == "Complete";
+}
 void SetMissionClaim(int n) {
     Prefs::SetString(itemKey("MissionClaim", n), "Claimed");
 }

@@ -390,6 +390,8 @@ void IncrementTotalMissionsCompleted();
 int GetMissionMode();
 void SetMissionMode(int mode);
 void SetMissionPassed(int n);
+// "MissionComplete"+n holds "Complete".
+bool IsMissionPassed(int n);
 void SetMissionClaim(int n);
 
 // ---- Rewards and gifts ----

@@ -21,6 +21,7 @@
 #include "kick/RunningDefenderMovement.h"
 #include "kick/ShootAI.h"
 #include "kick/WallScript.h"
+#include "levelend/RewardKickItemsManager.h"
 #include "levelplay/BoxScript.h"
 #include "levelplay/CoinsScript.h"
 #include "levelplay/GamePlayManager.h"
@@ -308,6 +309,7 @@ GameObject& buildRewardKickItemPanelTemplate(World& world, const std::vector<Obj
                                                         "None",    "Coin500",  "Diamond1",  "Energy1",
                                                         "Coin50",  "Fireball1"};
     GameObject& panel = world.createTemplate("RewardKickItemPanel");
+    auto& items = panel.addComponent<RewardKickItemsManager>();
     for (std::size_t i = 0; i < prizes.size(); ++i) {
         const float x = -2.8f + 1.4f * static_cast<float>(i % 5);
         const float y = i < 5 ? 1.8f : 0.7f;
@@ -316,6 +318,10 @@ GameObject& buildRewardKickItemPanelTemplate(World& world, const std::vector<Obj
         box(item, {1.2f, 1.0f, 0.3f}, true);
         look(item, MeshKind::Box, {1.2f, 1.0f, 0.05f}, kGold);
         item.addComponent<DartboardDestruction>().Circles = broken;
+        items.RewardItemsConsumbables.emplace_back(&item);
+        // The prizes change places among these spots at every reward kick.
+        items.PositionsPoints.emplace_back(
+            &child(world, "RewardKickItemsManager.PositionsPoints", panel, {x, y, -0.3f}));
     }
     return panel;
 }

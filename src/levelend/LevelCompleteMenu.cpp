@@ -28,6 +28,7 @@
 #include "services/AdController.h"
 #include "services/FirebaseDataFetcher.h"
 #include "services/PluginCallBackManager.h"
+#include "services/ShowAdsGameover.h"
 
 using platform::Log;
 using rewardsteps::setShown;
@@ -127,6 +128,7 @@ void LevelCompleteMenu::onEnable() {
             setShown(allbuttons, false);
         }
     }
+    if (gameoverad) gameoverad->CallGameoverAdc(2.0f);
 }
 
 void LevelCompleteMenu::onDisable() {

@@ -21,6 +21,8 @@ class Text;
 }  // namespace ui
 }  // namespace platform
 
+class ShowAdsGameover;
+
 class LevelCompleteMenu : public platform::Component {
   public:
     using ObjectRef = platform::Ref<platform::GameObject>;
@@ -73,7 +75,8 @@ class LevelCompleteMenu : public platform::Component {
     platform::Ref<platform::Animator> Panelanim;
     platform::Ref<platform::ui::CanvasGroup> PanelCanvas;
     ObjectRef allbuttons;
-    int currentnumber = 0;  // the level limit of the fast summary
+    platform::Ref<ShowAdsGameover> gameoverad;  // asked for the game-over advert when shown
+    int currentnumber = 0;                      // the level limit of the fast summary
 
     LevelCompleteMenu() = default;
     LevelCompleteMenu(const LevelCompleteMenu&) = default;

@@ -344,7 +344,34 @@ void LevelEndCelebrationManager::SkipButtonPressed() {
         LevelWon = false;
         return;
     }
+    if (mode == GameMode::Missions || mode == GameMode::RewardShot2) {
+        skipModeResult(mode == GameMode::Missions);
+        return;
+    }
     // The other modes' routes come with their result controllers.
+}
+
+void LevelEndCelebrationManager::skipModeResult(bool mission) {
+    GamePlayManager* gpm = level();
+    if (!gpm) return;
+    if (!gpm->ModeResultPending()) {
+        Log::debug("LevelEndCelebrationManager: the result of this match is already open");
+        return;
+    }
+    gpm->StopDelayLevelWonCoroutine();
+    if (mission) {
+        if (LevelWon)
+            startRoutine(gpm->DelayMissionComplete(0.0f));
+        else
+            startRoutine(gpm->DelayMissionFailed(0.0f));
+    } else if (gpm->RewardKickPrizePending()) {
+        // The routine that was pending, whatever the staging showed: a miss is staged as a win and a
+        // prize worth nothing as a loss, and each pays what it pays unskipped.
+        startRoutine(gpm->DelayRewardShotComplete2(0.0f));
+    } else {
+        startRoutine(gpm->DelayRewardShotFailed2(0.0f));
+    }
+    LevelWon = false;
 }
 
 void LevelEndCelebrationManager::SkipButtonTrophyTimeline() {

@@ -100,4 +100,6 @@ class LevelEndCelebrationManager : public platform::Component {
     // The level controller's route: its result routine, at once, unless this level end's result is
     // already open.
     void skipClassicLevel(bool won);
+    // The mission's or reward kick's pending result routine, at once, while it is still pending.
+    void skipModeResult(bool mission);
 };

@@ -7,6 +7,7 @@
 #include "levelend/LevelCompleteMenu.h"
 #include "levelend/LevelEndCelebrationManager.h"
 #include "levelend/LevelEndSkipButtonReveal.h"
+#include "levelend/LevelFailManager.h"
 #include "levelend/RewardPopUpsScene.h"
 #include "levelplay/GamePlayManager.h"
 #include "menus/MenuManager.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/world.h"
+#include "services/ShowAdsGameover.h"
 
 namespace ui = platform::ui;
 using platform::Color;
@@ -123,6 +125,7 @@ LevelEndPopUps buildLevelEndPopUps(World& world, MenuManager& hub) {
     GameObject& summary = ui::makePanel(canvas, "LevelCompleteMenu", ui::Place::fill(), false);
     ui::makeImage(summary, "LevelCompleteBackdrop", ui::Place::fill(), kDim);
     auto& menu = summary.addComponent<LevelCompleteMenu>();
+    menu.gameoverad = &summary.addComponent<ShowAdsGameover>();
     menu._levelPassedCanvas = &summary.addComponent<ui::Canvas>();
     menu.PanelCanvas = &summary.addComponent<ui::CanvasGroup>();
     menu.upperTabLevelSuccess =
@@ -181,8 +184,35 @@ LevelEndPopUps buildLevelEndPopUps(World& world, MenuManager& hub) {
     GameObject& fail = ui::makePanel(canvas, "LevelFailMenu", ui::Place::fill(), false);
     ui::makeImage(fail, "LevelFailBackdrop", ui::Place::fill(), kDim);
     ui::makeText(fail, "LevelFailTitle", at(0.5f, 1, 0, -200, 800, 120), "Level Failed", 72);
+    auto& panel = fail.addComponent<LevelFailManager>();
+    panel.LevelNumberText =
+        &ui::makeText(fail, "LevelFailManager.LevelNumberText", at(0.5f, 1, 0, -320, 400, 90), "", 56);
     auto restart = ui::makeButton(fail, "LevelFailRestartButton", at(0.5f, 0.5f, 0, -200, 420, 130), "Retry");
     restart.button.onClick.add(&hub, &MenuManager::LevelFailedRestartGame);
+    panel.RestartButton = &restart.button;
+    auto failButton = [&](const char* field, float y, const char* label, void (LevelFailManager::*click)()) {
+        auto b = ui::makeButton(fail, std::string("LevelFailManager.") + field,
+                                at(0.5f, 0.5f, 0, y, 420, 130), label, false);
+        b.button.onClick.add(&panel, click);
+        return &b.button;
+    };
+    // The ring and the ball belong to the continue: they go when it goes.
+    panel.ContinueButton =
+        failButton("ContinueButton", 250, "Continue", &LevelFailManager::OnClickContinueLevelButton);
+    GameObject& continueButton = panel.ContinueButton->gameObject();
+    panel.ExtraBallSlider = &ui::makeIcon(continueButton, "LevelFailManager.ExtraBallSlider", "Clock",
+                                          at(0, 0.5f, -60, 0, 120, 120), kGold);
+    panel.ExtraBallSlider->setType(ui::ImageType::Filled);
+    panel.ExtraBallSlider->setFillMethod(ui::FillMethod::Radial360);
+    panel.FootballImage =
+        &ui::makeIcon(continueButton, "LevelFailManager.FootballImage", "Ball", at(0, 0.5f, -60, 0, 80, 80))
+             .gameObject();
+    panel.ContinueText = &ui::makeText(fail, "LevelFailManager.ContinueText", at(0.5f, 0.5f, 0, 380, 800, 70),
+                                       "3 more kicks or 20 more seconds", 36, false);
+    panel.SkipLevelButton =
+        failButton("SkipLevelButton", 250, "Skip level", &LevelFailManager::onClickSkipLevelButton);
+    panel.HomeButton = failButton("HomeButton", 250, "Home", &LevelFailManager::HomeButtonClicked);
+    panel.GoToShopButton = failButton("GoToShopButton", -200, "Shop", &LevelFailManager::GoToShopClicked);
 
     hub.popUps[kLevelCompletePopUp] = &summary;
     hub.popUps[kLevelFailPopUp] = &fail;

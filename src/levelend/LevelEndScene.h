@@ -1,7 +1,7 @@
 #pragma once
 // The level end's objects. In the gameplay scene: the staging with its cameras, stand positions, overlay,
-// skip buttons and trophy timeline. In the menu hub, kept across scenes: the level-complete summary
-// (pop-up 4) and the level-fail panel (pop-up 5).
+// skip buttons and trophy timeline, and the reward key. In the menu hub, kept across scenes: the
+// level-complete summary (pop-up 4), the level-fail panel (pop-up 5) and the reward screens.
 #include "data/Screens.h"
 
 namespace platform {
@@ -13,6 +13,7 @@ class GamePlayManager;
 class LevelCompleteMenu;
 class LevelEndCelebrationManager;
 class MenuManager;
+class RewardkeyController;
 
 namespace levelendscene {
 
@@ -29,5 +30,10 @@ struct LevelEndPopUps {
 // Adds the two pop-ups to the hub's list on a kept canvas of their own; a hub that has them already keeps
 // its own.
 LevelEndPopUps buildLevelEndPopUps(platform::World& world, MenuManager& hub);
+
+// The hub's practice end menu, reward-kick offer and result menus and chest room, on the hub's canvas.
+void buildRewardScreens(platform::World& world, MenuManager& hub, platform::GameObject& root);
+// The gameplay scene's reward key: its controller, template and spots.
+RewardkeyController& buildRewardKey(platform::World& world);
 
 }  // namespace levelendscene

@@ -14,6 +14,7 @@
 #include "kick/PlayerScript.h"
 #include "kick/Shoot.h"
 #include "levelend/LevelEndCelebrationManager.h"
+#include "levelend/RewardkeyController.h"
 #include "levelplay/HudManager.h"
 #include "levelplay/LevelStartCutscenesManager.h"
 #include "menus/HeaderMenuManager.h"
@@ -280,6 +281,7 @@ void GamePlayManager::ResetScore() {
     // A result still pending belongs to the attempt being left.
     StopDelayLevelWonCoroutine();
     resultOpened_ = false;
+    rewardKickPrize_ = false;
     if (HudManager* hud = HudManager::instance()) hud->countDownRemainingTime = 5.0f;
 }
 
@@ -362,6 +364,8 @@ void GamePlayManager::ResetForNewLevel() {
     LevelRestart = true;
     if (Shoot* shoot = Shoot::share()) shoot->DestroyAndClearHurdleInstances();
     if (HurdlesSetter* hurdles = HurdlesSetter::instance()) hurdles->HurdleInstanceDestroyer2();
+    // The scene is not rebuilt between levels, so the key of the new level is set out here.
+    if (RewardkeyController* keys = RewardkeyController::instance()) keys->KeyForLevelStart();
 
     if (Shoot* shoot = Shoot::share()) {
         shoot->reset();
@@ -407,28 +411,4 @@ void GamePlayManager::LevelEnded(LevelEndReason reason) {
             }
             break;
     }
-}
-
-void GamePlayManager::MissionCompleteCheck() {
-    // The mission's end comes with the mission play.
-}
-
-void GamePlayManager::EventShootFinishMission(bool, Area) {
-    // Missions are scored by the mission play.
-}
-
-void GamePlayManager::EventShootFinishRewardShot2(bool, Area) {
-    // The reward kick is scored by the reward-kick play.
-}
-
-void GamePlayManager::MissionDetailsSetter() {
-    // The mission designs come with the mission play.
-}
-
-void GamePlayManager::RewardShot2DetailsSetter() {
-    // The reward-kick designs come with the reward-kick play.
-}
-
-void GamePlayManager::RewardShotDetailsSetter() {
-    // The first reward-kick mode's design comes with the reward-kick play.
 }

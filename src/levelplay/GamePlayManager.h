@@ -83,6 +83,15 @@ class GamePlayManager : public platform::Component {
     static platform::Event<GameMode>& InPlaceModeStart() {
         return sessionPart<SessionState>().InPlaceModeStart;
     }
+    struct MissionEndInfo {
+        int mission = 0;
+        bool won = false;
+        int coins = 0;  // the mission's pass coins when won
+    };
+    // A mission was decided won or lost, once per mission end.
+    static platform::Event<const MissionEndInfo&>& MissionEnded() {
+        return sessionPart<SessionState>().MissionEnded;
+    }
     // Fresh with every game session.
     struct SessionState {
         platform::Event<GameMode> InPlaceModeStart;
@@ -90,6 +99,7 @@ class GamePlayManager : public platform::Component {
         platform::Event<const ShotScoreInfo&> ShotScored;
         platform::Event<LevelEndReason> LevelEndReached;
         platform::Event<const LevelResultInfo&> LevelResultDecided;
+        platform::Event<const MissionEndInfo&> MissionEnded;
         int previousGKDifficulty = 0;  // the keeper's level while a fireball is active
         bool FireBallActive = false;   // a fireball is active for the current kick
         int EnvironmentNumber = 0;     // the stadium of the current level (0 to 4)
@@ -239,6 +249,7 @@ class GamePlayManager : public platform::Component {
     void LevelCompleteCheck();
     void PracticeCompleteCheck();
     void MissionCompleteCheck();
+    void RewardShotCompleteCheck2();
 
     // ---- Level end ----------------------------------------------------------------------------------------
     // End the level as won or lost; timer is the wait before the result screen. Once per attempt.
@@ -257,6 +268,23 @@ class GamePlayManager : public platform::Component {
     // Marks the level cleared and moves the frontier when it was the frontier level.
     void UnlockNextLevel();
     void setStarsForPracticeMode();
+
+    // ---- Missions and reward kicks ------------------------------------------------------------------------
+    // Mission 10's clock: each goal buys a second more than the one before and a harder keeper.
+    void GoalTimerCombo();
+    // The result routines; the staging's skip starts the pending one again with 0. Each opens its screen
+    // at most once per end.
+    platform::Routine DelayMissionComplete(float timer);
+    platform::Routine DelayMissionFailed(float timer);
+    void MarkMissionComplete();
+    void MissionsCoinsCollected();
+    platform::Routine DelayRewardShotComplete2(float timer);
+    platform::Routine DelayRewardShotFailed2(float timer);
+    void RewardShotCoinsCollected2();
+    // A mission or reward kick has ended and its result screen is still to open.
+    bool ModeResultPending() const { return (MissionEndBool || RewardShotEndBool) && !resultOpened_; }
+    // The reward kick's pending result pays the prize the ball hit; else the consolation of a miss.
+    bool RewardKickPrizePending() const { return rewardKickPrize_; }
     // The level number the result belongs to: the bonus level is played under the number of the level
     // won before it, but is level 0.
     static int PlayedLevelNumber();
@@ -268,6 +296,11 @@ class GamePlayManager : public platform::Component {
     void EventShootFinishRewardShot2(bool goal, Area area);
     void ManageGoal(Area areaHit);
     void ManageMiss();
+    void ManageGoalMissions(Area areaHit);
+    void ManageGoalMissMissions();
+    void ManageGoalRewardShot2();
+    void ManageGoalMissRewardShot2();
+    void missionEnded(bool won);
     // The gameplay tutorial's step for a shot; false when no step applies to this level.
     bool tutorialStep(bool goal);
     void addPoints(float points);
@@ -296,6 +329,7 @@ class GamePlayManager : public platform::Component {
 
     int _keeperLevelWanted = 0;  // the difficulty last asked of the keeper
     bool resultOpened_ = false;  // this level end's result screen has been opened
+    bool rewardKickPrize_ = false;
     platform::RoutineHandle practiceFailure_;
     platform::RoutineHandle _settingsButtonRoutine;
     platform::RoutineHandle _missedTextRoutine;

@@ -31,6 +31,7 @@ GameplayScene buildGameplayScene(platform::Engine& engine) {
             fire->onClick.add(s.level, &GamePlayManager::onFireballClick);
     targetscene::buildTargets(world, s.kick, s.level);
     s.levelEnd = &levelendscene::buildLevelEndStaging(world, *s.level);
+    levelendscene::buildRewardKey(world);
     return s;
 }
 

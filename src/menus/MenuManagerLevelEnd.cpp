@@ -211,6 +211,9 @@ void MenuManager::LevelFailedRestartGame() {
 
 void MenuManager::ActiveMissionSuccessPanel(int Coins) {
     header0(*this, false);
+    // The staging's close-all runs 0.5 s after a mission ends, after this pop-up opened: it must not close
+    // it.
+    CancelPendingDisableAllAndCleanupNow();
     ShowPopUp(screens::MissionSuccess);
     kickTouchOff();
     if (platform::GameObject* panel = at(popUps, screens::MissionSuccess))
@@ -222,6 +225,7 @@ void MenuManager::ActiveMissionSuccessPanel(int Coins) {
 
 void MenuManager::ActiveMissionFailPanel() {
     header0(*this, false);
+    CancelPendingDisableAllAndCleanupNow();
     ShowPopUp(screens::MissionFail);
     kickTouchOff();
 }

@@ -13,7 +13,6 @@
 #include "levelend/LevelEndScene.h"
 #include "levelend/LevelEndScreens.h"
 #include "levelend/RewardPopUpsScene.h"
-#include "levelend/RewardShotEndMenu.h"
 #include "levelend/RewardedTimeManager.h"
 #include "levelplay/LevelPlayScene.h"
 #include "menus/ButtonFiller.h"
@@ -21,7 +20,6 @@
 #include "menus/MainMenuScript.h"
 #include "menus/MenuManager.h"
 #include "menus/SplashScreenPlay.h"
-#include "services/ServicesScene.h"
 #include "menus/UIAnimations.h"
 #include "modes/cups/MissionMenuScript.h"
 #include "platform/animator.h"
@@ -41,6 +39,7 @@
 #include "platform/ui/text.h"
 #include "platform/video.h"
 #include "platform/world.h"
+#include "services/ServicesScene.h"
 
 namespace ui = platform::ui;
 using platform::Color;
@@ -107,7 +106,6 @@ void laterScreens(MenuManager& hub, GameObject& root) {
     static constexpr std::pair<Field, const char*> kScreens[] = {
         {&MenuManager::halloweenWelcomPopUp, "halloweenWelcomPopUp"},
         {&MenuManager::rewardMultiplierPanel, "rewardMultiplierPanel"},
-        {&MenuManager::RewardKick_Start_Menu, "RewardKick_Start_Menu"},
         {&MenuManager::NoRewardAdDialog, "NoRewardAdDialog"},
         {&MenuManager::MultiplayerVersusScreen, "MultiplayerVersusScreen"},
         {&MenuManager::MultiplayerModeMenu, "MultiplayerModeMenu"},
@@ -179,9 +177,9 @@ void laterScreens(MenuManager& hub, GameObject& root) {
     };
     for (const auto& [member, name] : kScreens)
         hub.*member = &screen(root, name);
-    // The level flow waits for these three to close before it goes on, and only their own screens close
+    // The level flow waits for these two to close before it goes on, and only their own screens close
     // them: until those are built the panels stand here unwired, so the flow goes on at once.
-    for (const char* name : {"_InGameGiftRewardPanel", "TrophyUnlockMenu", "ChestBoxMenu"})
+    for (const char* name : {"_InGameGiftRewardPanel", "TrophyUnlockMenu"})
         screen(root, name);
 
     hub.WorldCupDefeatText =
@@ -248,15 +246,11 @@ void levelEndWheel(GameObject& panel, GameObject& coinSection) {
                             .gameObject();
 }
 
-// The end screens whose coin sections the counter icons fly to.
+// The end screens whose coin sections the counter icons fly to; the reward screens build their own.
 void coinSectionScreens(MenuManager& hub, GameObject& root) {
     auto section = [](GameObject& panel) -> GameObject& {
         return ui::makeElement(panel, "coinBar", at(0, 1, 200, -260, 300, 80));
     };
-    GameObject& practice = screen(root, "practiceModeEndMenu");
-    practice.addComponent<PracticeModeEndMenu>().coinBar = &section(practice);
-    hub.practiceModeEndMenu = &practice;
-
     GameObject& wheel = screen(root, "SpinWheelPanel");
     levelEndWheel(wheel, section(wheel));
     hub.SpinWheelPanel = &wheel;
@@ -268,16 +262,6 @@ void coinSectionScreens(MenuManager& hub, GameObject& root) {
         section(panel);
         hub.*member = &panel;
     }
-
-    GameObject& rewardEnd = screen(root, "RewardKick_End_Menu");
-    auto& end = rewardEnd.addComponent<RewardShotEndMenu>();
-    end.CoinsText =
-        &ui::makeText(rewardEnd, "RewardKickCoinsText", at(0.5f, 0.5f, 0, 200, 400, 100), "0", 64);
-    end.coinBar = &section(rewardEnd);
-    end.EnergyBarPanel = &ui::makeElement(rewardEnd, "EnergyBarPanel", at(0, 1, 500, -260, 240, 80));
-    end.diamondBarPanel = &ui::makeElement(rewardEnd, "diamondBarPanel", at(0, 1, 760, -260, 240, 80));
-    end.FireAddPanel = &ui::makeElement(rewardEnd, "FireAddPanel", at(1, 1, -200, -260, 240, 80));
-    hub.RewardKick_End_Menu = &rewardEnd;
 }
 
 // Header 0, the in-game header: the pause button in the top left corner and the counters in a column
@@ -462,6 +446,7 @@ MenuManager& buildMenuHub(World& world) {
     laterScreens(hub, root);
     rewardpopups::buildHubRewardMenus(hub);
     coinSectionScreens(hub, root);
+    levelendscene::buildRewardScreens(world, hub, root);
     popUpList(hub, root);
     levelendscene::LevelEndPopUps levelEnd = levelendscene::buildLevelEndPopUps(world, hub);
     if (levelEnd.menu) {

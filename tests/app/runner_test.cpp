@@ -92,7 +92,9 @@ TEST(Runner, BadCommandsStopWithStatusTwo) {
           "level 2147483648\n",
           // Advert outcomes the simulated service does not have.
           "ad\n", "ad next sometimes\n", "ad next watched 2\n", "ad next late-reward -1\n",
-          "ad next late-reward 1 2\n", "ad fill maybe\n", "ad show\n"}) {
+          "ad next late-reward 1 2\n", "ad fill maybe\n", "ad show\n",
+          // Missions the missions menu does not list.
+          "mission 0\n", "mission 11\n", "mission two\n", "rewardkick now\n"}) {
         SCOPED_TRACE(script);
         auto r = play(std::string("get A\n") + script + "get A\n");
         EXPECT_EQ(r.status, 2);

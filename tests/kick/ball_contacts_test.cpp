@@ -97,7 +97,8 @@ TEST_F(BallContactsTest, KeysGiftsExtraBallsAndDartboardsSetTheirFlags) {
     hubPanel.setActive(false);
     MenuManager::Instance()->_InGameGiftRewardPanel = &hubPanel;
     world().create("GiftHandler").addComponent<GiftHandlerGameplay>();
-    auto& keys = world().create("RewardKeys").addComponent<RewardkeyController>();
+    ASSERT_NE(RewardkeyController::instance(), nullptr);  // the scene's
+    auto& keys = *RewardkeyController::instance();
     auto& extra = *ExtraBallScoreMultiScript::instance();
 
     struct Case {

@@ -1,5 +1,7 @@
 #include "kick/PlayerScript.h"
 #include "level_end_fixture.h"
+
+#include "levelend/LevelFailManager.h"
 #include "platform/animator.h"
 
 namespace {
@@ -83,10 +85,10 @@ TEST_F(Staging, AnEarlySkipAfterAWonLevelOpensTheFailPanelOfALostOne) {
 
 TEST_F(Staging, AnEarlySkipAfterALostLevelOpensTheSummaryOfAWonOne) {
     play(3);
+    GenericVariables::AddEnergy(1);  // the panel offers the restart while energy is left
     lastKickAt(0.0f);
     ASSERT_TRUE(runUntil([&] { return popUpShown(kFail); }));
     ASSERT_FALSE(staging().LevelWon);
-    GenericVariables::AddEnergy(1);
     ASSERT_TRUE(platform::ui::pressButton("LevelFailRestartButton"));
     step();
     lastKickAt(10.0f);
@@ -123,9 +125,9 @@ TEST_F(Staging, ALateSkipNeitherReopensTheSummaryNorLosesTheUnlock) {
 
 TEST_F(Staging, TheFailPanelRestartsTheLevelInPlaceForOneEnergy) {
     play(3);
+    GenericVariables::AddEnergy(1);
     lastKickAt(0.0f);
     ASSERT_TRUE(runUntil([&] { return popUpShown(kFail); }));
-    GenericVariables::AddEnergy(1);
     payments.clear();
 
     ASSERT_TRUE(platform::ui::pressButton("LevelFailRestartButton"));
@@ -139,9 +141,11 @@ TEST_F(Staging, TheFailPanelRestartsTheLevelInPlaceForOneEnergy) {
     EXPECT_FLOAT_EQ(GameConstants::hitsRemaining(), 20.0f);
     EXPECT_EQ(GameConstants::NumberOfRestarts(), 1);
 
-    lastKickAt(0.0f);  // lost again, with no energy left
+    lastKickAt(0.0f);  // lost again, with no energy left: the shop in place of the restart
     ASSERT_TRUE(runUntil([&] { return popUpShown(kFail); }));
-    ASSERT_TRUE(platform::ui::pressButton("LevelFailRestartButton"));
+    EXPECT_FALSE(platform::ui::pressButton("LevelFailRestartButton"));
+    EXPECT_TRUE(LevelFailManager::instance()->GoToShopButton->gameObject().activeSelf());
+    MenuManager::Instance()->LevelFailedRestartGame();  // the retry itself pays nothing either
     EXPECT_TRUE(popUpShown(kFail));
     EXPECT_TRUE(gpm->LevelEndBool);
     EXPECT_EQ(GenericVariables::GetEnergy(), 0);
@@ -155,9 +159,9 @@ TEST_F(Staging, ARetriedBonusLevelStillLeadsToTheLevelAfterTheOneWonBeforeIt) {
     play(5);
     winWithTopScore();
     ASSERT_TRUE(runUntil([&] { return GameConstants::Mode() == 44; }));
+    GenericVariables::AddEnergy(1);
     lastKickAt(0.0f);
     ASSERT_TRUE(runUntil([&] { return popUpShown(kFail); }));
-    GenericVariables::AddEnergy(1);
     ASSERT_TRUE(platform::ui::pressButton("LevelFailRestartButton"));
     EXPECT_EQ(GameConstants::Mode(), 44);
     EXPECT_EQ(GameConstants::GetLevelNumber(), 5);

@@ -261,21 +261,24 @@ TEST_F(HudTest, BonusAndTournamentLevelsLeaveTheShootingAreaAlone) {
     }
 }
 
+// The mission's design sets its kind: 1 scores goals, 7 points, 3 is a penalty mission.
 TEST_F(HudTest, MissionLayoutFollowsTheMissionKind) {
     struct Case {
+        int mission;
         gc::missionMode state;
         bool goals, target, score, missions, tournament;
     };
     const std::vector<Case> cases = {
-        {gc::missionMode::goalTarget, true, true, false, true, false},
-        {gc::missionMode::scoreTarget, false, true, true, true, false},
-        {gc::missionMode::tournamentGoals, true, true, true, false, true},
+        {1, gc::missionMode::goalTarget, true, true, false, true, false},
+        {7, gc::missionMode::scoreTarget, false, true, true, true, false},
+        {3, gc::missionMode::tournamentGoals, true, true, true, false, true},
     };
     for (const Case& c : cases) {
-        gc::_MissionModeState() = c.state;
+        gc::SetMissionNumber(c.mission);
         build("Missions");
         steps(1);
         const int state = static_cast<int>(c.state);
+        EXPECT_EQ(gc::_MissionModeState(), c.state) << state;
         EXPECT_EQ(shown(hud->GoalScorePanel), c.goals) << state;
         EXPECT_EQ(shown(hud->TargetGoalPanel), c.target) << state;
         EXPECT_EQ(shown(hud->ScorePanel), c.score) << state;

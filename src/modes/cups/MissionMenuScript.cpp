@@ -1,6 +1,9 @@
 #include "modes/cups/MissionMenuScript.h"
 
+#include "data/GameConstants.h"
+#include "menus/MenuManager.h"
 #include "platform/animator.h"
+#include "platform/log.h"
 #include "platform/ui/button.h"
 
 void MissionMenuScript::awake() {
@@ -17,4 +20,14 @@ void MissionMenuScript::UnlockMissions(int value) {
                 animator->setEnabled(value >= i);
         }
     }
+}
+
+void MissionMenuScript::SetMission(int mission) {
+    GameConstants::SetMissionNumber(mission);
+    GameConstants::SetMissionMode(mission);
+    GameConstants::SetGameMode("Missions");
+    if (MenuManager* hub = MenuManager::Instance())
+        hub->LoadLevel();
+    else
+        platform::Log::error("MissionMenuScript.SetMission: MenuManager.Instance is null");
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The missions list of the missions pop-up. Only what the hub calls so far lives here.
+// The missions list of the missions pop-up. Only what the hub and the runner call so far lives here.
 #include <vector>
 
 #include "data/SessionSingletons.h"
@@ -24,4 +24,6 @@ class MissionMenuScript : public platform::Component {
     void awake() override;
     // Rows 0 to value are playable, the rest locked.
     void UnlockMissions(int value);
+    // A mission's play button: mission n in the mode "Missions", loaded through the hub.
+    void SetMission(int mission);
 };
