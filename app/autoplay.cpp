@@ -10,6 +10,7 @@
 #include "data/GameConstants.h"
 #include "kick/Shoot.h"
 #include "levelplay/GamePlayManager.h"
+#include "levelplay/LevelStartCutscenesManager.h"
 #include "menus/MenuManager.h"
 #include "platform/input.h"
 #include "platform/objects.h"
@@ -37,9 +38,22 @@ struct Watch {
     int starts = 0;
 };
 
+// A level's cutscene plays before its first turn: the turn its hand-over resets is the one to kick.
+bool cutsceneHolds() {
+    const LevelStartCutscenesManager* cutscenes = LevelStartCutscenesManager::Instance();
+    return GameConstants::CutsceneIsOn() || (cutscenes && cutscenes->CutscenePending());
+}
+
 bool turnReady() {
     const Shoot* s = Shoot::share();
-    return s && s->_enableTouch && s->_isShooting && !s->_isShoot;
+    return s && s->_enableTouch && s->_isShooting && !s->_isShoot && !cutsceneHolds();
+}
+
+// The in-app offer that opens at some level ends is closed as a player would close it.
+void closeInAppOffer() {
+    const MenuManager* hub = MenuManager::Instance();
+    if (hub && hub->InAppMenu && hub->InAppMenu->activeInHierarchy())
+        platform::ui::pressButton("MenuManager.CloseInAppMenu");
 }
 
 bool inLevel() {
@@ -127,6 +141,7 @@ CommandResult autoplay(Runner& r, int levels) {
         const double levelDeadline = now() + kLevelLimit;
         while (watch.results == resultsBefore) {
             if (now() > levelDeadline) return "autoplay: level " + std::to_string(level) + " did not end";
+            closeInAppOffer();
             if (!turnReady()) {
                 r.frame();
                 continue;
@@ -175,6 +190,7 @@ CommandResult autoplay(Runner& r, int levels) {
                 unpaid = true;
                 break;
             }
+            closeInAppOffer();
             r.frame();
         }
         if (unpaid) {

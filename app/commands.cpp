@@ -176,8 +176,18 @@ CommandResult cmdDesign(Runner& r, const ScriptLine& line) {
 }
 
 CommandResult cmdRemote(Runner& r, const ScriptLine& line) {
-    if (line.words.size() < 3) return "usage: remote KEY TEXT";
-    r.app().deliverRemoteValue(line.words[1], line.rest(2));
+    if (line.words.size() < 3) return "usage: remote KEY TEXT | remote #N VALUE";
+    const std::string& key = line.words[1];
+    if (key.starts_with('#')) {
+        int position = -1;
+        if (!parseInt(key.substr(1), position) || position < 0 ||
+            position >= static_cast<int>(GameApp::kRemotePositions))
+            return "remote: position '" + key.substr(1) + "' must be a whole number from 0 to " +
+                   std::to_string(GameApp::kRemotePositions - 1);
+        r.app().deliverRemoteValueAt(static_cast<std::size_t>(position), line.rest(2));
+        return {};
+    }
+    r.app().deliverRemoteValue(key, line.rest(2));
     return {};
 }
 
@@ -337,9 +347,10 @@ const std::vector<Command>& commandTable() {
          "{\"event\":\"design\",\"level\":L,\"design\":D,"
          "\"type\":T,\"targets\":[..],\"coins\":[..],\"time\":S|null}",
          cmdDesign},
-        {"remote", "remote KEY TEXT",
+        {"remote", "remote KEY TEXT | remote #N VALUE",
          "delivers one remote value (the rest of the line) as a completed fetch would, then raises "
-         "fetch-complete",
+         "fetch-complete; #N sets position N of the remote list (0 to 63, padded with empty records), as the "
+         "readers by position see it (true/false, a whole number, the text)",
          cmdRemote},
         {"scene", "scene NAME",
          "loads a scene as the game would (every load prints {\"event\":\"scene\",\"name\":N,\"index\":I}); "

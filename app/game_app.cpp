@@ -78,6 +78,21 @@ void GameApp::step(float realDt) {
     prefs_->autosave(platform::RealClock::now());
 }
 
+namespace {
+// A fetched value as each reading of it sees it: the text, a switch, a number.
+void takeValue(RemoteConfigVariable& record, const std::string& text) {
+    record.fetchVariableJson = text;
+    record.fetchVariableBoal = (text == "true" || text == "1");
+    try {
+        size_t used = 0;
+        int value = std::stoi(text, &used);
+        if (used == text.size()) record.fetchVariableInt = value;
+    } catch (...) {
+        // Not a number: the int reading stays as it was.
+    }
+}
+}  // namespace
+
 void GameApp::deliverRemoteValue(const std::string& key, const std::string& text) {
     auto& records = remoteValues_->remoteConfigVariables;
     auto it = std::find_if(records.begin(), records.end(),
@@ -86,15 +101,14 @@ void GameApp::deliverRemoteValue(const std::string& key, const std::string& text
         records.push_back(RemoteConfigVariable{key, false, 0, {}});
         it = records.end() - 1;
     }
-    it->fetchVariableJson = text;
-    it->fetchVariableBoal = (text == "true" || text == "1");
-    try {
-        size_t used = 0;
-        int value = std::stoi(text, &used);
-        if (used == text.size()) it->fetchVariableInt = value;
-    } catch (...) {
-        // Not a number: the int reading stays as it was.
-    }
+    takeValue(*it, text);
+    FirebaseDataFetcher::onDataFetchedComplete().raise();
+}
+
+void GameApp::deliverRemoteValueAt(std::size_t position, const std::string& text) {
+    auto& records = remoteValues_->remoteConfigVariables;
+    if (records.size() <= position) records.resize(position + 1);
+    takeValue(records[position], text);
     FirebaseDataFetcher::onDataFetchedComplete().raise();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // The game as one object: engine, stored settings and seeded random, shared by the window and the runner.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -44,6 +45,10 @@ class GameApp {
     // A remote value arriving as a completed fetch would deliver it: the record of that name takes the
     // text, then the fetch-complete notification is raised.
     void deliverRemoteValue(const std::string& key, const std::string& text);
+    // The same for the record at a position of the list (the readers by position), padding the list with
+    // empty records up to it.
+    void deliverRemoteValueAt(std::size_t position, const std::string& text);
+    static constexpr std::size_t kRemotePositions = 64;
 
     double gameTime() const { return engine_->time().time; }
 

@@ -8,6 +8,7 @@
 #include "kick/GoalKeeper.h"
 #include "kick/GoalKeeperLevel.h"
 #include "kick/Shoot.h"
+#include "levelplay/CutsceneNotice.h"
 #include "levelplay/GamePlayManager.h"
 #include "platform/camera.h"
 #include "platform/objects.h"
@@ -86,6 +87,12 @@ GameEvents::GameEvents(EventOut& out) : out_(out) {
     GoalDetermine::EventFinishShoot().add(this, [this](bool goal, Area area) {
         out_.emit("shot", {{"goal", goal}, {"area", areaName(area)}});
     });
+    cutscenes::Changed().add(this, [this](const CutsceneNotice& c) {
+        out_.emit("cutscene", {{"name", c.name},
+                               {"kind", cutscenes::kindName(c.kind)},
+                               {"action", cutscenes::actionName(c.action)},
+                               {"time", r3(c.time)}});
+    });
 }
 
 GameEvents::~GameEvents() {
@@ -99,6 +106,7 @@ GameEvents::~GameEvents() {
     GoalKeeperLevel::EventChangeLevel().remove(this);
     GoalKeeper::EventBallHitGK().remove(this);
     GamePlayManager::ShotScored().remove(this);
+    cutscenes::Changed().remove(this);
     platform::ui::panelVisibilityChanged().remove(this);
     platform::SceneLoader::sceneLoaded().remove(this);
     platform::TimeScale::changed().remove(this);

@@ -21,6 +21,7 @@
 #include "platform/time.h"
 #include "platform/ui/button.h"
 #include "services/AdConstants.h"
+#include "services/AnalyticsManagerSkorvo.h"
 
 using platform::Log;
 
@@ -669,6 +670,8 @@ void HudManager::InterectableOnOffOnscreenButtons(bool value) {
 
 void HudManager::OnClickCustomizeButton() {
     InterectableOnOffOnscreenButtons(false);
+    AnalyticsManagerSkorvo::Instance().Event_Transitions(Event_triggers::Customization_GameplayButton_Clicked,
+                                                         Event_State::Gameplay_Events);
     MenuManager::ChangeTimeScale(0.0f);
     if (MenuManager* hub = MenuManager::Instance()) {
         hub->setSettingsButton(false);
