@@ -88,7 +88,9 @@ TEST(Runner, BadCommandsStopWithStatusTwo) {
           "swipe 0 0 0 3841\n", "swipe 0 -1921 0 0\n", "touch down 5000 0\n", "touch move 0 -1e30\n",
           // Levels and modes the game does not have.
           "level -5\n", "level 99999\n", "level 309\n", "level 5 Bogus\n", "level 5 classic\n",
-          "level 2147483648\n"}) {
+          "level 2147483648\n",
+          // Positions of the remote list it does not have.
+          "remote #64 true\n", "remote #-1 true\n", "remote #x 1\n", "remote # 1\n"}) {
         SCOPED_TRACE(script);
         auto r = play(std::string("get A\n") + script + "get A\n");
         EXPECT_EQ(r.status, 2);
@@ -101,7 +103,7 @@ TEST(Runner, BadCommandsStopWithStatusTwo) {
 TEST(Runner, TheEdgesOfWhatACommandAllowsAreAccepted) {
     for (const char* line :
          {"wait 0", "swipe -1080 -1920 2160 3840 0.05", "touch down 2160 -1920", "touch move -1080 3840",
-          "touch up", "level 0 PracticeMode", "level 308 Futasl"}) {
+          "touch up", "level 0 PracticeMode", "level 308 Futasl", "remote #0 1", "remote #63 true"}) {
         SCOPED_TRACE(line);
         auto r = play(std::string(line) + "\nwait 0.05\n");
         EXPECT_EQ(r.status, 0) << r.err;
@@ -122,8 +124,8 @@ TEST(Runner, AutoplayFromALevelOffTheLadderStopsBeforePlaying) {
     for (const char* level : {"2147483647", "-1", "301", "-2147483648"}) {
         SCOPED_TRACE(level);
         // Not a first run, which would start level 1 by itself.
-        auto r = play(std::string("set StartCount int 2\nset FirstStart string No\nset LevelNumber int ") + level +
-                      "\nautoplay 3\n");
+        auto r = play(std::string("set StartCount int 2\nset FirstStart string No\nset LevelNumber int ") +
+                      level + "\nautoplay 3\n");
         EXPECT_EQ(r.status, 2);
         EXPECT_NE(r.err.find(std::string("line 4: autoplay: the stored level ") + level +
                              " is not on the ladder (0 to 300)"),
