@@ -74,10 +74,8 @@ ui::ButtonWithLabel skip(GameObject& parent, const std::string& name, const ui::
     return b;
 }
 
-Move along(platform::GameObject* object, glm::vec3 from, glm::vec3 to, float start, float end,
-           glm::vec3 lookAt) {
+Move stretch(glm::vec3 from, glm::vec3 to, float start, float end, std::optional<glm::vec3> lookAt) {
     Move m;
-    m.object = object;
     m.from = from;
     m.to = to;
     m.start = start;
@@ -86,16 +84,20 @@ Move along(platform::GameObject* object, glm::vec3 from, glm::vec3 to, float sta
     return m;
 }
 
+// A scene object from one place to another, facing a point.
+Move along(platform::GameObject* object, glm::vec3 from, glm::vec3 to, float start, float end,
+           glm::vec3 lookAt) {
+    Move m = stretch(from, to, start, end, lookAt);
+    m.object = object;
+    return m;
+}
+
+// The actor bound to a track; fromHome: from and to are offsets from where it stood.
 Move actor(const std::string& track, glm::vec3 from, glm::vec3 to, float start, float end, bool fromHome,
            std::optional<glm::vec3> lookAt = std::nullopt) {
-    Move m;
+    Move m = stretch(from, to, start, end, lookAt);
     m.track = track;
-    m.from = from;
-    m.to = to;
-    m.start = start;
-    m.end = end;
     m.fromHome = fromHome;
-    m.lookAt = lookAt;
     return m;
 }
 

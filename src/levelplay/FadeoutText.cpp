@@ -1,5 +1,7 @@
 #include "levelplay/FadeoutText.h"
 
+#include <utility>
+
 #include "platform/gameobject.h"
 #include "platform/time.h"
 
@@ -19,28 +21,25 @@ void FadeoutText::onEnable() {
 }
 
 platform::Routine FadeoutText::FadeTextToFullAlpha(float t, platform::Ref<platform::ui::Text> i) {
-    if (!i) co_return;
-    setAlpha(*i, 0.0f);
-    // A fade over no time is over at once.
-    if (!(t > 0.0f)) {
-        setAlpha(*i, 1.0f);
-        co_return;
-    }
-    while (i && i->color().a < 1.0f) {
-        setAlpha(*i, i->color().a + platform::Time::deltaTime() / t);
-        co_await platform::NextFrame{};
-    }
+    return fade(t, std::move(i), 1.0f);
 }
 
 platform::Routine FadeoutText::FadeTextToZeroAlpha(float t, platform::Ref<platform::ui::Text> i) {
+    return fade(t, std::move(i), -1.0f);
+}
+
+platform::Routine FadeoutText::fade(float t, platform::Ref<platform::ui::Text> i, float direction) {
     if (!i) co_return;
-    setAlpha(*i, 1.0f);
+    const float from = direction > 0.0f ? 0.0f : 1.0f;
+    const float to = 1.0f - from;
+    setAlpha(*i, from);
+    // A fade over no time is over at once.
     if (!(t > 0.0f)) {
-        setAlpha(*i, 0.0f);
+        setAlpha(*i, to);
         co_return;
     }
-    while (i && i->color().a > 0.0f) {
-        setAlpha(*i, i->color().a - platform::Time::deltaTime() / t);
+    while (i && (direction > 0.0f ? i->color().a < to : i->color().a > to)) {
+        setAlpha(*i, i->color().a + direction * platform::Time::deltaTime() / t);
         co_await platform::NextFrame{};
     }
 }

@@ -17,5 +17,7 @@ class FadeoutText : public platform::Component {
     platform::Routine FadeTextToZeroAlpha(float t, platform::Ref<platform::ui::Text> i);
 
   private:
+    // direction 1 fades in, -1 out.
+    platform::Routine fade(float t, platform::Ref<platform::ui::Text> i, float direction);
     platform::RoutineHandle fade_;
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/GameConstants.h"
+#include "levelplay/MarkerRows.h"
 #include "platform/log.h"
 #include "platform/objects.h"
 
@@ -14,14 +15,6 @@ void show(const HudManagerMultiplayer::ObjectRef& object, bool shown) {
 
 void write(const HudManagerMultiplayer::Label& label, std::string text) {
     if (label) label->setText(std::move(text));
-}
-
-void showMarker(const HudManagerMultiplayer::Row& row, int index) {
-    if (index < 0 || index >= static_cast<int>(row.size())) {
-        platform::Log::warning("HudManagerMultiplayer: marker index outside its row; ignored");
-        return;
-    }
-    show(row[static_cast<std::size_t>(index)], true);
 }
 
 void fill(const HudManagerMultiplayer::Bar& bar, float timer) {
@@ -56,23 +49,21 @@ void HudManagerMultiplayer::UpdateOpponentScore() {
 }
 
 void HudManagerMultiplayer::PlayerGoalMultiplayerUpdate(int index) {
-    showMarker(GoalsPlayer, index);
+    markerrows::showMarker(GoalsPlayer, index, "HudManagerMultiplayer");
 }
 void HudManagerMultiplayer::PlayerGoalMissMultiplayerUpdate(int index) {
-    showMarker(GoalsMissPlayer, index);
+    markerrows::showMarker(GoalsMissPlayer, index, "HudManagerMultiplayer");
 }
 void HudManagerMultiplayer::AIGoalMultiplayerUpdate(int index) {
-    showMarker(GoalsAI, index);
+    markerrows::showMarker(GoalsAI, index, "HudManagerMultiplayer");
 }
 void HudManagerMultiplayer::AIGoalMissMultiplayerUpdate(int index) {
-    showMarker(GoalsMissAI, index);
+    markerrows::showMarker(GoalsMissAI, index, "HudManagerMultiplayer");
 }
 
 void HudManagerMultiplayer::GoalMultiplayerReset() {
-    // Each row by its own length.
     for (const Row* row : {&GoalsPlayer, &GoalsMissPlayer, &GoalsAI, &GoalsMissAI})
-        for (const ObjectRef& marker : *row)
-            show(marker, false);
+        markerrows::hideRow(*row);
 }
 
 void HudManagerMultiplayer::UpdatePlayerTimerSlider(float timer) {
