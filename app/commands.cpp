@@ -14,6 +14,12 @@
 #include "data/HurdlesSetter.h"
 #include "data/PopUpLevelDetailsSetter.h"
 #include "data/Screens.h"
+#include "kick/DemoShoot2.h"
+#include "kick/GameplaySceneSecondBall.h"
+#include "kick/GoalDetermine.h"
+#include "kick/GoalKeeperHorizontalFly.h"
+#include "kick/ShootAI.h"
+#include "kick/ShootAIForBall2.h"
 #include "level_start.h"
 #include "levelplay/GamePlayManager.h"
 #include "menus/MenuManager.h"
@@ -329,6 +335,75 @@ CommandResult cmdTouch(Runner&, const ScriptLine& line) {
     return {};
 }
 
+bool parseDirection(const std::string& text, Direction& out) {
+    if (text == "Left")
+        out = Direction::Left;
+    else if (text == "Right")
+        out = Direction::Right;
+    else if (text == "Both")
+        out = Direction::Both;
+    else
+        return false;
+    return true;
+}
+
+CommandResult cmdAishot(Runner& r, const ScriptLine& line) {
+    const char* usage = "usage: aishot [Left|Right|Both [CURVE [DIFFICULTY]]]";
+    if (line.words.size() > 4) return usage;
+    ShootAI* shooter = ShootAI::shareAI();
+    if (!shooter) return "aishot: no ball (load the scene \"Gameplay\" first)";
+    if (GameConstants::CurrentGameMode() == GameMode::QuickShootsMultiplayer)
+        return "aishot: in QuickShootsMultiplayer the player's ball is always the player's";
+    Direction direction = shooter->_shootDirection;
+    float curve = shooter->_curveLevel;
+    float difficulty = shooter->_difficulty;
+    if (line.words.size() > 1 && !parseDirection(line.words[1], direction)) return usage;
+    if (line.words.size() > 2 && !parseFloat(line.words[2], curve)) return usage;
+    if (line.words.size() > 3 && !parseFloat(line.words[3], difficulty)) return usage;
+    const GoalDetermine* goal = GoalDetermine::share();
+    if (!shooter->_isShooting || shooter->_isShoot || shooter->_isShootByAI || (goal && goal->_goalCheck))
+        return "aishot: the ball is not ready for a turn";
+    GoalKeeperHorizontalFly* fly = GoalKeeperHorizontalFly::share();
+    if (!fly) return "aishot: no keeper to hand to the player";
+    // As on the shoot-out's computer turn: the player keeps goal until the next turn.
+    fly->IsAIControl(false);
+    r.gameEvents().handKeeperBackAtNextTurn();
+    shooter->shoot(direction, curve, difficulty);
+    return {};
+}
+
+CommandResult cmdBall2(Runner&, const ScriptLine& line) {
+    const char* usage = "usage: ball2 on [DIFFICULTY] | ball2 off";
+    const bool on = line.words.size() >= 2 && line.words[1] == "on";
+    const bool off = line.words.size() == 2 && line.words[1] == "off";
+    if ((!on && !off) || line.words.size() > 3) return usage;
+    float difficulty = 0.01f;
+    if (on && line.words.size() == 3 && !parseFloat(line.words[2], difficulty)) return usage;
+    if (GameConstants::CurrentGameMode() != GameMode::QuickShootsMultiplayer)
+        return "ball2: the second ball plays only in QuickShootsMultiplayer";
+    const std::vector<platform::GameObject*> objects = kickscene::findSecondBallObjects();
+    if (objects.empty()) return "ball2: no second ball (load the scene \"Gameplay\" first)";
+    if (off) {
+        for (platform::GameObject* o : objects)
+            o->setActive(false);
+        return {};
+    }
+    const bool wasShown = std::all_of(objects.begin(), objects.end(),
+                                      [](const platform::GameObject* o) { return o->activeSelf(); });
+    // Shown before and hidden since: its turns stopped, and showing it again starts none by itself.
+    const bool restarts = !wasShown && ShootAIForBall2::shareAI2() != nullptr;
+    for (platform::GameObject* o : objects)
+        o->setActive(true);
+    // The race's order: shown first, then the difficulty and the sideways range, before the first turn.
+    ShootAIForBall2* shooter = ShootAIForBall2::shareAI2();
+    if (!shooter) return "ball2: the second ball has no computer shooter";
+    shooter->_difficulty = difficulty;
+    shooter->_distanceMinX = -15.0f;
+    shooter->_distanceMaxX = -5.0f;
+    if (restarts && DemoShoot2::share()) DemoShoot2::share()->Reset(true);
+    return {};
+}
+
 }  // namespace
 
 const std::vector<Command>& commandTable() {
@@ -380,6 +455,15 @@ const std::vector<Command>& commandTable() {
          cmdSwipe},
         {"touch", "touch down X Y | touch move X Y | touch up",
          "hand-made touch paths; each shows from the next frame (use wait between them)", cmdTouch},
+        {"aishot", "aishot [Left|Right|Both [CURVE [DIFFICULTY]]]",
+         "the computer kicks the player's ball as on a shoot-out's computer turn (the player keeps goal "
+         "until the next turn); the arguments default to the computer shooter's own; refused unless the ball "
+         "stands ready for a turn, and in QuickShootsMultiplayer",
+         cmdAishot},
+        {"ball2", "ball2 on [DIFFICULTY] | ball2 off",
+         "in QuickShootsMultiplayer, shows the race's second ball and its pipeline, then sets the computer's "
+         "difficulty (default 0.01) and the sideways range -15 to -5 (on); hides them (off)",
+         cmdBall2},
         {"wallet", "wallet",
          "prints "
          "{\"event\":\"wallet\",\"coins\":..,\"diamonds\":..,\"energy\":..,\"fire\":..,\"levels_passed\":..}",

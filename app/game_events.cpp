@@ -5,9 +5,13 @@
 #include "data/GenericVariables.h"
 #include "kick/Area.h"
 #include "kick/GoalDetermine.h"
+#include "kick/GoalDetermine2.h"
 #include "kick/GoalKeeper.h"
+#include "kick/GoalKeeperHorizontalFly.h"
 #include "kick/GoalKeeperLevel.h"
 #include "kick/Shoot.h"
+#include "kick/ShootAI.h"
+#include "kick/ShootAIForBall2.h"
 #include "levelplay/CutsceneNotice.h"
 #include "levelplay/GamePlayManager.h"
 #include "platform/camera.h"
@@ -23,6 +27,22 @@ namespace {
 // Three decimals keep the lines short and stable.
 double r3(float v) {
     return std::round(static_cast<double>(v) * 1000.0) / 1000.0;
+}
+
+EventJson triple(const glm::vec3& v) {
+    return {r3(v.x), r3(v.y), r3(v.z)};
+}
+
+EventJson velocityOf(const platform::Rigidbody* body) {
+    return triple(body ? body->velocity() : glm::vec3(0.0f));
+}
+
+// A computer shot is told by its plan, which comes after its launch event.
+void addComputerShot(EventJson& fields, const ComputerShot& shot) {
+    fields["by"] = "ai";
+    fields["end"] = triple(shot.end());
+    fields["curve"] = r3(shot.curve);
+    fields["difficulty"] = r3(shot.difficulty);
 }
 }  // namespace
 
@@ -87,6 +107,11 @@ GameEvents::GameEvents(EventOut& out) : out_(out) {
     GoalDetermine::EventFinishShoot().add(this, [this](bool goal, Area area) {
         out_.emit("shot", {{"goal", goal}, {"area", areaName(area)}});
     });
+    ShootForBall2::EventShoot().add(this, &GameEvents::onShoot2);
+    ShootForBall2::ResetOpponentPosition().add(this, &GameEvents::onPlacement2);
+    GoalDetermine2::EventFinishShoot2().add(this, [this](bool goal, Area area) {
+        out_.emit("shot", {{"ball2", true}, {"goal", goal}, {"area", areaName(area)}});
+    });
     cutscenes::Changed().add(this, [this](const CutsceneNotice& c) {
         out_.emit("cutscene", {{"name", c.name},
                                {"kind", cutscenes::kindName(c.kind)},
@@ -100,6 +125,9 @@ GameEvents::~GameEvents() {
     Shoot::EventShoot().remove(this);
     Shoot::EventBallContact().remove(this);
     GoalDetermine::EventFinishShoot().remove(this);
+    ShootForBall2::EventShoot().remove(this);
+    ShootForBall2::ResetOpponentPosition().remove(this);
+    GoalDetermine2::EventFinishShoot2().remove(this);
     GamePlayManager::LevelStarted().remove(this);
     GamePlayManager::LevelResultDecided().remove(this);
     GenericVariables::PaymentMade().remove(this);
@@ -117,19 +145,72 @@ void GameEvents::onPlacement(float) {
 }
 
 void GameEvents::onShoot() {
-    glm::vec3 v{0.0f};
-    if (Shoot::share()) {
-        if (auto* body = Shoot::share()->_ball.get()) v = body->velocity();
+    const ShootAI* shooter = ShootAI::shareAI();
+    if (shooter && !shooter->playerShoots()) {
+        aiLaunchPending_ = true;
+        return;
     }
-    out_.emit("launch", {{"velocity", {r3(v.x), r3(v.y), r3(v.z)}}});
+    const Shoot* shoot = Shoot::share();
+    out_.emit("launch", {{"by", "player"}, {"velocity", velocityOf(shoot ? shoot->_ball.get() : nullptr)}});
+}
+
+void GameEvents::onShoot2() {
+    const ShootAIForBall2* shooter = ShootAIForBall2::shareAI2();
+    if (shooter && !shooter->willBeShootByUser) {
+        ai2LaunchPending_ = true;
+        return;
+    }
+    const ShootForBall2* shoot = ShootForBall2::share2();
+    out_.emit(
+        "launch",
+        {{"ball2", true}, {"by", "player"}, {"velocity", velocityOf(shoot ? shoot->_ball.get() : nullptr)}});
+}
+
+void GameEvents::onPlacement2(float, float, float yaw) {
+    turn2Pending_ = true;
+    turn2Yaw_ = yaw;
+}
+
+void GameEvents::emitTurn2() {
+    const ShootForBall2* shoot = ShootForBall2::share2();
+    if (!shoot || !shoot->_ball) return;
+    out_.emit("turn", {{"ball2", true},
+                       {"ball", triple(shoot->_ball->transform().position())},
+                       {"yaw", r3(turn2Yaw_)},
+                       {"speed", r3(shoot->_zVelocity)}});
 }
 
 void GameEvents::afterFrame() {
-    if (!turnPending_) return;
-    turnPending_ = false;
-    float x, y, z, px, py;
-    if (!ballOnScreen(x, y, z, px, py)) return;
-    out_.emit("turn", {{"ball", {r3(x), r3(y), r3(z)}}, {"ball_screen", {r3(px), r3(py)}}});
+    if (turnPending_) {
+        turnPending_ = false;
+        if (keeperBackPending_) {
+            keeperBackPending_ = false;
+            if (GoalKeeperHorizontalFly* fly = GoalKeeperHorizontalFly::share()) fly->IsAIControl(true);
+        }
+        float x, y, z, px, py;
+        if (ballOnScreen(x, y, z, px, py))
+            out_.emit("turn", {{"ball", {r3(x), r3(y), r3(z)}}, {"ball_screen", {r3(px), r3(py)}}});
+    }
+    if (turn2Pending_) {
+        turn2Pending_ = false;
+        emitTurn2();
+    }
+    if (aiLaunchPending_) {
+        aiLaunchPending_ = false;
+        if (const ShootAI* shooter = ShootAI::shareAI()) {
+            EventJson fields = EventJson::object();
+            addComputerShot(fields, shooter->_lastShot);
+            out_.emit("launch", fields);
+        }
+    }
+    if (ai2LaunchPending_) {
+        ai2LaunchPending_ = false;
+        if (const ShootAIForBall2* shooter = ShootAIForBall2::shareAI2()) {
+            EventJson fields = {{"ball2", true}};
+            addComputerShot(fields, shooter->_lastShot);
+            out_.emit("launch", fields);
+        }
+    }
 }
 
 }  // namespace app
