@@ -25,8 +25,11 @@ class HudButtons : public LevelScene {
     void enter(int level, int fireballs = 2) {
         platform::Prefs::SetInt("Fire", fireballs);
         play(level);
+        // The scenes may already hold the services; a second of either would be destroyed.
+        if (!dispatch) dispatch = PluginCallBackManager::instance();
         if (!dispatch)
             dispatch = &engine.world().create("PluginCallBackManager").addComponent<PluginCallBackManager>();
+        if (!ads) ads = AdController::instance();
         if (!ads) ads = &engine.world().create("AdController").addComponent<AdController>();
         step();
     }
