@@ -38,9 +38,8 @@ TEST(CutsceneScript, AShortAndALongCutsceneEachHandBackToATurnAndTheLongOneSkips
 TEST(CutsceneScript, RemotePositionsSwitchTheCutscenesOffBelowALevel) {
     // '#' starting a word begins a comment, but not the position of a remote line.
     auto all = events(
-        "# remote EarlyLevelAds true\nlevel 5\nwait 4\nremote EarlyLevelAds true\nremote EarlyLevelLimit 12 "
-        "# below level 12\nlevel 5\n"
-        "wait 1\nremote EarlyLevelLimit 5\nlevel 5\nwait 1\n");
+        "# remote #6 true\nlevel 5\nwait 4\nremote #6 true\nremote #9 12 # below level 12\nlevel 5\n"
+        "wait 1\nremote #9 5\nlevel 5\nwait 1\n");
     EXPECT_EQ(cutsceneStory(all), (std::vector<std::string>{
                                       "level 5", "short ShortCutscene21 start", "short ShortCutscene21 stop",
                                       "turn", "level 5", "turn", "level 5", "short ShortCutscene21 start"}));
