@@ -16,6 +16,7 @@
 #include "levelend/LevelFailManager.h"
 #include "levelend/RewardCostumeManager.h"
 #include "levelplay/GamePlayManager.h"
+#include "levelplay/LevelStartCutscenesManager.h"
 #include "menus/MenuManager.h"
 #include "platform/input.h"
 #include "platform/objects.h"
@@ -43,9 +44,22 @@ struct Watch {
     int starts = 0;
 };
 
+// A level's cutscene plays before its first turn: the turn its hand-over resets is the one to kick.
+bool cutsceneHolds() {
+    const LevelStartCutscenesManager* cutscenes = LevelStartCutscenesManager::Instance();
+    return GameConstants::CutsceneIsOn() || (cutscenes && cutscenes->CutscenePending());
+}
+
 bool turnReady() {
     const Shoot* s = Shoot::share();
-    return s && s->_enableTouch && s->_isShooting && !s->_isShoot;
+    return s && s->_enableTouch && s->_isShooting && !s->_isShoot && !cutsceneHolds();
+}
+
+// The in-app offer that opens at some level ends is closed as a player would close it.
+bool closeInAppOffer() {
+    const MenuManager* hub = MenuManager::Instance();
+    return hub && hub->InAppMenu && hub->InAppMenu->activeInHierarchy() &&
+           platform::ui::pressButton("MenuManager.CloseInAppMenu");
 }
 
 bool inLevel() {
@@ -173,7 +187,8 @@ CommandResult autoplay(Runner& r, int levels) {
         const double levelDeadline = now() + kLevelLimit;
         while (watch.results == resultsBefore) {
             if (now() > levelDeadline) return "autoplay: level " + std::to_string(level) + " did not end";
-            if (chestRoomStep() || !turnReady()) {
+            // One button a frame, as a player presses them.
+            if (closeInAppOffer() || chestRoomStep() || !turnReady()) {
                 r.frame();
                 continue;
             }
@@ -230,6 +245,7 @@ CommandResult autoplay(Runner& r, int levels) {
                 unpaid = true;
                 break;
             }
+            closeInAppOffer();
             r.frame();
         }
         if (unpaid) {

@@ -39,6 +39,7 @@
 #include "platform/services/simulated_remote_config.h"
 #include "platform/ui/button.h"
 #include "runner.h"
+#include "services/FirebaseDataFetcher.h"
 #include "services/ZelkAnalysisManager.h"
 
 namespace app {
@@ -225,10 +226,20 @@ CommandResult fetchRemoteValues(Runner& r) {
 }
 
 CommandResult cmdRemote(Runner& r, const ScriptLine& line) {
-    if (line.words.size() < 3) return "usage: remote KEY TEXT";
+    if (line.words.size() < 3) return "usage: remote KEY TEXT | remote #N TEXT";
+    std::string key = line.words[1];
+    if (key.starts_with('#')) {
+        // Some readers take the list by position: #N is the key of the record at N.
+        const auto& list = FirebaseDataFetcher::builtInVariables();
+        int position = -1;
+        if (!parseInt(key.substr(1), position) || position < 0 || position >= static_cast<int>(list.size()))
+            return "remote: position '" + key.substr(1) + "' must be a whole number from 0 to " +
+                   std::to_string(list.size() - 1);
+        key = list[static_cast<std::size_t>(position)].variableName;
+    }
     platform::SimulatedRemoteConfig* remote = simulatedRemote();
     if (!remote) return "remote: the remote configuration is not the simulated one";
-    remote->setServerValue(line.words[1], line.rest(2));
+    remote->setServerValue(key, line.rest(2));
     return fetchRemoteValues(r);
 }
 
@@ -624,9 +635,11 @@ const std::vector<Command>& commandTable() {
          "{\"event\":\"design\",\"level\":L,\"design\":D,"
          "\"type\":T,\"targets\":[..],\"coins\":[..],\"time\":S|null}",
          cmdDesign},
-        {"remote", "remote KEY TEXT",
+        {"remote", "remote KEY TEXT | remote #N TEXT",
          "the simulated remote configuration holds KEY = TEXT (the rest of the line) and the analytics hub "
-         "fetches at once; runs frames until that fetch has been evaluated",
+         "fetches at once; runs frames until that fetch has been evaluated; #N names the key of position N "
+         "of "
+         "the remote list (0 to 10), as the readers by position see it",
          cmdRemote},
         {"scene", "scene NAME",
          "loads a scene as the game would (every load prints {\"event\":\"scene\",\"name\":N,\"index\":I}); "

@@ -23,6 +23,7 @@
 #include "levelend/RewardShotEndMenu.h"
 #include "levelend/RewardedTimeManager.h"
 #include "levelend/RewardkeyController.h"
+#include "levelplay/CutsceneNotice.h"
 #include "levelplay/GamePlayManager.h"
 #include "platform/camera.h"
 #include "platform/dates.h"
@@ -143,6 +144,12 @@ GameEvents::GameEvents(EventOut& out) : out_(out) {
     GoalDetermine2::EventFinishShoot2().add(this, [this](bool goal, Area area) {
         out_.emit("shot", {{"ball2", true}, {"goal", goal}, {"area", areaName(area)}});
     });
+    cutscenes::Changed().add(this, [this](const CutsceneNotice& c) {
+        out_.emit("cutscene", {{"name", c.name},
+                               {"kind", cutscenes::kindName(c.kind)},
+                               {"action", cutscenes::actionName(c.action)},
+                               {"time", r3(c.time)}});
+    });
     platform::AdSimulation::of().activity.add(this, [this](const platform::AdActivity& a) {
         out_.emit("ad", {{"format", a.format}, {"action", a.action}});
     });
@@ -234,6 +241,7 @@ GameEvents::~GameEvents() {
     LevelFailManager::OfferChanged().remove(this);
     RewardkeyController::KeyChanged().remove(this);
     ChestRoomMenumanager::BoxOpened().remove(this);
+    cutscenes::Changed().remove(this);
     RewardedTimeManager::CooldownChanged().remove(this);
     FortuneWheelSpin::SpinStopped().remove(this);
     RewardCostumeManager::Answered().remove(this);

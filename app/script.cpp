@@ -6,11 +6,18 @@ namespace app {
 
 namespace {
 std::string stripComment(const std::string& line) {
-    // A '#' inside a remote JSON text is data, so only a '#' that starts a word begins a comment.
+    // A '#' inside a remote JSON text is data, so only a '#' that starts a word begins a comment; so is
+    // the position of `remote #N VALUE`.
     bool atWordStart = true;
+    int word = 0;
+    bool remoteLine = false;
     for (size_t i = 0; i < line.size(); ++i) {
         char c = line[i];
-        if (c == '#' && atWordStart) return line.substr(0, i);
+        const bool starts = atWordStart && c != ' ' && c != '\t';
+        if (starts) ++word;
+        if (starts && word == 1)
+            remoteLine = line.compare(i, 7, "remote ") == 0 || line.compare(i, 7, "remote\t") == 0;
+        if (c == '#' && atWordStart && !(remoteLine && word == 2)) return line.substr(0, i);
         atWordStart = (c == ' ' || c == '\t');
     }
     return line;

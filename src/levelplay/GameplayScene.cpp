@@ -2,6 +2,7 @@
 
 #include "kick/GameplaySceneTargets.h"
 #include "levelend/LevelEndScene.h"
+#include "levelplay/CutsceneScene.h"
 #include "levelplay/GamePlayManager.h"
 #include "levelplay/HudManager.h"
 #include "levelplay/HudScene.h"
@@ -32,6 +33,8 @@ GameplayScene buildGameplayScene(platform::Engine& engine) {
     targetscene::buildTargets(world, s.kick, s.level);
     s.levelEnd = &levelendscene::buildLevelEndStaging(world, *s.level);
     levelendscene::buildRewardKey(world);
+    s.versusHud = &buildVersusHud(world);
+    s.cutscenes = cutscenescene::buildCutscenes(world, s.kick, *s.hud);
     return s;
 }
 

@@ -4,6 +4,7 @@
 #include "kick/GameplaySceneKeeper.h"
 #include "kick/GameplaySceneKick.h"
 #include "kick/GameplaySceneKicker.h"
+#include "levelplay/CutsceneScene.h"
 
 namespace platform {
 class Engine;
@@ -12,6 +13,7 @@ class SceneManager;
 
 class GamePlayManager;
 class HudManager;
+class HudManagerMultiplayer;
 class LevelEndCelebrationManager;
 
 inline constexpr int kGameplayBuildIndex = screens::kGameplay.buildIndex;
@@ -25,6 +27,8 @@ struct GameplayScene {
     GamePlayManager* level = nullptr;
     HudManager* hud = nullptr;
     LevelEndCelebrationManager* levelEnd = nullptr;
+    HudManagerMultiplayer* versusHud = nullptr;
+    cutscenescene::CutscenePieces cutscenes;
 };
 
 GameplayScene buildGameplayScene(platform::Engine& engine);

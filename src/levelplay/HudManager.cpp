@@ -12,6 +12,7 @@
 #include "kick/Shoot.h"
 #include "levelplay/GamePlayManager.h"
 #include "levelplay/HudManagerMultiplayer.h"
+#include "levelplay/MarkerRows.h"
 #include "menus/MenuManager.h"
 #include "menus/TutorialManager.h"
 #include "modes/cups/TournamentHandler.h"
@@ -21,6 +22,7 @@
 #include "platform/time.h"
 #include "platform/ui/button.h"
 #include "services/AdConstants.h"
+#include "services/AnalyticsManagerSkorvo.h"
 
 using platform::Log;
 
@@ -58,18 +60,12 @@ void write(const HudManager::Label& label, std::string text) {
     if (label) label->setText(std::move(text));
 }
 
-// Shows one marker of a row; an index past its end is ignored.
 void showMarker(const HudManager::Row& row, int index) {
-    if (index < 0 || index >= static_cast<int>(row.size())) {
-        Log::warning("HudManager: marker index outside its row; ignored");
-        return;
-    }
-    show(row[static_cast<std::size_t>(index)], true);
+    markerrows::showMarker(row, index, "HudManager");
 }
 
 void hideRow(const HudManager::Row& row) {
-    for (const auto& marker : row)
-        show(marker, false);
+    markerrows::hideRow(row);
 }
 
 void showItem(const std::vector<HudManager::Label>& items, std::size_t i, bool shown) {
@@ -669,6 +665,8 @@ void HudManager::InterectableOnOffOnscreenButtons(bool value) {
 
 void HudManager::OnClickCustomizeButton() {
     InterectableOnOffOnscreenButtons(false);
+    AnalyticsManagerSkorvo::Instance().Event_Transitions(Event_triggers::Customization_GameplayButton_Clicked,
+                                                         Event_State::Gameplay_Events);
     MenuManager::ChangeTimeScale(0.0f);
     if (MenuManager* hub = MenuManager::Instance()) {
         hub->setSettingsButton(false);

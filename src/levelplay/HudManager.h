@@ -133,8 +133,10 @@ class HudManager : public platform::Component {
     ObjectRef PassButton;
 
     void awake() override;
+    void onEnable() override;
     void start() override;
     void update() override;
+    void onDisable() override;
 
     // ---- Level start ----
     void ReplayLevelStart();
@@ -203,12 +205,44 @@ class HudManager : public platform::Component {
     void UpdateFireballsForTutorial();
     platform::Routine DelayOnClickFireballButton(bool active);
 
+    void EnableDisableFireball_AdButton(bool active);
+
+    // ---- Rewarded buttons: each sets its reward code and asks for a rewarded advert ----
+    void OnClickSkipLevelButton();
+    void OnClickFireballButton();  // one fireball for an advert
+    void OnClickFreeRewardButton();
+    // The grants, subscribed to the reward dispatch while the display is shown.
+    void giveRewardSkipLevel();
+    void giveRewardFireball();
+    void giveFlyingFreeReward();
+    platform::Routine SkipLevelReward();
+    platform::Routine FireballReward();
+
+    // ---- Delayed showing: each starts a routine; a later call never stops an earlier one ----
     // The skip-level button, shown 1 s after asked; never touched in the practice mode.
     void EnableDisableSkipLevelButton(bool active);
     platform::Routine DelayEnableDisableSkipLevelButton(bool active);
+    void EnableDisableCustomizeButton(bool active);
+    platform::Routine DelayEnableDisableCustomizeButton(bool active);
+    void EnableDisableMultiplayerButton(bool active);
+    platform::Routine DelayEnableDisableMultiplayerButton(bool active);
+    // Never shown once more than 9 missions are completed.
+    void EnableDisableChallengesButton(bool active);
+    platform::Routine DelayEnableDisableChallengesButton(bool active);
+    void EnableDisableFreeFlyingRewardButton(bool active);
+    platform::Routine DelayEnableDisableFreeFlyingRewardButton(bool active);
 
+    // ---- Menus over play ----
     // Opens the customisation screen over play.
     void OnClickCustomizeButton();
+    void OnClickMultiplayerButton();
+    void OnClickChallengesButton();
+    // The in-app shop; the buttons stay clickable.
+    void OcClickInAppMenuButton();
+
+    // ---- Development builds: end the level at once ----
+    void OnClickWinLevelTestButton();
+    void OnClickLoseLevelTestButton();
 
     // Makes the on-screen buttons clickable or not; the fireball button is left alone.
     void InterectableOnOffOnscreenButtons(bool value);

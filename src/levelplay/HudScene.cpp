@@ -6,12 +6,15 @@
 #include <string>
 
 #include "levelplay/HudManager.h"
+#include "levelplay/HudManagerMultiplayer.h"
 #include "platform/animation_clip.h"
 #include "platform/gameobject.h"
 #include "platform/legacy_animation.h"
 #include "platform/ui/builder.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/panel.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/world.h"
@@ -198,48 +201,65 @@ void buildCupPanel(HudManager& hud, GameObject& screen) {
         &ui::makePanel(screen, "TargetScoringPanel_WorldCup", at(0.5f, 1.0f, 0, -210, 920, 110), false);
 }
 
-// A button with a new-item dot in its corner.
-GameObject& buttonWithDot(GameObject& screen, const char* name, const char* text, const ui::Place& place,
-                          HudManager::ObjectRef& dot, const char* dotName) {
-    auto b = ui::makeButton(screen, name, place, text);
-    dot = &ui::makeImage(b.object, dotName, at(1.0f, 1.0f, -10, -10, 30, 30), kRed).gameObject();
-    return b.object;
+// A display button: it announces its showing and hiding as the panels do, and runs its handler on a click.
+ui::ButtonWithLabel displayButton(GameObject& screen, const char* name, const ui::Place& place,
+                                  const char* text, HudManager& hud, void (HudManager::*click)(),
+                                  bool shown = true) {
+    auto b = ui::makeButton(screen, name, place, text, shown);
+    b.object.addComponent<ui::Panel>();
+    if (click) b.button.onClick.add(&hud, click);
+    return b;
+}
+GameObject& button(GameObject& screen, const char* name, const ui::Place& place, const char* text,
+                   HudManager& hud, void (HudManager::*click)(), bool shown = true) {
+    return displayButton(screen, name, place, text, hud, click, shown).object;
 }
 
-void buildButtons(HudManager& hud, GameObject& screen) {
-    auto fire = ui::makeButton(screen, "FireballObject", at(1.0f, 0.0f, -130, 300, 160, 160), "Fire");
-    hud.FireballObject = &fire.object;
-    fire.label.gameObject().getComponent<ui::RectTransform>()->setAnchoredPosition({0.0f, -45.0f});
-    ui::makeIcon(fire.object, "FireballIcon", "Fireball", at(0.5f, 0.5f, 0, 15, 80, 80));
-    hud.FireBallsText =
-        label(ui::makeText(fire.object, "FireBallsText", at(1.0f, 1.0f, -20, -20, 60, 60), "0", 30));
-    hud.Fireball_AdButton =
-        &ui::makeButton(screen, "Fireball_AdButton", at(1.0f, 0.0f, -130, 300, 160, 160), "+1 Fire", false)
-             .object;
+// A button with a new-item dot in its corner.
+GameObject& buttonWithDot(GameObject& screen, const char* name, const char* text, const ui::Place& place,
+                          HudManager& hud, void (HudManager::*click)(), HudManager::ObjectRef& dot,
+                          const char* dotName) {
+    GameObject& b = button(screen, name, place, text, hud, click);
+    dot = &ui::makeImage(b, dotName, at(1.0f, 1.0f, -10, -10, 30, 30), kRed).gameObject();
+    return b;
+}
+
+void buildButtons(HudManager& hud, GameObject& screen, bool devTools) {
+    // The level controller listens to the fireball button itself.
+    auto fireButton =
+        displayButton(screen, "FireballObject", at(1.0f, 0.0f, -130, 300, 160, 160), "Fire", hud, nullptr);
+    GameObject& fire = fireButton.object;
+    hud.FireballObject = &fire;
+    fireButton.label.gameObject().getComponent<ui::RectTransform>()->setAnchoredPosition({0.0f, -45.0f});
+    ui::makeIcon(fire, "FireballIcon", "Fireball", at(0.5f, 0.5f, 0, 15, 80, 80));
+    hud.FireBallsText = label(ui::makeText(fire, "FireBallsText", at(1.0f, 1.0f, -20, -20, 60, 60), "0", 30));
+    hud.Fireball_AdButton = &button(screen, "Fireball_AdButton", at(1.0f, 0.0f, -130, 300, 160, 160),
+                                    "+1 Fire", hud, &HudManager::OnClickFireballButton, false);
     hud.FireBallsText2 =
         label(ui::makeText(screen, "FireBallsText2", at(1.0f, 0.0f, -130, 480, 120, 60), ""));
 
-    hud.SkipLevelButton =
-        &ui::makeButton(screen, "SkipLevelButton", at(0.0f, 0.0f, 130, 300, 200, 100), "Skip", false).object;
+    hud.SkipLevelButton = &button(screen, "SkipLevelButton", at(0.0f, 0.0f, 130, 300, 200, 100), "Skip", hud,
+                                  &HudManager::OnClickSkipLevelButton, false);
     hud.CustomizeButton =
-        &buttonWithDot(screen, "CustomizeButton", "Customise", at(0.0f, 0.5f, 110, 200, 180, 100),
-                       hud.CustomizeButton_Notificaiton, "CustomizeButton_Notificaiton");
+        &buttonWithDot(screen, "CustomizeButton", "Customise", at(0.0f, 0.5f, 110, 200, 180, 100), hud,
+                       &HudManager::OnClickCustomizeButton, hud.CustomizeButton_Notificaiton,
+                       "CustomizeButton_Notificaiton");
     hud.MultiplayerButton =
-        &buttonWithDot(screen, "MultiplayerButton", "Versus", at(0.0f, 0.5f, 110, 60, 180, 100),
-                       hud.MultiplayerButton_Notificaiton, "MultiplayerButton_Notificaiton");
-    hud.ChallengesButton =
-        &ui::makeButton(screen, "ChallengesButton", at(0.0f, 0.5f, 110, -80, 180, 100), "Challenges").object;
-    hud.InAppsButton =
-        &ui::makeButton(screen, "InAppsButton", at(1.0f, 0.5f, -110, 200, 180, 100), "Shop").object;
+        &buttonWithDot(screen, "MultiplayerButton", "Versus", at(0.0f, 0.5f, 110, 60, 180, 100), hud,
+                       &HudManager::OnClickMultiplayerButton, hud.MultiplayerButton_Notificaiton,
+                       "MultiplayerButton_Notificaiton");
+    hud.ChallengesButton = &button(screen, "ChallengesButton", at(0.0f, 0.5f, 110, -80, 180, 100),
+                                   "Challenges", hud, &HudManager::OnClickChallengesButton);
+    hud.InAppsButton = &button(screen, "InAppsButton", at(1.0f, 0.5f, -110, 200, 180, 100), "Shop", hud,
+                               &HudManager::OcClickInAppMenuButton);
+    // The quick-buy offer listens to its button itself.
     hud.ItemBuyButton =
-        &ui::makeButton(screen, "ItemBuyButton", at(1.0f, 0.5f, -110, 60, 180, 100), "Get", false).object;
-    if constexpr (kDevToolsBuild) {
-        hud.WinLevelButton =
-            &ui::makeButton(screen, "WinLevelButton", at(0.0f, 1.0f, 110, -300, 180, 90), "Win", false)
-                 .object;
-        hud.LoseLevelButton =
-            &ui::makeButton(screen, "LoseLevelButton", at(0.0f, 1.0f, 110, -400, 180, 90), "Lose", false)
-                 .object;
+        &button(screen, "ItemBuyButton", at(1.0f, 0.5f, -110, 60, 180, 100), "Get", hud, nullptr, false);
+    if (devTools) {
+        hud.WinLevelButton = &button(screen, "WinLevelButton", at(0.0f, 1.0f, 110, -300, 180, 90), "Win", hud,
+                                     &HudManager::OnClickWinLevelTestButton, false);
+        hud.LoseLevelButton = &button(screen, "LoseLevelButton", at(0.0f, 1.0f, 110, -400, 180, 90), "Lose",
+                                      hud, &HudManager::OnClickLoseLevelTestButton, false);
     }
 }
 
@@ -279,7 +299,7 @@ void buildOverlays(HudManager& hud, GameObject& screen) {
 
 }  // namespace
 
-HudManager& buildHud(platform::World& world) {
+HudManager& buildHud(platform::World& world, bool devTools) {
     // The display wakes once it is wired.
     platform::World::Batch batch(world);
     GameObject& canvas = ui::makeCanvas(world, "UI_Canvas");
@@ -292,13 +312,56 @@ HudManager& buildHud(platform::World& world) {
     buildMissionPanels(hud, screen);
     buildTournamentPanel(hud, screen);
     buildCupPanel(hud, screen);
-    buildButtons(hud, screen);
+    buildButtons(hud, screen, devTools);
     buildOverlays(hud, screen);
 
     GameObject& bubbleCanvas = ui::makeCanvas(world, "flyingBubbleCanvas", 1);
     hud.flyingBubbleCanvas = bubbleCanvas.getComponent<ui::Canvas>();
-    hud.flyingFreeRewardButton = &ui::makeButton(bubbleCanvas, "flyingFreeRewardButton",
-                                                 at(1.0f, 0.5f, -120, -250, 200, 200), "Free", false)
-                                      .object;
+    hud.flyingFreeRewardButton =
+        &button(bubbleCanvas, "flyingFreeRewardButton", at(1.0f, 0.5f, -120, -250, 200, 200), "Free", hud,
+                &HudManager::OnClickFreeRewardButton, false);
     return hud;
+}
+
+HudManagerMultiplayer& buildVersusHud(platform::World& world) {
+    platform::World::Batch batch(world);
+    GameObject& canvas = ui::makeCanvas(world, "HudManagerMultiplayer");
+    auto& versus = canvas.addComponent<HudManagerMultiplayer>();
+    auto name = [](const std::string& field) { return "HudManagerMultiplayer." + field; };
+
+    GameObject& hud =
+        ui::makePanel(canvas, name("MultiplayerHud"), at(0.5f, 1.0f, 0, -200, 1000, 360), false);
+    versus.MultiplayerHud = &hud;
+    versus.opponentName = &ui::makeText(hud, name("opponentName"), at(0.5f, 1.0f, 0, -40, 600, 60), "", 40);
+    versus.PlayerScore = &ui::makeText(hud, name("PlayerScore"), at(0.0f, 0.5f, 80, 40, 100, 60), "0");
+    versus.OpponentScore = &ui::makeText(hud, name("OpponentScore"), at(0.0f, 0.5f, 80, -60, 100, 60), "0");
+    versus.PlayerTimerSlider =
+        &ui::makeBar(hud, name("PlayerTimerSlider"), at(0.5f, 0.0f, -250, 30, 400, 24), kGreen);
+    versus.OpponentTimerSlider =
+        &ui::makeBar(hud, name("OpponentTimerSlider"), at(0.5f, 0.0f, 250, 30, 400, 24), kRed);
+    auto row = [&](const char* field, float y, const Color& color) {
+        HudManagerMultiplayer::Row out;
+        const float step = 70.0f;
+        const float first = -step * static_cast<float>(kHudPenaltyMarkers - 1) * 0.5f;
+        for (int i = 0; i < kHudPenaltyMarkers; ++i)
+            out.emplace_back(&ui::makeImage(hud, name(field) + "." + std::to_string(i),
+                                            at(0.5f, 0.5f, first + step * static_cast<float>(i), y, 50, 50),
+                                            color, false)
+                                  .gameObject());
+        return out;
+    };
+    versus.GoalsPlayer = row("GoalsPlayer", 40, kGreen);
+    versus.GoalsMissPlayer = row("GoalsMissPlayer", 40, kRed);
+    versus.GoalsAI = row("GoalsAI", -60, kGreen);
+    versus.GoalsMissAI = row("GoalsMissAI", -60, kRed);
+
+    versus.Area_GK_Control =
+        &ui::makePanel(canvas, name("Area_GK_Control"), at(0.5f, 0.0f, 0, 500, 1080, 900), false);
+    for (int i = 0; i < 2; ++i)
+        versus.GKLeftRightButtons.emplace_back(
+            &ui::makeButton(canvas, name("GKLeftRightButtons") + "." + std::to_string(i),
+                            at(i == 0 ? 0.0f : 1.0f, 0.0f, i == 0 ? 150.0f : -150.0f, 200, 200, 120),
+                            i == 0 ? "<" : ">", false)
+                 .object);
+    return versus;
 }

@@ -15,10 +15,8 @@ int CustomizationScript::Unlock_1st_Locked_Kit() const {
 }
 
 // The models wear the stored selections when they are next dressed.
-void CustomizationScript::ChangeBody(platform::GameObject&, int) {}
 void CustomizationScript::ChangeBody(int) {}
 void CustomizationScript::ChangePalyerSkinForRewardCostume(platform::GameObject&) {}
-void CustomizationScript::ChangeSkin(platform::GameObject&, int) {}
 void CustomizationScript::ChangeFootball(int) {}
 void CustomizationScript::ChangeCelebration(platform::GameObject&, int) {}
 void CustomizationScript::ChangeCelebration(int) {}

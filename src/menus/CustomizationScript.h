@@ -38,8 +38,18 @@ class CustomizationScript {
     std::vector<CustomisationItem> FemaleSkin;  // female faces
     std::vector<CustomisationItem> Bodys;       // kits
     std::vector<CustomisationItem> HeadProps;
+    std::vector<CustomisationItem> femaleHairs;
     std::vector<CustomisationItem> Footballs;
     std::vector<CustomisationItem> Celebrations;
+    std::vector<std::shared_ptr<platform::Texture>> GKBodyTextures;  // keeper body pictures
+
+    // Item index of the kit list on that character's body; an index past the list takes item 0.
+    void ChangeBody(platform::GameObject& player, int index);
+    // Item index of the gender's face list (past the list: item 0), with the player's own head prop; a
+    // female character also takes hair index.
+    void ChangeSkin(platform::GameObject& player, int index);
+    // At even odds nothing new; otherwise one of the character's head props at random.
+    void ChangeOpponentHeadProp(platform::GameObject& player);
 
     // index -1 takes the head prop off.
     void ChangeHeadProp(platform::GameObject& player, int index);
@@ -60,10 +70,8 @@ class CustomizationScript {
     int Unlock_1st_Locked_Kit() const;
 
     // Dressing the models in reward items; their looks come with the catalogue's menus.
-    void ChangeBody(platform::GameObject& model, int kit);
     void ChangeBody(int kit);  // the player
     void ChangePalyerSkinForRewardCostume(platform::GameObject& model);
-    void ChangeSkin(platform::GameObject& model, int skin);
     void ChangeFootball(int football);
     void ChangeCelebration(platform::GameObject& model, int celebration);
     void ChangeCelebration(int celebration);  // the player

@@ -302,6 +302,13 @@ class MenuManager : public platform::Component {
     void EnableInAppMenu();
     void EnableInAppMenuForLevelEnd();
     platform::Routine HalloweenWelcomePopUpEnableDisable();
+    // The closes of the screens opened over play: each makes the display's buttons clickable again.
+    void CloseMultiplayerOfferDialog();  // and resumes play
+    void CloseChallengesOfferDialog();
+    void CloseInAppMenu();  // and restarts the level timer it stopped
+    void CloseMissionsScenarioMenu();
+    void CloseHalloweenWelcomePopUp();
+    void CloseCustomisationFromPlay();  // and resumes play
     void NewUserRewardGive();
     platform::Routine ShowRateUs(float time);
 

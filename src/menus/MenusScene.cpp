@@ -22,6 +22,7 @@
 #include "menus/SplashScreenPlay.h"
 #include "menus/UIAnimations.h"
 #include "modes/cups/MissionMenuScript.h"
+#include "modes/versus/MultiplayerQuickShootOfferDialog.h"
 #include "platform/animator.h"
 #include "platform/animator_controller.h"
 #include "platform/audio.h"
@@ -191,6 +192,31 @@ void laterScreens(MenuManager& hub, GameObject& root) {
     hub.trophyMenuNotification = &ui::makeImage(*hub.TrophyMenu, field("trophyMenuNotification"),
                                                 at(1, 1, -40, -40, 40, 40), kFire, false)
                                       .gameObject();
+}
+
+// The closes of the screens opened over play, top right on each.
+void playScreenCloses(MenuManager& hub) {
+    const auto place = at(1.0f, 1.0f, -120, -120, 180, 100);
+    using Close = void (MenuManager::*)();
+    const std::pair<MenuManager::ObjectRef*, std::pair<const char*, Close>> closes[] = {
+        {&hub.UIMultiplayerOfferDialog,
+         {"CloseMultiplayerOfferDialog", &MenuManager::CloseMultiplayerOfferDialog}},
+        {&hub.ChallengesOfferDialog,
+         {"CloseChallengesOfferDialog", &MenuManager::CloseChallengesOfferDialog}},
+        {&hub.InAppMenu, {"CloseInAppMenu", &MenuManager::CloseInAppMenu}},
+        {&hub.MissionsScenarioMenu, {"CloseMissionsScenarioMenu", &MenuManager::CloseMissionsScenarioMenu}},
+        {&hub.halloweenWelcomPopUp, {"CloseHalloweenWelcomePopUp", &MenuManager::CloseHalloweenWelcomePopUp}},
+        {&hub.MainPanels[screens::Customisation],
+         {"CloseCustomisationFromPlay", &MenuManager::CloseCustomisationFromPlay}},
+    };
+    for (const auto& [panel, close] : closes)
+        if (*panel) button(**panel, close.first, place, "Close", &hub, close.second);
+
+    if (!hub.quickShootOfferDialog) return;
+    auto& offer = hub.quickShootOfferDialog->addComponent<MultiplayerQuickShootOfferDialog>();
+    ui::makeButton(*hub.quickShootOfferDialog, "MultiplayerQuickShootOfferDialog.OnClickCloseButton", place,
+                   "Close")
+        .button.onClick.add(&offer, &MultiplayerQuickShootOfferDialog::OnClickCloseButton);
 }
 
 // The disc with its sectors' prizes, the pointer above it and the turn, back and advert buttons, each named
@@ -444,6 +470,7 @@ MenuManager& buildMenuHub(World& world) {
     hub.headers.emplace_back(&menuHeader);
 
     laterScreens(hub, root);
+    playScreenCloses(hub);
     rewardpopups::buildHubRewardMenus(hub);
     coinSectionScreens(hub, root);
     levelendscene::buildRewardScreens(world, hub, root);

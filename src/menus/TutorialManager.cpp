@@ -8,6 +8,10 @@ void TutorialManager::awake() {
     registerSingleton(*this, SingletonRule::FirstWinsDestroyCopies);
 }
 
+void TutorialManager::TurnOnGameplayTutorial() {
+    if (TutorialScreen) TutorialScreen->setActive(true);
+}
+
 void TutorialManager::TurnOffGameplayTutorial() {
     if (TutorialScreen) TutorialScreen->setActive(false);
     if (BlackScreen) BlackScreen->setActive(false);

@@ -21,6 +21,8 @@ class TutorialManager : public platform::Component {
 
     void awake() override;
 
+    // Shows the tutorial hints.
+    void TurnOnGameplayTutorial();
     void TurnOffGameplayTutorial();
     // Ends the level-two tutorial for good.
     void TurnOffLevelTwoTutorial();

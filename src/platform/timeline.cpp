@@ -39,6 +39,7 @@ void TimelinePlayer::stop() {
     if (!graph_) return;
     graph_ = false;
     paused_ = false;
+    stoppedAt_ = time_;
     time_ = initialTime_;
     stopped.raise(*this);
 }
@@ -82,6 +83,7 @@ void TimelinePlayer::advance(float dt) {
     if (time_ < d) return;
     switch (wrap_) {
         case TimelineWrap::None:
+            time_ = d;
             stop();
             break;
         case TimelineWrap::Hold:

@@ -67,6 +67,9 @@ class TimelinePlayer : public Component {
     float duration() const { return asset_ ? asset_->duration() : 0.0f; }
     float time() const { return time_; }
     void setTime(float seconds) { time_ = seconds; }
+    // Where the last playback had got to when it stopped: the duration when it ran to its end. Listeners of
+    // "stopped" read it, since the time itself is back at the initial time by then.
+    float stoppedAt() const { return stoppedAt_; }
     // The playback's speed; only while a playback exists (a warning otherwise). Reset to 1 by play().
     float speed() const { return speed_; }
     void setSpeed(float speed);
@@ -93,6 +96,7 @@ class TimelinePlayer : public Component {
     std::map<std::string, Ref<GameObject>, std::less<>> bindings_;
     float initialTime_ = 0.0f;
     float time_ = 0.0f;
+    float stoppedAt_ = 0.0f;
     float speed_ = 1.0f;
     TimelineWrap wrap_ = TimelineWrap::None;
     TimelineUpdateMode updateMode_ = TimelineUpdateMode::GameTime;

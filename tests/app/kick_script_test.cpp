@@ -137,9 +137,12 @@ TEST(LevelScript, AutoplayPaysWhatTheLevelEndsEarnAndAdvancesTheLadder) {
 }
 
 TEST(LevelScript, AWallLeavesWithItsLevel) {
-    // Level 33 stands a wall; the levels after it in a row have none, in their layout or in the way.
+    // Level 33 stands a wall; the levels after it in a row have none, in their layout or in the way. The
+    // level-start cutscenes are switched off, as remote values can, so the swipe meets the turn at once.
     auto all = events(
-        "level 33\nwait 1\nlayout\nlevel 34\nwait 1\nlayout\nlevel 36\nwait 1\nlayout\n"
+        "remote EarlyLevelAds true\nremote EarlyLevelLimit 400\nlevel 33\nwait 1\nlayout\nlevel 34\nwait "
+        "1\nlayout\nlevel 36\nwait "
+        "1\nlayout\n"
         "swipe ball 0 600\nwait 3\n");
     auto layouts = only(all, "layout");
     ASSERT_EQ(layouts.size(), 3u);
@@ -160,7 +163,7 @@ TEST(LevelScript, AWallLeavesWithItsLevel) {
 
 TEST(LevelScript, ABrickWallLevelLaunchesAtTheSpeedItsDistanceGives) {
     // Level 30 writes its distance range 25 to 20: from 22.5 out the forward speed is 24, not the top 30.
-    auto all = events("level 30\nwait 1\nswipe ball 0 600\nwait 1\n");
+    auto all = events("level 30\nwait 4\nswipe ball 0 600\nwait 1\n");  // after its short cutscene
     auto turn = only(all, "turn").at(0);
     EXPECT_NEAR(turn["ball"][2].get<double>(), -22.5, 1e-3);
     EXPECT_NEAR(only(all, "launch").at(0)["velocity"][2].get<double>(), 24.0, 1e-3);

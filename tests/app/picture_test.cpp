@@ -102,7 +102,9 @@ TEST(Picture, EveryPlacedTargetAndObstacleIsInThePictureAtLevelStart) {
     std::set<std::pair<int, std::string>> outsideCentres;
     std::string list;
     for (const auto& [type, level] : firstLevelOfEachType()) {
-        GameRun run("level " + std::to_string(level) + "\nwait 0.5\n");
+        // Without the level-start cutscenes, as remote values can switch them off: the view of play.
+        GameRun run("remote EarlyLevelAds true\nremote EarlyLevelLimit 400\nlevel " + std::to_string(level) +
+                    "\nwait 0.5\n");
         ASSERT_EQ(run.status, 0) << run.out.str();
         const platform::Camera* camera = platform::Camera::main();
         ASSERT_NE(camera, nullptr);

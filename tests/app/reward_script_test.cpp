@@ -49,7 +49,8 @@ TEST(RewardScript, ARewardKickPlaysOneShotAndPaysItsPrize) {
 }
 
 TEST(RewardScript, AMissionEndsOnceAndALostLevelsPanelSaysWhatItOffers) {
-    auto all = events(kLaterRun + "mission 1\nwait 3\nswipe ball -900 600\nwait 6\n");
+    // Mission 1 opens with its 12 s start cutscene; the kick comes after its hand-over.
+    auto all = events(kLaterRun + "mission 1\nwait 13\nswipe ball -900 600\nwait 6\n");
     auto ends = only(all, "mission_end");
     ASSERT_EQ(ends.size(), 1u);
     EXPECT_EQ(ends[0]["mission"], 1);

@@ -26,11 +26,13 @@ class TimelineTest : public ModelTest {
         return d;
     }();
     std::vector<std::string> heard;
+    std::vector<float> stoppedAt;  // as the stop's listeners read it
 
     void listen() {
         director.played.add(&cutscene, [this](TimelinePlayer& p) { heard.push_back("played " + p.name()); });
         director.stopped.add(&cutscene, [this](TimelinePlayer& p) {
             heard.push_back("stopped " + p.name() + (p.isPlaying() ? " playing" : ""));
+            stoppedAt.push_back(p.stoppedAt());
         });
     }
 };
@@ -55,6 +57,7 @@ TEST_F(TimelineTest, PlaysWhenShownAndAdvancesWithTheTimeScale) {
     EXPECT_EQ(heard, (std::vector<std::string>{"played Cutscene1", "stopped Cutscene1"}));  // at its end
     EXPECT_FALSE(director.graphValid());
     EXPECT_EQ(director.time(), 0.0f);
+    EXPECT_EQ(stoppedAt, std::vector<float>{2.0f});  // the end, not the overshoot of the last step
 }
 
 TEST_F(TimelineTest, StopRaisesStoppedBeforeItReturns) {
@@ -63,6 +66,7 @@ TEST_F(TimelineTest, StopRaisesStoppedBeforeItReturns) {
     steps(2);
     director.stop();
     EXPECT_EQ(heard, (std::vector<std::string>{"played Cutscene1", "stopped Cutscene1"}));
+    EXPECT_EQ(stoppedAt, std::vector<float>{0.25f});
     director.stop();  // already stopped: nothing
     EXPECT_EQ(heard.size(), 2u);
 
