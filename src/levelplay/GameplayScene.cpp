@@ -7,6 +7,7 @@
 #include "levelplay/HudScene.h"
 #include "levelplay/LevelPlayScene.h"
 #include "menus/MenusScene.h"
+#include "menus/TutorialScene.h"
 #include "platform/engine.h"
 #include "platform/scene.h"
 #include "platform/ui/button.h"
@@ -31,6 +32,7 @@ GameplayScene buildGameplayScene(platform::Engine& engine) {
             fire->onClick.add(s.level, &GamePlayManager::onFireballClick);
     targetscene::buildTargets(world, s.kick, s.level);
     s.levelEnd = &levelendscene::buildLevelEndStaging(world, *s.level);
+    tutorialscene::buildGameplayTutorial(world);
     return s;
 }
 

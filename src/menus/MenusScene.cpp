@@ -20,8 +20,8 @@
 #include "menus/LevelButtonsController.h"
 #include "menus/MainMenuScript.h"
 #include "menus/MenuManager.h"
+#include "menus/MenuScreens.h"
 #include "menus/SplashScreenPlay.h"
-#include "services/ServicesScene.h"
 #include "menus/UIAnimations.h"
 #include "modes/cups/MissionMenuScript.h"
 #include "platform/animator.h"
@@ -41,6 +41,7 @@
 #include "platform/ui/text.h"
 #include "platform/video.h"
 #include "platform/world.h"
+#include "services/ServicesScene.h"
 
 namespace ui = platform::ui;
 using platform::Color;
@@ -307,6 +308,7 @@ void inGameHeader(MenuManager& hub, GameObject& root) {
 
 void homePanel(MenuManager& hub, GameObject& home) {
     home.addComponent<MainMenuScript>();
+    menuscreens::buildHomePanel(hub, home);
     auto claim = ui::makeButton(home, field("claimButton"), at(1, 0.5f, -120, 300, 200, 100), "Spin", false);
     claim.button.onClick.addListener([] {
         if (UIAnimations* nav = UIAnimations::instance()) nav->MainButton(screens::FortuneWheel);
@@ -339,6 +341,7 @@ void mainPanels(MenuManager& hub, GameObject& root) {
     }
     homePanel(hub, *hub.MainPanels[screens::Home]);
     levelMenu(*hub.MainPanels[screens::LevelMenu]);
+    menuscreens::buildLevelMap(hub, *hub.MainPanels[screens::LevelMenu]);
     dailyWheel(hub, *hub.MainPanels[screens::FortuneWheel]);
 }
 
@@ -356,6 +359,7 @@ void settingsPopUp(MenuManager& hub, GameObject& popUp) {
     hub.SoundOnImage =
         &ui::makeImage(popUp, field("SoundOnImage"), at(0.5f, 0.5f, 150, 150, 120, 120), kEnergy)
              .gameObject();
+    menuscreens::buildSettingsParts(hub, popUp);
 }
 
 void levelDetailPopUp(MenuManager& hub, GameObject& popUp) {
@@ -484,6 +488,7 @@ MenuManager& buildMenuHub(World& world) {
     ui::makeText(*hub.LoadingScreen, field("LoadingScreen") + "Text", at(0.5f, 0.5f, 0, 0, 600, 120),
                  "Loading", 72);
 
+    menuscreens::buildShell(hub, root);
     // The energy reload writes into the hub's countdown and must reach both scenes.
     root.addComponent<RewardedTimeManager>();
     return hub;
@@ -497,8 +502,11 @@ MenuManager& ensureMenuHub(World& world) {
 
 void buildMenusScene(platform::Engine& engine) {
     World& world = engine.world();
+    menuscreens::ensureSoundManager(world);
     // The hub keeps itself across loads: a scene loaded again finds it and builds none.
     MenuManager& hub = ensureMenuHub(world);
+    // The top bar stands over every menu; play hides it again.
+    if (hub.headers.size() > 1 && hub.headers[1]) hub.headers[1]->setActive(true);
 
     GameObject& camera = world.create("MenuCamera");
     camera.transform().setPosition({0.0f, 1.0f, -10.0f});
@@ -523,6 +531,7 @@ void buildMenusScene(platform::Engine& engine) {
                                   at(0.5f, 0, x, 70, 200, 110), kTabs[i]);
         tab.button.onClick.addListener([&nav, i] { nav.MainButton(i); });
     }
+    menuscreens::dressTabBar(bar);
 }
 
 void registerMenusScene(platform::SceneManager& scenes) {
