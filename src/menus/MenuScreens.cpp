@@ -182,7 +182,7 @@ void topBar(MenuManager& hub) {
     auto& header = bar.addComponent<HeaderMenuManager>();
     header.barPenal = &bar;
     header.Coins = &ui::makeText(bar, "HeaderMenuManager.Coins", at(0.5f, 0.5f, 0, 0, 300, 80), "0", 44);
-    auto settings = button(bar, "HeaderMenuManager.SettingsBG", at(0, 0.5f, 80, 0, 110, 110), "Set", [] {
+    auto settings = button(bar, "HeaderMenuManager.SettingsBG", at(1, 0.5f, -80, 0, 110, 110), "Set", [] {
         if (PopUpController* popUps = PopUpController::instance()) popUps->ShowSettings();
     });
     header.SettingsBG = &settings.object;

@@ -459,7 +459,7 @@ MenuManager& buildMenuHub(World& world) {
     ui::makeImage(*hub.mainBack, field("mainBack") + "Image", ui::Place::fill(), kPanel);
     mainPanels(hub, root);
     inGameHeader(hub, root);
-    GameObject& menuHeader = ui::makePanel(root, entry("headers", 1), at(0.5f, 0, 0, 80, 1080, 160), false);
+    GameObject& menuHeader = ui::makePanel(root, entry("headers", 1), at(0.5f, 1, 0, -66, 1080, 131), false);
     ui::makeImage(menuHeader, field("headers[1]Bar"), ui::Place::fill(), kPanel);
     hub.headers.emplace_back(&menuHeader);
 

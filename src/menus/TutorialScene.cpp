@@ -59,11 +59,14 @@ TutorialManager& buildGameplayTutorial(platform::World& world) {
     platform::GameObject& hand = hint(screen, "HandObject", "Pin", at(0.5f, 0.3f, 0, 0, 140, 140), kHand);
     tutorial.HandObject = &hand;
     tutorial.HandAnimation = &hand.addComponent<platform::Animator>(handMoves());
-    platform::GameObject& hand2 = hint(screen, "HandObject2", "Pin", at(1, 0, -160, 420, 140, 140), kHand);
+    tutorial.FireObject = &hint(screen, "FireObject", "Fireball", at(1, 0, -160, 560, 120, 120), kFire);
+    platform::GameObject& fire =
+        hint(screen, "FireObject2", "Fireball", at(1, 0, -160, 560, 120, 120), kFire);
+    tutorial.FireObject2 = &fire;
+    // The second hand points at the fire button while the fireball hint shows.
+    platform::GameObject& hand2 = hint(fire, "HandObject2", "Pin", at(0.5f, 0, 0, -150, 140, 140), kHand);
     hand2.setActive(true);
     tutorial.HandAnimation2 = &hand2.addComponent<platform::Animator>(handMoves());
-    tutorial.FireObject = &hint(screen, "FireObject", "Fireball", at(1, 0, -160, 560, 120, 120), kFire);
-    tutorial.FireObject2 = &hint(screen, "FireObject2", "Fireball", at(1, 0, -160, 560, 120, 120), kFire);
     tutorial.ExtraBallObject =
         &hint(screen, "ExtraBallObject", "Ball", at(0.5f, 0.5f, 300, 0, 120, 120), kHand);
     tutorial.TutorialText = &ui::makeText(screen, "TutorialManager.TutorialText",

@@ -173,4 +173,20 @@ TEST_F(Tutorial, TheLoadingScreenShowsATipAndTheGameName) {
     EXPECT_EQ(tips->GameNameText->text(), GameConstants::ReturnProductName());
 }
 
+// Without the shoot-out's match logic in the scene the hint still shows and hides.
+TEST_F(Tutorial, TheKeeperHintShowsForASecondThenStaysHidden) {
+    play(3);
+    run(0.5f);
+    tutorial().TutorialGoalkeeperEnabler(true);
+    step(2);
+    EXPECT_TRUE(shown(tutorial().HandObject));
+    run(0.9f);
+    EXPECT_TRUE(shown(tutorial().TutorialScreen));
+    run(0.2f);
+    EXPECT_FALSE(shown(tutorial().TutorialScreen));
+    EXPECT_FALSE(shown(tutorial().HandObject));
+    run(2.0f);
+    EXPECT_FALSE(shown(tutorial().HandObject));
+}
+
 }  // namespace

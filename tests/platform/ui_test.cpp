@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "models_fixture.h"
+#include "platform/input.h"
 #include "platform/ui/builder.h"
 #include "platform/ui/ui.h"
 
@@ -168,6 +169,51 @@ TEST_F(UiTest, ScrollViewSnapsAChildToTheViewportStart) {
     EXPECT_FALSE(scroll.snapTo(10));
     EXPECT_TRUE(log.contains("ScrollView.snapTo: no item 10 on \"LevelStrip\""));
     EXPECT_EQ(scroll.snappedIndex(), 3);
+}
+
+TEST_F(UiTest, ScrollViewFollowsADragBegunInsideItAndTheWheelOverIt) {
+    GameObject& view = element("Map", canvas, {300, 400});  // (390, 760) to (690, 1160)
+    auto& scroll = view.addComponent<ScrollView>();
+    GameObject& content = element("Content", view, {300, 1000});
+    auto& contentRect = *content.getComponent<RectTransform>();
+    contentRect.setAnchors({0.5f, 1}, {0.5f, 1});
+    contentRect.setPivot({0.5f, 1});
+    contentRect.setAnchoredPosition({0, 0});
+    scroll.content = &contentRect;
+    scroll.horizontal = false;
+    auto& bar = view.addComponent<Scrollbar>();
+    scroll.verticalScrollbar = &bar;
+    auto& input = Input::current();
+    auto top = [&] { return contentRect.canvasRect().yMax(); };
+    const float start = top();
+
+    input.fingerDown(0, {500, 900});
+    engine.step(0.1f);
+    input.fingerMove(0, {520, 1000});  // up by 100; sideways is not an axis of the view
+    engine.step(0.1f);
+    EXPECT_FLOAT_EQ(top(), start + 100.0f);
+    EXPECT_NEAR(bar.value(), scroll.verticalNormalizedPosition(), 1e-6);
+    input.fingerMove(0, {520, 3000});  // far past the end: the content's bottom stops at the viewport's
+    engine.step(0.1f);
+    EXPECT_FLOAT_EQ(contentRect.canvasRect().yMin(), 760.0f);
+    input.fingerUp(0, {520, 3000});
+    engine.step(0.1f);
+
+    const float before = top();
+    input.fingerDown(0, {100, 900});  // outside the viewport
+    engine.step(0.1f);
+    input.fingerMove(0, {100, 700});
+    engine.step(0.1f);
+    EXPECT_EQ(top(), before);
+    input.fingerUp(0, {100, 700});
+    engine.step(0.1f);
+
+    input.wheel({500, 900}, 1.0f);  // away from the user: back towards the top
+    engine.step(0.1f);
+    EXPECT_FLOAT_EQ(top(), before - scroll.wheelStep);
+    input.wheel({100, 900}, 1.0f);  // not over the view
+    engine.step(0.1f);
+    EXPECT_FLOAT_EQ(top(), before - scroll.wheelStep);
 }
 
 TEST_F(UiTest, ValuesStayInTheirRanges) {
