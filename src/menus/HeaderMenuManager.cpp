@@ -9,6 +9,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "services/AnalyticsManagerSkorvo.h"
 
 using hubsteps::setShown;
 
@@ -43,6 +44,16 @@ void BottomTabPanelScript::onEnable() {
 
 void BottomTabPanelScript::EnableNotificationIndicatorOnCustomizationButton() {
     hubsteps::setShownAt(newNotificationArray, 0, GameConstants::GetNewNotificationCustomizationMenu() == 1);
+}
+
+void BottomTabPanelScript::HomeButtonAnalytics() {
+    AnalyticsManagerSkorvo::Instance().BottomHomeButton();
+}
+void BottomTabPanelScript::ShopButtonAnalytics() {
+    AnalyticsManagerSkorvo::Instance().BottomShopButton();
+}
+void BottomTabPanelScript::CustomizeButtonAnalytics() {
+    AnalyticsManagerSkorvo::Instance().BottomCustomizeButton();
 }
 
 void PopUpController::awake() {

@@ -44,6 +44,9 @@ class BottomTabPanelScript : public platform::Component {
     void awake() override;
     void onEnable() override;
     void EnableNotificationIndicatorOnCustomizationButton();
+    void HomeButtonAnalytics();
+    void ShopButtonAnalytics();
+    void CustomizeButtonAnalytics();
 };
 
 class PopUpController : public platform::Component {

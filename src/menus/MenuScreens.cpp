@@ -310,6 +310,18 @@ void dressTabBar(GameObject& bar) {
     script.bottomBarImage =
         &ui::makeImage(bar, "BottomTabPanelScript.bottomBarImage", at(0.5f, 0, 0, 70, 1080, 140), kPanel);
     script.bottomBarImage->gameObject().transform().setSiblingIndex(0);
+    // The home, customisation and shop tabs report themselves.
+    using Report = void (BottomTabPanelScript::*)();
+    static constexpr std::pair<int, Report> kReports[] = {
+        {0, &BottomTabPanelScript::HomeButtonAnalytics},
+        {1, &BottomTabPanelScript::CustomizeButtonAnalytics},
+        {2, &BottomTabPanelScript::ShopButtonAnalytics}};
+    for (const auto& [tab, report] : kReports)
+        for (std::size_t i = 0; i < bar.transform().childCount(); ++i) {
+            GameObject& child = bar.transform().child(i)->gameObject();
+            if (child.name() != "UIAnimations.MainButton." + std::to_string(tab)) continue;
+            if (auto* b = child.getComponent<ui::Button>()) b->onClick.add(&script, report);
+        }
     script.newNotificationArray.emplace_back(&ui::makeImage(bar,
                                                             "BottomTabPanelScript.newNotificationArray.0",
                                                             at(0.5f, 0, -216 + 70, 110, 30, 30), kGold, false)

@@ -507,6 +507,7 @@ void buildMenusScene(platform::Engine& engine) {
     MenuManager& hub = ensureMenuHub(world);
     // The top bar stands over every menu; play hides it again.
     if (hub.headers.size() > 1 && hub.headers[1]) hub.headers[1]->setActive(true);
+    buildServices(engine);  // the splash builds it in a full start
 
     GameObject& camera = world.create("MenuCamera");
     camera.transform().setPosition({0.0f, 1.0f, -10.0f});

@@ -14,6 +14,7 @@
 #include "platform/log.h"
 #include "platform/objects.h"
 #include "platform/ui/text.h"
+#include "services/AnalyticsManagerSkorvo.h"
 
 using hubsteps::setShown;
 using platform::Log;
@@ -38,6 +39,8 @@ void TutorialManager::start() {
     if (GameConstants::getFirstStartUITutorial() == "Yes") {
         GameConstants::setFirstStartUITutorial("No");
         Log::debug("Tutorial Menu Completed Called....................");
+        AnalyticsManagerSkorvo::Instance().Event_Transitions(Event_triggers::Tutorial_Menu_Completed,
+                                                             Event_State::Menu_Events);
         if (UITutorialManager* menus = UITutorialManager::instance()) menus->DisableBlackShader();
     }
     levelStart();
@@ -169,6 +172,8 @@ void TutorialManager::TurnOffLevelTwoTutorial() {
     setShown(TutorialScreen, false);
     setShown(ExtraBallObject, false);
     if (TutorialText) TutorialText->gameObject().setActive(false);
+    AnalyticsManagerSkorvo::Instance().Event_Transitions(Event_triggers::Tutorial_Gameplay_Completed,
+                                                         Event_State::Gameplay_Events);
 }
 
 void TutorialManager::TutorialGoalkeeperEnabler(bool active) {

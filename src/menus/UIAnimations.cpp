@@ -15,6 +15,7 @@
 #include "platform/transform.h"
 #include "platform/tween.h"
 #include "platform/ui/image.h"
+#include "services/AnalyticsManagerSkorvo.h"
 
 using hubsteps::setShown;
 using platform::Log;
@@ -22,6 +23,11 @@ using platform::Log;
 namespace {
 constexpr int kBackFromWheel = 6;
 constexpr int kNoTab = 100;
+
+void reportCareer() {
+    AnalyticsManagerSkorvo::Instance().Event_Transitions(Event_triggers::MainMenu_Career,
+                                                         Event_State::Gameplay_Events);
+}
 }  // namespace
 
 void UIAnimations::awake() {
@@ -103,6 +109,7 @@ void UIAnimations::MainButton(int index) {
             if (GameConstants::GetRateUsCount() % 2 == 1) Log::debug("RateUs Show");
             GameConstants::IncrementRateUsCount();
             Log::debug(std::to_string(GameConstants::GetRateUsCount()));
+            reportCareer();
             break;
         case kBackFromWheel:
             if (hub) {
@@ -184,6 +191,7 @@ void UIAnimations::setLevelIndex(int index) {
 
 void UIAnimations::OnClickPlayClassicButton() {
     GameConstants::previousLevelState() = GameConstants::PreviousLevelState::incomplete;
+    reportCareer();
     const int level = statics().selectedLevelIndex;
     GameConstants::SetLevelNumber(level);
     PopUpLevelDetailsSetter().LevelDetailsSetter();

@@ -2,6 +2,7 @@
 // the exit dialog.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "script_events.h"
@@ -71,6 +72,22 @@ TEST(MenusScript, BackOnTheHomePanelAsksAndYesQuits) {
               shown.end());
     ASSERT_EQ(only(all, "quit").size(), 1u);
     EXPECT_EQ(all.back()["event"], "quit");  // nothing after it runs
+}
+
+TEST(MenusScript, TheLevelTabAndTheHomeTabReportThemselves) {
+    app::RunOptions options;
+    options.app.servicesFile =
+        (std::filesystem::path(__FILE__).parent_path() / "../../tools/services.json").string();
+    auto all =
+        events(std::string(kLaterRun) +
+                   "scene Menus\nwait 1\ntap UIAnimations.MainButton.3\ntap UIAnimations.MainButton.0\n",
+               options);
+    std::vector<std::string> names;
+    for (const auto& e : only(all, "analytics"))
+        if (e["service"] == "analytics")
+            names.push_back(e["name"].get<std::string>() + " " + e["params"].dump());
+    EXPECT_EQ(names, (std::vector<std::string>{"Event_transitions {\"Gameplay_Events\":\"MainMenu_Career\"}",
+                                               "Bottom_Panel_Buttons {\"Home\":1}"}));
 }
 
 }  // namespace
