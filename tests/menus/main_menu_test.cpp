@@ -20,13 +20,8 @@ struct MapView {
     std::string caption;
 };
 
-class MainMenu : public Hub {
+class MainMenu : public HubPastTutorials {
   protected:
-    void SetUp() override {
-        Hub::SetUp();
-        GameConstants::setStartGamePlayTutorial("No");
-        GameConstants::setFirstStartUITutorial("No");
-    }
     UIAnimations& tabs() const { return *UIAnimations::instance(); }
     LevelButtonsController& map() const { return *LevelButtonsController::instance(); }
     MainMenuScript& home() const { return *MainMenuScript::instance(); }

@@ -92,13 +92,8 @@ TEST_F(Sounds, MutedEffectsAndMusicStaySilentAndMusicComesBackOnTheSameObject) {
     EXPECT_EQ(platform::findObjectsOfType<platform::AudioSource>(true).size(), 2u);  // effects and "Music"
 }
 
-class Shell : public Hub {
+class Shell : public HubPastTutorials {
   protected:
-    void SetUp() override {
-        Hub::SetUp();
-        GameConstants::setStartGamePlayTutorial("No");
-        GameConstants::setFirstStartUITutorial("No");
-    }
     static void back() { platform::Input::current().backKey(); }
 };
 

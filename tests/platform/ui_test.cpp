@@ -24,6 +24,18 @@ class UiTest : public ModelTest {
         o.addComponent<RectTransform>().setSizeDelta(size);
         return o;
     }
+    // A 300 x 400 vertical scroll view in the canvas's middle over a 300 x 1000 content hung from its top.
+    ScrollView& verticalView(std::string name) {
+        GameObject& view = element(std::move(name), canvas, {300, 400});
+        auto& scroll = view.addComponent<ScrollView>();
+        auto& contentRect = *element("Content", view, {300, 1000}).getComponent<RectTransform>();
+        contentRect.setAnchors({0.5f, 1}, {0.5f, 1});
+        contentRect.setPivot({0.5f, 1});
+        contentRect.setAnchoredPosition({0, 0});
+        scroll.content = &contentRect;
+        scroll.horizontal = false;
+        return scroll;
+    }
     Button& button(std::string name, GameObject& parent, int& clicks) {
         GameObject& o = element(std::move(name), parent, {200, 80});
         auto& b = o.addComponent<Button>();
@@ -140,19 +152,14 @@ TEST_F(UiTest, VerticalLayoutStacksShownChildrenFromTheTop) {
 }
 
 TEST_F(UiTest, ScrollViewSnapsAChildToTheViewportStart) {
-    GameObject& view = element("LevelStrip", canvas, {300, 400});
-    auto& scroll = view.addComponent<ScrollView>();
-    GameObject& content = element("Content", view, {300, 1000});
-    auto& contentRect = *content.getComponent<RectTransform>();
-    contentRect.setAnchors({0.5f, 1}, {0.5f, 1});
-    contentRect.setPivot({0.5f, 1});
-    contentRect.setAnchoredPosition({0, 0});
+    ScrollView& scroll = verticalView("LevelStrip");
+    GameObject& view = scroll.gameObject();
+    RectTransform& contentRect = *scroll.content;
+    GameObject& content = contentRect.gameObject();
     auto& layout = content.addComponent<VerticalLayoutGroup>();
     for (int i = 0; i < 10; ++i)
         element("Entry" + std::to_string(i), content, {300, 100});
     layout.layout();
-    scroll.content = &contentRect;
-    scroll.horizontal = false;
     EXPECT_EQ(scroll.verticalNormalizedPosition(), 1.0f);  // at the top
 
     ASSERT_TRUE(scroll.snapTo(3));
@@ -172,16 +179,9 @@ TEST_F(UiTest, ScrollViewSnapsAChildToTheViewportStart) {
 }
 
 TEST_F(UiTest, ScrollViewFollowsADragBegunInsideItAndTheWheelOverIt) {
-    GameObject& view = element("Map", canvas, {300, 400});  // (390, 760) to (690, 1160)
-    auto& scroll = view.addComponent<ScrollView>();
-    GameObject& content = element("Content", view, {300, 1000});
-    auto& contentRect = *content.getComponent<RectTransform>();
-    contentRect.setAnchors({0.5f, 1}, {0.5f, 1});
-    contentRect.setPivot({0.5f, 1});
-    contentRect.setAnchoredPosition({0, 0});
-    scroll.content = &contentRect;
-    scroll.horizontal = false;
-    auto& bar = view.addComponent<Scrollbar>();
+    ScrollView& scroll = verticalView("Map");  // (390, 760) to (690, 1160)
+    RectTransform& contentRect = *scroll.content;
+    auto& bar = scroll.gameObject().addComponent<Scrollbar>();
     scroll.verticalScrollbar = &bar;
     auto& input = Input::current();
     auto top = [&] { return contentRect.canvasRect().yMax(); };
