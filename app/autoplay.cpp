@@ -18,6 +18,7 @@
 #include "levelplay/GamePlayManager.h"
 #include "levelplay/LevelStartCutscenesManager.h"
 #include "menus/MenuManager.h"
+#include "menus/TutorialManager.h"
 #include "platform/input.h"
 #include "platform/objects.h"
 #include "platform/random.h"
@@ -194,6 +195,12 @@ CommandResult autoplay(Runner& r, int levels) {
             }
             // The level-end wheel stays up over the next level until it is closed.
             answerLevelEndOffers();
+            // Level 2's tutorial holds the swipe until the fireball button is pressed, as it asks.
+            if (const TutorialManager* tutorial = TutorialManager::instance();
+                tutorial && tutorial->FireTutorialBool && platform::ui::pressButton("FireballObject")) {
+                r.frame();
+                continue;
+            }
             const auto& shot = kShots[static_cast<size_t>(pattern.range(0, static_cast<int>(kShots.size())))];
             float x, y, z, px, py;
             if (!ballOnScreen(x, y, z, px, py)) return "autoplay: no ball on screen";

@@ -25,6 +25,7 @@
 #include "level_start.h"
 #include "levelend/RewardedTimeManager.h"
 #include "levelplay/GamePlayManager.h"
+#include "menu_commands.h"
 #include "menus/MenuManager.h"
 #include "modes/cups/MissionMenuScript.h"
 #include "platform/clock.h"
@@ -706,6 +707,15 @@ const std::vector<Command>& commandTable() {
          "prints "
          "{\"event\":\"wallet\",\"coins\":..,\"diamonds\":..,\"energy\":..,\"fire\":..,\"levels_passed\":..}",
          cmdWallet},
+        {"map", "map",
+         "prints {\"event\":\"map\",\"total\":T,\"playable\":P,\"stars\":[..],\"marker\":N|null,"
+         "\"play\":\"LEVEL N\"} read from the level map's and the home panel's objects",
+         cmdMap},
+        {"back", "back", "presses the back key for one frame", cmdBack},
+        {"settings", "settings",
+         "prints {\"event\":\"settings\",\"sound\":B,\"music\":B,\"music_playing\":NAME|null,"
+         "\"language\":I,\"caption\":TEXT}",
+         cmdSettings},
         {"fetch", "fetch success|fail|throttled|pending|timeout",
          "how later remote-configuration fetches end (default success; timeout faults after 30 s)", cmdFetch},
         {"analytics", "analytics available|unavailable|throw | analytics fail on|off",

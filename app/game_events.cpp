@@ -25,6 +25,7 @@
 #include "levelend/RewardkeyController.h"
 #include "levelplay/CutsceneNotice.h"
 #include "levelplay/GamePlayManager.h"
+#include "menus/TutorialManager.h"
 #include "platform/camera.h"
 #include "platform/dates.h"
 #include "platform/objects.h"
@@ -110,6 +111,7 @@ GameEvents::GameEvents(EventOut& out) : out_(out) {
     platform::ui::panelVisibilityChanged().add(this, [this](const std::string& name, bool shown) {
         out_.emit(shown ? "shown" : "hidden", {{"name", name}});
     });
+    TutorialManager::StepTaken().add(this, [this](int step) { out_.emit("tutorial", {{"step", step}}); });
     GamePlayManager::LevelStarted().add(this, [this](const GamePlayManager::LevelStartInfo& i) {
         EventJson fields = {{"level", i.level}, {"mode", i.mode}, {"type", i.type}, {"kicks", r3(i.kicks)}};
         fields["time"] = i.time ? EventJson(r3(*i.time)) : EventJson(nullptr);
@@ -247,6 +249,7 @@ GameEvents::~GameEvents() {
     RewardCostumeManager::Answered().remove(this);
     PointerValueTracker::MultiplierClaimed().remove(this);
     platform::ui::panelVisibilityChanged().remove(this);
+    TutorialManager::StepTaken().remove(this);
     platform::SceneLoader::sceneLoaded().remove(this);
     platform::TimeScale::changed().remove(this);
     platform::AdSimulation::of().activity.remove(this);

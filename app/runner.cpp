@@ -33,6 +33,11 @@ Runner::~Runner() {
 void Runner::frame() {
     app_->step(kFrame);
     gameEvents_->afterFrame();
+    // The game quit (the exit dialog's yes): the run ends as a quit line ends it.
+    if (!quit_ && app_->engine().quitRequested()) {
+        events_.emit("quit");
+        quit_ = true;
+    }
     if (frameHook_ && !frameHook_()) quit_ = true;
 }
 

@@ -13,6 +13,7 @@
 #include <fstream>
 #include "data/GameConstants.h"
 
+#include "data/Screens.h"
 #include "game_app.h"
 #include "level_start.h"
 #include "platform/input.h"
@@ -175,14 +176,14 @@ std::string playHelp() {
     out << "usage: topbin play [--data DIR] [--seed N] [--services FILE] [--level N]\n"
            "                   [--screenshot FILE --after SECONDS] [--script FILE]\n"
            "                   [--drag X0 Y0 X1 Y1 --at SECONDS] [--fps]\n\n"
-           "Opens the game in a window (540 x 960, resizable) straight into the stored level's gameplay.\n"
+           "Opens the game in a window (540 x 960, resizable) at the splash, then the menus, as on a phone.\n"
            "The mouse is the finger, a click presses a button, Escape is the back key. Without a display\n"
            "(no DISPLAY or WAYLAND_DISPLAY) the window is drawn offscreen.\n\n"
            "options:\n"
            "  --data DIR          folder of the stored settings (as for topbin run)\n"
            "  --seed N            seed of the game's random source (default 1)\n"
            "  --services FILE     the outside services' settings (as for topbin run)\n"
-           "  --level N           stores N as the level to play first\n"
+           "  --level N           stores N as the level and opens it at once\n"
            "  --screenshot FILE   writes the frame shown after SECONDS of game time as a PNG, then quits;\n"
            "  --after SECONDS     frames then run as fast as they can be drawn\n"
            "  --drag X0 Y0 X1 Y1  at SECONDS of game time, a finger drawn from X0 Y0 to X1 Y1 over 0.15 s,\n"
@@ -215,7 +216,7 @@ int playMain(int argc, char** argv) {
     RunOptions runOptions;
     runOptions.app = options.app;
     runOptions.app.wallClockStart.reset();  // a person plays on the machine's date
-    runOptions.startAtSplash = false;       // the window opens on the stored level
+    runOptions.startAtSplash = false;       // loaded below, unless a level is asked for
     Runner runner(runOptions, options.script.empty() ? static_cast<std::ostream&>(quiet) : std::cout);
     GameApp& game = runner.app();
 
@@ -239,8 +240,13 @@ int playMain(int argc, char** argv) {
     }
     pw::UiPainter painter(window->gl(), shader, pw::fontPath());
 
-    if (options.level) GameConstants::SetLevelNumber(*options.level);
-    startGameplay(game);
+    // As on the phone: the splash, then the menus; --level opens that level at once.
+    if (options.level) {
+        GameConstants::SetLevelNumber(*options.level);
+        startGameplay(game);
+    } else {
+        game.engine().scenes().loadScene(screens::kSplash.buildIndex);
+    }
 
     platform::InputState& input = platform::Input::current();
     pw::WindowInput windowInput;

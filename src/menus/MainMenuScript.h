@@ -1,17 +1,64 @@
 #pragma once
-// The home panel. Only what the hub and the level-end screens call so far lives here.
+// The home panel: the turning kicker, the play button captioned with the highest unlocked level, the level
+// strip that slides up over the panel, and the reward-kick prompt on every third showing.
+#include <vector>
+
 #include "data/SessionSingletons.h"
+#include "menus/LevelStars.h"
 #include "platform/component.h"
 #include "platform/gameobject.h"
 #include "platform/object.h"
+#include "platform/routine.h"
+
+namespace platform {
+class Animator;
+namespace ui {
+class Button;
+class ScrollView;
+class Text;
+}  // namespace ui
+}  // namespace platform
 
 class MainMenuScript : public platform::Component {
   public:
+    using ObjectRef = platform::Ref<platform::GameObject>;
     static MainMenuScript* instance() { return sessionInstance<MainMenuScript>(); }
 
-    platform::Ref<platform::GameObject> UIPlayer;  // the kicker shown on the home panel
+    // One button of the strip: level index + 1.
+    struct StripEntry {
+        platform::Ref<platform::ui::Button> button;
+        ObjectRef marker;  // the current-level marker
+        levelstars::Marks stars;
+    };
+
+    std::vector<StripEntry> levelButtons;
+    platform::Ref<platform::ui::ScrollView> stripScroller;
+    platform::Ref<platform::Animator> stripAnimator;
+    ObjectRef UIPlayer;  // the kicker shown on the home panel
+    ObjectRef removeAdsButton;
+    ObjectRef trophyRoomDot;
+    platform::Ref<platform::ui::Text> GameNameText;
+    platform::Ref<platform::ui::Text> levelDetailOnPlayButton;
+    bool scrollAnimCheck = false;  // the strip is slid up
 
     void awake() override;
+    void start() override;
+    void onEnable() override;
+    void onDisable() override;
+
+    void SetLevelScroller();
+    void SetStars(int levelNo, int noOfStars);
+    void SetLevelTextOnPlayButton(int Index);
+    void SetUpCharacterPositionOnMenu();
     // The menu kicker back to its pose; its turntable on or off.
     void UIPlayerPositionReset_SpinLogicEnableDisable(bool value);
+    void CheckNotificationOfTrophyMenu();
+    void ScrollEnableDisable();
+    void onClickOtherModesMenu();
+    void OnClickFutsalButton();
+
+  private:
+    platform::Routine showRewardKickDialog();
+    void markerPass(int frontier);
+    StripEntry* entry(int index);
 };

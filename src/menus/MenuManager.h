@@ -259,6 +259,10 @@ class MenuManager : public platform::Component {
     void EnableTrophyMenu();
     void OnClickMultiplayerButton();
     void LanguageButtonClick();
+    // The settings pop-up's switches: each toggles its hub flag, shows its "on" image exactly while on
+    // and applies it to the sound manager.
+    void SoundOnOffButton();
+    void MusicOnOffButton();
     void MissionPlayedViaMenus();
     void EnergyBought(int price);
     void FireBought(int price, int amount);

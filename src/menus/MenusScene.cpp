@@ -19,6 +19,8 @@
 #include "menus/LevelButtonsController.h"
 #include "menus/MainMenuScript.h"
 #include "menus/MenuManager.h"
+#include "menus/SubscriptionMenuManager.h"
+#include "menus/MenuScreens.h"
 #include "menus/SplashScreenPlay.h"
 #include "menus/UIAnimations.h"
 #include "modes/cups/MissionMenuScript.h"
@@ -212,6 +214,14 @@ void playScreenCloses(MenuManager& hub) {
     for (const auto& [panel, close] : closes)
         if (*panel) button(**panel, close.first, place, "Close", &hub, close.second);
 
+    // A later run offers the subscription over the menus: it must always be possible to leave it.
+    if (hub.SubscriptionMenu) {
+        auto& subscription = hub.SubscriptionMenu->addComponent<SubscriptionMenuManager>();
+        auto back = ui::makeButton(*hub.SubscriptionMenu, "SubscriptionMenuManager.backButton", place, "Close");
+        back.button.onClick.add(&subscription, &SubscriptionMenuManager::OnClickCloseButton);
+        subscription.backButton = &back.object;
+    }
+
     if (!hub.quickShootOfferDialog) return;
     auto& offer = hub.quickShootOfferDialog->addComponent<MultiplayerQuickShootOfferDialog>();
     ui::makeButton(*hub.quickShootOfferDialog, "MultiplayerQuickShootOfferDialog.OnClickCloseButton", place,
@@ -317,6 +327,7 @@ void inGameHeader(MenuManager& hub, GameObject& root) {
 
 void homePanel(MenuManager& hub, GameObject& home) {
     home.addComponent<MainMenuScript>();
+    menuscreens::buildHomePanel(hub, home);
     auto claim = ui::makeButton(home, field("claimButton"), at(1, 0.5f, -120, 300, 200, 100), "Spin", false);
     claim.button.onClick.addListener([] {
         if (UIAnimations* nav = UIAnimations::instance()) nav->MainButton(screens::FortuneWheel);
@@ -349,6 +360,7 @@ void mainPanels(MenuManager& hub, GameObject& root) {
     }
     homePanel(hub, *hub.MainPanels[screens::Home]);
     levelMenu(*hub.MainPanels[screens::LevelMenu]);
+    menuscreens::buildLevelMap(hub, *hub.MainPanels[screens::LevelMenu]);
     dailyWheel(hub, *hub.MainPanels[screens::FortuneWheel]);
 }
 
@@ -366,6 +378,7 @@ void settingsPopUp(MenuManager& hub, GameObject& popUp) {
     hub.SoundOnImage =
         &ui::makeImage(popUp, field("SoundOnImage"), at(0.5f, 0.5f, 150, 150, 120, 120), kEnergy)
              .gameObject();
+    menuscreens::buildSettingsParts(hub, popUp);
 }
 
 void levelDetailPopUp(MenuManager& hub, GameObject& popUp) {
@@ -465,7 +478,7 @@ MenuManager& buildMenuHub(World& world) {
     ui::makeImage(*hub.mainBack, field("mainBack") + "Image", ui::Place::fill(), kPanel);
     mainPanels(hub, root);
     inGameHeader(hub, root);
-    GameObject& menuHeader = ui::makePanel(root, entry("headers", 1), at(0.5f, 0, 0, 80, 1080, 160), false);
+    GameObject& menuHeader = ui::makePanel(root, entry("headers", 1), at(0.5f, 1, 0, -66, 1080, 131), false);
     ui::makeImage(menuHeader, field("headers[1]Bar"), ui::Place::fill(), kPanel);
     hub.headers.emplace_back(&menuHeader);
 
@@ -496,6 +509,7 @@ MenuManager& buildMenuHub(World& world) {
     ui::makeText(*hub.LoadingScreen, field("LoadingScreen") + "Text", at(0.5f, 0.5f, 0, 0, 600, 120),
                  "Loading", 72);
 
+    menuscreens::buildShell(hub, root);
     // The energy reload writes into the hub's countdown and must reach both scenes.
     root.addComponent<RewardedTimeManager>();
     return hub;
@@ -509,8 +523,11 @@ MenuManager& ensureMenuHub(World& world) {
 
 void buildMenusScene(platform::Engine& engine) {
     World& world = engine.world();
+    menuscreens::ensureSoundManager(world);
     // The hub keeps itself across loads: a scene loaded again finds it and builds none.
     MenuManager& hub = ensureMenuHub(world);
+    // The top bar stands over every menu; play hides it again.
+    if (hub.headers.size() > 1 && hub.headers[1]) hub.headers[1]->setActive(true);
     buildServices(engine);  // the splash builds it in a full start
 
     GameObject& camera = world.create("MenuCamera");
@@ -536,6 +553,7 @@ void buildMenusScene(platform::Engine& engine) {
                                   at(0.5f, 0, x, 70, 200, 110), kTabs[i]);
         tab.button.onClick.addListener([&nav, i] { nav.MainButton(i); });
     }
+    menuscreens::dressTabBar(bar);
 }
 
 void registerMenusScene(platform::SceneManager& scenes) {

@@ -1,8 +1,12 @@
 #include "menus/UIAnimations.h"
 
+#include <cmath>
 #include "data/GameConstants.h"
 #include "data/Screens.h"
+
+#include "data/PopUpLevelDetailsSetter.h"
 #include "menus/HubSteps.h"
+#include "menus/MainMenuScript.h"
 #include "menus/MenuManager.h"
 #include "menus/SoundManagerNew.h"
 #include "menus/UITutorialManager.h"
@@ -11,6 +15,7 @@
 #include "platform/transform.h"
 #include "platform/tween.h"
 #include "platform/ui/image.h"
+#include "services/AnalyticsManagerSkorvo.h"
 
 using hubsteps::setShown;
 using platform::Log;
@@ -18,6 +23,11 @@ using platform::Log;
 namespace {
 constexpr int kBackFromWheel = 6;
 constexpr int kNoTab = 100;
+
+void reportCareer() {
+    AnalyticsManagerSkorvo::Instance().Event_Transitions(Event_triggers::MainMenu_Career,
+                                                         Event_State::Gameplay_Events);
+}
 }  // namespace
 
 void UIAnimations::awake() {
@@ -77,6 +87,19 @@ void UIAnimations::MainButton(int index) {
                 hub->setFireAddPanel(true);
                 hub->setSettingsButton(false);
             }
+            switch (statics().shopPlusButtons) {
+                case ShopPlusButton::energy:
+                    GoToEnergy();
+                    break;
+                case ShopPlusButton::diamonds:
+                    GoToDiamonds();
+                    break;
+                case ShopPlusButton::coins:
+                    GoToCoins();
+                    break;
+                case ShopPlusButton::none:
+                    break;
+            }
             setShown(restoreButton, false);
             if (index == screens::FortuneWheel)
                 if (UITutorialManager* tutorial = UITutorialManager::instance())
@@ -86,6 +109,7 @@ void UIAnimations::MainButton(int index) {
             if (GameConstants::GetRateUsCount() % 2 == 1) Log::debug("RateUs Show");
             GameConstants::IncrementRateUsCount();
             Log::debug(std::to_string(GameConstants::GetRateUsCount()));
+            reportCareer();
             break;
         case kBackFromWheel:
             if (hub) {
@@ -93,6 +117,8 @@ void UIAnimations::MainButton(int index) {
                 hub->setSettingsButton(true);
                 setShown(hub->timerPanel, true);
             }
+            if (UITutorialManager* tutorial = UITutorialManager::instance())
+                setShown(tutorial->HandFortuneWheel2, false);
             if (!inMenus) {
                 if (hub) hub->levelSuccessTakeToLevelMenu();
                 return;
@@ -108,9 +134,13 @@ void UIAnimations::MainButton(int index) {
     SessionState& s = statics();
     if (hub) s.panel = hub->MainPanels;
     platform::GameObject* next = hubsteps::at(s.panel, index);
+    if (!next) {
+        Log::warning("tabs: no panel " + std::to_string(index));
+        return;
+    }
     s.buttonInd = index;
     temp = next;
-    if (s.buttonInd == s.currInd || !next) return;
+    if (s.buttonInd == s.currInd) return;
     const platform::Ref<platform::Transform>& from = Containerpanels[s.buttonInd > s.currInd ? 1 : 0];
     for (auto& p : s.panel)
         setShown(p, false);
@@ -143,4 +173,50 @@ void UIAnimations::FadeIn() {
         c.a = a;
         fader->setColor(c);
     });
+}
+
+void UIAnimations::InShopPlusButtonPressed(const std::string& name) {
+    if (name == "CoinPanel")
+        statics().shopPlusButtons = ShopPlusButton::coins;
+    else if (name == "EnergyPanel")
+        statics().shopPlusButtons = ShopPlusButton::energy;
+    else if (name == "DiamondPanel")
+        statics().shopPlusButtons = ShopPlusButton::diamonds;
+}
+
+void UIAnimations::setLevelIndex(int index) {
+    statics().selectedLevelIndex = index;
+    if (MainMenuScript* home = MainMenuScript::instance()) home->SetLevelTextOnPlayButton(index);
+}
+
+void UIAnimations::OnClickPlayClassicButton() {
+    GameConstants::previousLevelState() = GameConstants::PreviousLevelState::incomplete;
+    reportCareer();
+    const int level = statics().selectedLevelIndex;
+    GameConstants::SetLevelNumber(level);
+    PopUpLevelDetailsSetter().LevelDetailsSetter();
+    statics().selectedlevel = level;
+    GameConstants::SetGameMode("Classic");
+    if (MenuManager* hub = MenuManager::Instance()) hub->LoadLevel();
+}
+
+platform::Routine UIAnimations::shopJump(bool toCoins, float startY) {
+    co_await platform::WaitForSeconds{0.1f};
+    if (Content) Content->transform().setLocalPosition({0.0f, toCoins ? std::abs(startY) : 0.0f, 0.0f});
+    statics().shopPlusButtons = ShopPlusButton::none;
+}
+
+void UIAnimations::GoToCoins() {
+    startRoutine(shopJump(true, Content ? Content->transform().localPosition().y : 0.0f));
+}
+
+void UIAnimations::GoToDiamonds() {
+    startRoutine(shopJump(false, 0.0f));
+}
+
+// The energy section sits where the shop opens: only its place is logged.
+void UIAnimations::GoToEnergy() {
+    if (!Content) return;
+    const glm::vec3 p = Content->transform().localPosition();
+    Log::debug("Energy position " + std::to_string(p.x) + ", " + std::to_string(p.y));
 }

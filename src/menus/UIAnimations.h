@@ -1,14 +1,16 @@
 #pragma once
 // The bottom-tab navigation of the menus scene: switches the hub's main panels with a slide and applies
-// each tab's own steps; starts the menu music and, on the first run, opens the level menu. Only the tab
-// switch, the menu start and the home panel at rest live here so far.
+// each tab's own steps; starts the menu music and, on the first run, opens the level menu; starts the home
+// panel's level.
 #include <array>
+#include <string>
 #include <vector>
 
 #include "data/SessionSingletons.h"
 #include "platform/component.h"
 #include "platform/gameobject.h"
 #include "platform/object.h"
+#include "platform/routine.h"
 
 namespace platform {
 class Transform;
@@ -55,7 +57,18 @@ class UIAnimations : public platform::Component {
     void start() override;
 
     void MainButton(int index);
+    // "CoinPanel", "EnergyPanel" or "DiamondPanel": the shop section the next shop opening jumps to.
+    void InShopPlusButtonPressed(const std::string& name);
+    void OnClickPlayClassicButton();
+    // The level the play button starts, and its caption.
+    static void setLevelIndex(int index);
+    void GoToCoins();
+    void GoToDiamonds();
+    void GoToEnergy();
     void SetMainMenu();
     void FadeIn();
     void ResetFader();
+
+  private:
+    platform::Routine shopJump(bool toCoins, float startY);
 };

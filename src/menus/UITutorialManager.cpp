@@ -1,23 +1,52 @@
 #include "menus/UITutorialManager.h"
 
+#include "data/GameConstants.h"
+#include "menus/HubSteps.h"
+#include "platform/transform.h"
+
+using hubsteps::setShown;
+
 void UITutorialManager::awake() {
-    registerSingleton(*this, SingletonRule::FirstWins);
+    registerSingleton(*this, SingletonRule::FirstWinsDestroyCopies);
+}
+
+void UITutorialManager::start() {
+    if (GameConstants::getFirstStartUITutorial() == "Yes") EnableBlackShader();
+}
+
+void UITutorialManager::EnableBlackShader() {
+    for (const ObjectRef* o : {&BlackShaderMainMenu, &BlackShaderLevelMenu, &BlackShaderLevelPopUp,
+                               &BlackShaderUpperPanel, &BlackShaderBottomPanel})
+        setShown(*o, true);
+}
+
+void UITutorialManager::DisableBlackShader() {
+    for (const ObjectRef* o : {&BlackShaderMainMenu, &BlackShaderMainMenu2, &BlackShaderLevelMenu,
+                               &BlackShaderLevelPopUp, &BlackShaderUpperPanel, &BlackShaderBottomPanel})
+        setShown(*o, false);
+    setShown(HandFortuneWheel, false);
+    if (ClaimButton && StatPanel) ClaimButton->transform().setParent(&StatPanel->transform(), false);
+    GameConstants::setFirstStartUITutorial("No");
 }
 
 void UITutorialManager::DisableUpperBottomPanelBlackShader() {
-    if (UpperPanelBlackShader) UpperPanelBlackShader->setActive(false);
-    if (BottomPanelBlackShader) BottomPanelBlackShader->setActive(false);
+    setShown(BlackShaderUpperPanel, false);
+    setShown(BlackShaderBottomPanel, false);
 }
 
 void UITutorialManager::EnableUpperBottomPanelBlackShader() {
-    if (UpperPanelBlackShader) UpperPanelBlackShader->setActive(true);
-    if (BottomPanelBlackShader) BottomPanelBlackShader->setActive(true);
+    setShown(BlackShaderUpperPanel, true);
+    setShown(BlackShaderBottomPanel, true);
 }
 
 void UITutorialManager::FortuneWheelClaimTutorial() {
-    if (HandFortuneWheel) HandFortuneWheel->setActive(true);
+    setShown(HandFortuneWheel, true);
 }
 
 void UITutorialManager::TurnOffFortuneWheelHand() {
-    if (HandFortuneWheel) HandFortuneWheel->setActive(false);
+    setShown(HandFortuneWheel, false);
+}
+
+void UITutorialManager::MultiplayerPenaltyTutorialEnabler(bool active) {
+    setShown(BlackShaderMultiplayerPenaltyTutorial, active);
 }

@@ -46,6 +46,10 @@ class Engine {
     void setPaused(bool paused) { paused_ = paused; }
     bool paused() const { return paused_; }
 
+    // The game asked the application to quit; the front end ends after the frame.
+    void quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
     World& world() { return *world_; }
     SceneManager& scenes() { return scenes_; }
     Scheduler& scheduler() { return scheduler_; }
@@ -100,6 +104,7 @@ class Engine {
     std::unique_ptr<World> world_;
     bool inFrame_ = false;
     bool paused_ = false;
+    bool quitRequested_ = false;
 };
 
 // Makes an engine current for a scope.

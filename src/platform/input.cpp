@@ -68,6 +68,12 @@ void InputState::backKey() {
     backPending_ = true;
 }
 
+void InputState::wheel(glm::vec2 position, float steps) {
+    if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(steps)) return;
+    wheelPending_ += steps;
+    wheelPosition_ = position;
+}
+
 Touch* InputState::find(int fingerId) {
     for (Touch& t : touches_) {
         if (t.fingerId == fingerId) return &t;
@@ -149,6 +155,8 @@ void InputState::update() {
 
     backPressed_ = backPending_;
     backPending_ = false;
+    wheelSteps_ = wheelPending_;
+    wheelPending_ = 0.0f;
     if (const Touch* primary = find(kPrimaryFinger)) primaryPosition_ = primary->position;
 }
 
@@ -157,6 +165,8 @@ void InputState::clear() {
     pending_.clear();
     backPending_ = false;
     backPressed_ = false;
+    wheelPending_ = 0.0f;
+    wheelSteps_ = 0.0f;
 }
 
 Touch InputState::touch(int index) const {

@@ -40,6 +40,8 @@ class InputState : public System {
     void fingerUp(int fingerId, glm::vec2 position);
     void fingerCancel(int fingerId);
     void backKey();
+    // The mouse wheel turned by `steps` (positive away from the user) with the pointer at `position`.
+    void wheel(glm::vec2 position, float steps);
 
     void setProvider(InputProvider* provider) { provider_ = provider; }  // not owned
 
@@ -60,6 +62,8 @@ class InputState : public System {
     bool primaryUp() const;    // finger 0 ended or was cancelled this frame
     glm::vec2 primaryPosition() const { return primaryPosition_; }  // last known, kept after release
     bool backPressed() const { return backPressed_; }
+    float wheelSteps() const { return wheelSteps_; }  // this frame's, 0 without a turn
+    glm::vec2 wheelPosition() const { return wheelPosition_; }
 
   private:
     enum class EventKind { Down, Move, Up, Cancel };
@@ -76,6 +80,9 @@ class InputState : public System {
     std::vector<Event> pending_;
     bool backPending_ = false;
     bool backPressed_ = false;
+    float wheelPending_ = 0.0f;
+    float wheelSteps_ = 0.0f;
+    glm::vec2 wheelPosition_{0.0f};
     glm::vec2 primaryPosition_{0.0f};
     InputProvider* provider_ = nullptr;
 };
@@ -95,6 +102,8 @@ class Input {
     static bool primaryUp() { return current().primaryUp(); }
     static glm::vec2 primaryPosition() { return current().primaryPosition(); }
     static bool backPressed() { return current().backPressed(); }
+    static float wheelSteps() { return current().wheelSteps(); }
+    static glm::vec2 wheelPosition() { return current().wheelPosition(); }
 };
 
 class ScopedInput {

@@ -10,10 +10,10 @@
 #include "data/SessionSingletons.h"
 #include "platform/component.h"
 #include "platform/event.h"
+#include "platform/services/ad_mediation.h"
 #include "platform/services/analytics.h"
 #include "platform/services/remote_config.h"
 #include "platform/services/sent_events.h"
-#include "platform/services/ad_mediation.h"
 #include "services/AdTypes.h"
 #include "services/DeviceSettingsLink.h"
 

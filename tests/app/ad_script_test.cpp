@@ -31,8 +31,8 @@ std::vector<nlohmann::json> events(const std::string& script) {
 // Level 2 is won by one kick; its summary shows about 2 s after the goal and claims its 20 coins by
 // itself some 4 s later. The doubled coins are asked for as soon as the summary shows.
 std::string claimDoubled(const std::string& outcome) {
-    return "level 2\nwait 1\nswipe ball -300 650\nwait 3\nad next " + outcome +
-           "\ntap ClaimButton2x\nwait 8\n";
+    return "set StartGameplayTutorial string No\nlevel 2\nwait 1\nswipe ball -300 650\nwait 3\nad next " +
+           outcome + "\ntap ClaimButton2x\nwait 8\n";
 }
 
 }  // namespace

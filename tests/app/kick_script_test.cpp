@@ -89,7 +89,8 @@ TEST(KickScript, TheSameScriptPrintsTheSameLines) {
 }
 
 TEST(LevelScript, ALevelStartsAndScoresItsShots) {
-    auto all = events("level 2\nwait 1\nswipe ball -300 600\nwait 3\n");
+    // Past the tutorial, whose fireball lesson holds level 2's swipe.
+    auto all = events("set StartGameplayTutorial string No\nlevel 2\nwait 1\nswipe ball -300 600\nwait 3\n");
     auto starts = only(all, "level_start");
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_EQ(starts[0]["level"], 2);
@@ -210,8 +211,10 @@ TEST(LevelScript, TheFireballButtonSpendsAFireballOnTheNextKick) {
 
 TEST(LevelScript, AHiddenKeeperSavesNothingAndTheNextLevelBringsItBack) {
     // Level 1 hides its keeper; level 2 has one. The same shot straight at the goal's middle.
-    auto all =
-        events("level 1\nwait 1\nswipe ball 0 600\nwait 4\nlevel 2\nwait 1\nswipe ball 0 650\nwait 4\n");
+    auto all = events(
+        "set StartGameplayTutorial string No\nlevel 1\nwait 1\nswipe ball 0 600\nwait 4\nlevel 2\nwait "
+        "1\nswipe "
+        "ball 0 650\nwait 4\n");
     auto starts = only(all, "level_start");
     ASSERT_EQ(starts.size(), 2u);
     const double second = starts[1]["t"].get<double>();

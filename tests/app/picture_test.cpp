@@ -122,11 +122,12 @@ TEST(Picture, EveryPlacedTargetAndObstacleIsInThePictureAtLevelStart) {
     EXPECT_EQ(outsideCentres, kPlacedOutside) << list;
 }
 
-// The clips heard (started unmuted) since the start of the run.
+// The kick core's clips heard (started unmuted) since the start of the run; the menus' sound manager and its
+// music have their own switches in the settings pop-up.
 std::vector<std::string> heard() {
     std::vector<std::string> clips;
     for (const platform::PlayedSound& s : platform::Audio::played())
-        if (!s.muted) clips.push_back(s.clip);
+        if (!s.muted && s.object != "SoundManagerNew" && s.object != "Music") clips.push_back(s.clip);
     return clips;
 }
 

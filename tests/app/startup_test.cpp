@@ -49,3 +49,15 @@ TEST(StartUp, TheFirstRunPaysOnceAndStartsLevelOneTheNextPaysNothing) {
     EXPECT_EQ(only(second, "pref").at(0)["value"], 2);
     std::filesystem::remove_all(dir);
 }
+
+// A later run offers the subscription over the menus; until it can be bought, its close must still work.
+TEST(StartUp, ALaterRunsSubscriptionOfferCanBeClosed) {
+    auto all = events(
+        "set StartCount int 2\nset FirstStart string No\nset StartGameplayTutorial string No\n"
+        "set FirstStartUITutorial string No\nwait 6\ntap SubscriptionMenuManager.backButton\nwait 1\n");
+    std::vector<std::string> seen;
+    for (const auto& e : all)
+        if ((e["event"] == "shown" || e["event"] == "hidden") && e["name"] == "MenuManager.SubscriptionMenu")
+            seen.push_back(e["event"]);
+    EXPECT_EQ(seen, (std::vector<std::string>{"shown", "hidden"}));
+}

@@ -66,8 +66,10 @@ TEST_F(CameraManagerTest, TheKickAreaReturnsAFifteenthOfASecondOfRealTimeAfterTh
 }
 
 TEST_F(CameraManagerTest, TheKickAreaStaysHiddenDuringTheFireTutorialAndFutsalCutCameras) {
-    platform::GameObject& tutorialObject = engine.world().create("TutorialManager");
-    TutorialManager& tutorial = tutorialObject.addComponent<TutorialManager>();
+    // The scene's own tutorial when it has one.
+    TutorialManager* existing = TutorialManager::instance();
+    TutorialManager& tutorial =
+        existing ? *existing : engine.world().create("TutorialManager").addComponent<TutorialManager>();
     struct Case {
         bool fireTutorial;
         int level;

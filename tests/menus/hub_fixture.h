@@ -79,3 +79,13 @@ class Hub : public GameTest {
     }
     static float now() { return platform::Time::time(); }
 };
+
+// A player past both tutorials: no fireball lesson holds level 2, no overlay darkens the menus.
+class HubPastTutorials : public Hub {
+  protected:
+    void SetUp() override {
+        Hub::SetUp();
+        GameConstants::setStartGamePlayTutorial("No");
+        GameConstants::setFirstStartUITutorial("No");
+    }
+};

@@ -20,6 +20,11 @@ TEST_F(Hub, TheSplashWaitsOnceForAnUnpreparedVideoThenLoadsTheMenus) {
 TEST_F(Hub, TheMenusLoadedAgainKeepOneHubAndTheSameObjects) {
     toMenus();
     step(2);
+    // A first level start makes the persistent singletons it reports through (the analytics manager).
+    platform::SceneLoader::loadScene(screens::kGameplay.name);
+    step(2);
+    toMenus();
+    step(2);
     const std::size_t objects = engine.world().objectCount();
     const int starts = GameConstants::getStarGameCount();
     for (int i = 0; i < 2; ++i) {

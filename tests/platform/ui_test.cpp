@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "models_fixture.h"
+#include "platform/input.h"
 #include "platform/ui/builder.h"
 #include "platform/ui/ui.h"
 
@@ -22,6 +23,18 @@ class UiTest : public ModelTest {
         GameObject& o = make(std::move(name), &parent);
         o.addComponent<RectTransform>().setSizeDelta(size);
         return o;
+    }
+    // A 300 x 400 vertical scroll view in the canvas's middle over a 300 x 1000 content hung from its top.
+    ScrollView& verticalView(std::string name) {
+        GameObject& view = element(std::move(name), canvas, {300, 400});
+        auto& scroll = view.addComponent<ScrollView>();
+        auto& contentRect = *element("Content", view, {300, 1000}).getComponent<RectTransform>();
+        contentRect.setAnchors({0.5f, 1}, {0.5f, 1});
+        contentRect.setPivot({0.5f, 1});
+        contentRect.setAnchoredPosition({0, 0});
+        scroll.content = &contentRect;
+        scroll.horizontal = false;
+        return scroll;
     }
     Button& button(std::string name, GameObject& parent, int& clicks) {
         GameObject& o = element(std::move(name), parent, {200, 80});
@@ -139,19 +152,14 @@ TEST_F(UiTest, VerticalLayoutStacksShownChildrenFromTheTop) {
 }
 
 TEST_F(UiTest, ScrollViewSnapsAChildToTheViewportStart) {
-    GameObject& view = element("LevelStrip", canvas, {300, 400});
-    auto& scroll = view.addComponent<ScrollView>();
-    GameObject& content = element("Content", view, {300, 1000});
-    auto& contentRect = *content.getComponent<RectTransform>();
-    contentRect.setAnchors({0.5f, 1}, {0.5f, 1});
-    contentRect.setPivot({0.5f, 1});
-    contentRect.setAnchoredPosition({0, 0});
+    ScrollView& scroll = verticalView("LevelStrip");
+    GameObject& view = scroll.gameObject();
+    RectTransform& contentRect = *scroll.content;
+    GameObject& content = contentRect.gameObject();
     auto& layout = content.addComponent<VerticalLayoutGroup>();
     for (int i = 0; i < 10; ++i)
         element("Entry" + std::to_string(i), content, {300, 100});
     layout.layout();
-    scroll.content = &contentRect;
-    scroll.horizontal = false;
     EXPECT_EQ(scroll.verticalNormalizedPosition(), 1.0f);  // at the top
 
     ASSERT_TRUE(scroll.snapTo(3));
@@ -168,6 +176,44 @@ TEST_F(UiTest, ScrollViewSnapsAChildToTheViewportStart) {
     EXPECT_FALSE(scroll.snapTo(10));
     EXPECT_TRUE(log.contains("ScrollView.snapTo: no item 10 on \"LevelStrip\""));
     EXPECT_EQ(scroll.snappedIndex(), 3);
+}
+
+TEST_F(UiTest, ScrollViewFollowsADragBegunInsideItAndTheWheelOverIt) {
+    ScrollView& scroll = verticalView("Map");  // (390, 760) to (690, 1160)
+    RectTransform& contentRect = *scroll.content;
+    auto& bar = scroll.gameObject().addComponent<Scrollbar>();
+    scroll.verticalScrollbar = &bar;
+    auto& input = Input::current();
+    auto top = [&] { return contentRect.canvasRect().yMax(); };
+    const float start = top();
+
+    input.fingerDown(0, {500, 900});
+    engine.step(0.1f);
+    input.fingerMove(0, {520, 1000});  // up by 100; sideways is not an axis of the view
+    engine.step(0.1f);
+    EXPECT_FLOAT_EQ(top(), start + 100.0f);
+    EXPECT_NEAR(bar.value(), scroll.verticalNormalizedPosition(), 1e-6);
+    input.fingerMove(0, {520, 3000});  // far past the end: the content's bottom stops at the viewport's
+    engine.step(0.1f);
+    EXPECT_FLOAT_EQ(contentRect.canvasRect().yMin(), 760.0f);
+    input.fingerUp(0, {520, 3000});
+    engine.step(0.1f);
+
+    const float before = top();
+    input.fingerDown(0, {100, 900});  // outside the viewport
+    engine.step(0.1f);
+    input.fingerMove(0, {100, 700});
+    engine.step(0.1f);
+    EXPECT_EQ(top(), before);
+    input.fingerUp(0, {100, 700});
+    engine.step(0.1f);
+
+    input.wheel({500, 900}, 1.0f);  // away from the user: back towards the top
+    engine.step(0.1f);
+    EXPECT_FLOAT_EQ(top(), before - scroll.wheelStep);
+    input.wheel({100, 900}, 1.0f);  // not over the view
+    engine.step(0.1f);
+    EXPECT_FLOAT_EQ(top(), before - scroll.wheelStep);
 }
 
 TEST_F(UiTest, ValuesStayInTheirRanges) {

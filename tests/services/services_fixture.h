@@ -13,8 +13,8 @@
 #include "platform/services/simulated_remote_config.h"
 #include "platform/world.h"
 #include "services/AnalyticsServices.h"
-#include "services/ServicesScene.h"
 #include "services/FirebaseDataFetcher.h"
+#include "services/ServicesScene.h"
 #include "services/ZelkAnalysisManager.h"
 #include "support/game_test.h"
 

@@ -76,7 +76,9 @@ struct Shot {
 };
 
 // Runs `topbin play` with a fresh store; the arguments follow --data.
-Shot play(const std::string& name, const std::string& args, const std::string& env = {}) {
+// Straight into the stored level of a fresh store (0) unless the arguments name a level, or from the splash.
+Shot play(const std::string& name, const std::string& args, const std::string& env = {},
+          bool fromSplash = false) {
     const char* bin = std::getenv("TOPBIN_BIN");
     Shot s;
     if (!bin) {
@@ -87,9 +89,11 @@ Shot play(const std::string& name, const std::string& args, const std::string& e
     s.file = dir / "shot.png";
     const fs::path err = dir / "stderr.txt";
     // The GL driver's own allocations outlive it: leak reports from it say nothing about the game.
-    const std::string command = env + " ASAN_OPTIONS=detect_leaks=0 '" + std::string(bin) +
-                                "' play --data '" + (dir / "data").string() + "' " + args +
-                                " --screenshot '" + s.file.string() + "' 2>'" + err.string() + "'";
+    const std::string command =
+        env + " ASAN_OPTIONS=detect_leaks=0 '" + std::string(bin) + "' play --data '" +
+        (dir / "data").string() + "' " +
+        (fromSplash || args.find("--level") != std::string::npos ? "" : "--level 0 ") + args +
+        " --screenshot '" + s.file.string() + "' 2>'" + err.string() + "'";
     const int raw = std::system(command.c_str());
     s.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     std::ifstream in(err);
@@ -278,6 +282,47 @@ TEST_F(WindowShots, AScriptPlaysTheRunnersCommandsInTheWindow) {
     // A bad line stops the window as it stops the runner.
     std::ofstream(script) << "wait 0.1\nbogus\n";
     EXPECT_EQ(play("badscript", "--script '" + script.string() + "' --after 5").status, 2);
+}
+
+// From the splash as on the phone, on a later run: the home panel's play button, then level 1 from the map.
+TEST_F(WindowShots, TheWindowOpensOnTheMenusAndTheMapStartsALevel) {
+    const std::string later =
+        "set StartCount int 3\nset FirstStart string No\nset FirstStartUITutorial string No\n"
+        "set SubscriptionBought string Yes\n";  // no offer over the menus
+    const fs::path script = scratch("menus") / "menus.script";
+    std::ofstream(script) << later;
+    const Shot home = play("home", "--script '" + script.string() + "' --after 7.5", {}, true);
+    ASSERT_EQ(home.status, 0) << home.errors;
+    const Picture p = load(home.file);
+    ASSERT_EQ(p.width, kWidth);
+    // The play button: 520 x 160 screen pixels centred 440 above the bottom, a face with a darker caption.
+    const int cx = kWidth / 2, cy = p.height - 440 * p.height / 1920;
+    int face = 0, letters = 0;
+    const Rgb ref = p.at(cx - 100, cy + 30);
+    for (int y = cy - 30; y <= cy + 30; ++y)
+        for (int x = cx - 120; x <= cx + 120; ++x) {
+            const Rgb c = p.at(x, y);
+            const int d = std::abs(c.r - ref.r) + std::abs(c.g - ref.g) + std::abs(c.b - ref.b);
+            face += d < 12;
+            letters += c.r + c.g + c.b < ref.r + ref.g + ref.b - 90;
+        }
+    EXPECT_GT(face, 241 * 61 * 6 / 10) << "one face colour over the button";
+    EXPECT_GT(letters, 40) << "the caption's letters";
+    const Rgb outside = p.at(cx, cy - 140);
+    EXPECT_GT(std::abs(outside.r - ref.r) + std::abs(outside.g - ref.g) + std::abs(outside.b - ref.b), 20);
+    EXPECT_LT(grassShare(p, cx, cy, 40), 0.1);
+
+    std::ofstream(script) << later
+                          << "wait 7.5\ntap UIAnimations.MainButton.3\nwait 1\n"
+                             "tap LevelButtonsController.OnClickLevelButton.1\nwait 3\n";
+    const Shot level = play("maplevel", "--script '" + script.string() + "' --after 11.6", {}, true);
+    ASSERT_EQ(level.status, 0) << level.errors;
+    const Picture q = load(level.file);
+    int grassPixels = 0;
+    for (int y = 0; y < q.height; ++y)
+        for (int x = 0; x < q.width; ++x)
+            grassPixels += grass(q.at(x, y));
+    EXPECT_GT(grassPixels, q.width * q.height / 2) << "the pitch of level 1";
 }
 
 TEST_F(WindowShots, WithoutItsFontTheGameRunsAndDrawsNoLetters) {

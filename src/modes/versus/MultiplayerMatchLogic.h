@@ -15,6 +15,8 @@ class MultiplayerMatchLogic : public platform::Component {
     platform::Ref<platform::GameObject> OpponentGoalKeeperObject;  // the opponent's keeper, with an animator
     // The match has ended: the keeper's swipe input and head turning stop.
     bool MultiplayerLevelEndBool = false;
+    // The player has not kept goal yet in this match: the keeper hint is still to come.
+    bool FirstTimeBeingGoalKeeper = true;
 
     void awake() override;
 };

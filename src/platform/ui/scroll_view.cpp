@@ -5,6 +5,7 @@
 
 #include "platform/clone.h"
 #include "platform/gameobject.h"
+#include "platform/input.h"
 #include "platform/log.h"
 
 namespace platform::ui {
@@ -108,6 +109,38 @@ void ScrollView::syncBars() {
 void ScrollView::changed() {
     syncBars();
     onValueChanged.raise(normalizedPosition());
+}
+
+// Only along an axis the content overfills, and never past either end.
+void ScrollView::dragBy(glm::vec2 delta) {
+    const RectTransform* v = view();
+    const Rect c = content->canvasRect(), w = v->canvasRect();
+    if (!horizontal || c.width <= w.width) delta.x = 0.0f;
+    if (!vertical || c.height <= w.height) delta.y = 0.0f;
+    delta.x = std::clamp(delta.x, w.xMax() - c.xMax(), w.xMin() - c.xMin());
+    delta.y = std::clamp(delta.y, w.yMax() - c.yMax(), w.yMin() - c.yMin());
+    if (delta == glm::vec2(0.0f)) return;
+    moveContent(delta);
+    changed();
+}
+
+void ScrollView::update() {
+    const RectTransform* v = view();
+    if (!content || !v) return;
+    const Rect w = v->canvasRect();
+    const glm::vec2 pointer = Input::primaryPosition();
+    if (Input::primaryDown()) {
+        dragging_ = w.contains(pointer);
+        lastPointer_ = pointer;
+    }
+    if (!Input::primaryHeld()) dragging_ = false;
+    if (dragging_) {
+        dragBy(pointer - lastPointer_);
+        lastPointer_ = pointer;
+    }
+    const float steps = Input::wheelSteps();
+    if (steps != 0.0f && w.contains(Input::wheelPosition()))
+        dragBy(vertical ? glm::vec2(0.0f, -steps * wheelStep) : glm::vec2(steps * wheelStep, 0.0f));
 }
 
 void ScrollView::lateUpdate() {

@@ -46,6 +46,8 @@ class ScrollView : public Component {
     void setHorizontalNormalizedPosition(float x);
     void setVerticalNormalizedPosition(float y);
 
+    float wheelStep = 120.0f;  // canvas pixels a wheel step moves the content
+
     // Moves the content, on the axes the view scrolls, so that child `index` of the content is at the
     // viewport's start (left / top) or centre. An index out of range logs a warning and changes nothing.
     bool snapTo(int index);
@@ -54,6 +56,8 @@ class ScrollView : public Component {
 
     Listeners<glm::vec2> onValueChanged;
 
+    // Follows a drag of finger 0 begun inside the viewport, and the mouse wheel over it.
+    void update() override;
     void lateUpdate() override;
     void remapReferences(const CloneMap& map) override;
 
@@ -62,7 +66,10 @@ class ScrollView : public Component {
     void moveContent(const glm::vec2& delta);
     void changed();
     void syncBars();
+    void dragBy(glm::vec2 delta);
     int snapped_ = -1;
+    bool dragging_ = false;
+    glm::vec2 lastPointer_{0.0f};
     glm::vec2 barsWritten_{-1.0f};
     bool barsSynced_ = false;
 };

@@ -130,6 +130,14 @@ std::vector<WindowEvent> Window::pollEvents() {
                         {K::PointerUp, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)}});
                 }
                 break;
+            case SDL_MOUSEWHEEL: {
+                int x = 0, y = 0;
+                SDL_GetMouseState(&x, &y);
+                const float steps =
+                    static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
+                out.push_back({K::Wheel, {static_cast<float>(x), static_cast<float>(y)}, steps});
+                break;
+            }
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     impl_->leftDown = false;

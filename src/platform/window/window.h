@@ -21,9 +21,10 @@ struct WindowOptions {
 };
 
 struct WindowEvent {
-    enum class Kind { Quit, PointerDown, PointerMove, PointerUp, Back, FocusLost, Resized };
+    enum class Kind { Quit, PointerDown, PointerMove, PointerUp, Back, FocusLost, Resized, Wheel };
     Kind kind = Kind::Quit;
-    glm::vec2 position{0.0f};  // window coordinates, origin top-left, for the pointer kinds
+    glm::vec2 position{0.0f};  // window coordinates, origin top-left, for the pointer kinds and the wheel
+    float steps = 0.0f;        // Wheel: positive away from the user
 };
 
 // An RGB picture, top row first.

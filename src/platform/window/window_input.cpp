@@ -53,6 +53,9 @@ void WindowInput::handle(const WindowEvent& event) {
             break;
         case K::Resized:
             break;
+        case K::Wheel:
+            pending_.push_back({Kind::Wheel, toScreen(event.position), event.steps});
+            break;
     }
 }
 
@@ -73,6 +76,9 @@ void WindowInput::poll(InputState& input) {
                 break;
             case Kind::Clear:
                 input.fingerCancel(InputState::kPrimaryFinger);
+                break;
+            case Kind::Wheel:
+                input.wheel(e.position, e.steps);
                 break;
         }
     }

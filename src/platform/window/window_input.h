@@ -33,10 +33,11 @@ class WindowInput : public InputProvider {
     glm::vec2 toScreen(glm::vec2 windowPoint) const;
 
   private:
-    enum class Kind { Down, Move, Up, Back, Clear };
+    enum class Kind { Down, Move, Up, Back, Clear, Wheel };
     struct Pending {
         Kind kind;
         glm::vec2 position;
+        float steps = 0.0f;
     };
     std::vector<Pending> pending_;
     Viewport viewport_;
