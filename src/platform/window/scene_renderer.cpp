@@ -30,6 +30,8 @@ const glm::vec3 kLight = glm::normalize(glm::vec3(0.25f, -0.6f, 0.75f));
 constexpr float kMinAmbient = 0.55f;
 // Shadows lie just over the pitch's markings.
 constexpr float kShadowHeight = 0.03f;
+// Figures fade out between these distances from the eye, in figure heights.
+constexpr float kFadeNear = 2.2f, kFadeFar = 3.2f;
 
 enum class Blend { Opaque, Alpha, Add };
 
@@ -277,7 +279,7 @@ void SceneRenderer::draw(const Viewport& vp, glm::ivec2 drawable, const ScreenSi
             const Color base = r->shape().color;
             if (auto* figure = dynamic_cast<FigureRenderer*>(r)) {
                 if (figure->kitFrom && !figure->kitFrom->isVisible()) continue;
-                addFigure(*figure, keep);
+                addFigure(*figure, eye, keep);
                 continue;
             }
             if (auto* line = dynamic_cast<LineRenderer*>(r)) {
@@ -285,7 +287,7 @@ void SceneRenderer::draw(const Viewport& vp, glm::ivec2 drawable, const ScreenSi
                 if (n < 2) continue;
                 std::vector<glm::vec3> points;
                 points.reserve(static_cast<std::size_t>(n) + (line->loop ? 1 : 0));
-                for (const glm::vec3& p : line->positions())
+                for (const glm::vec3& p : line->drawnPositions())
                     points.push_back(line->useWorldSpace ? p : line->transform().transformPoint(p));
                 if (line->loop) points.push_back(points.front());
                 const Look look = lookOf(*r, base, MeshKind::Lines);
@@ -423,13 +425,18 @@ void SceneRenderer::drawSky(const Sky& sky) {
     skyQuad_.draw(GL_TRIANGLES);
 }
 
-void SceneRenderer::addFigure(const FigureRenderer& figure, const std::function<void(Item&)>& keep) {
+void SceneRenderer::addFigure(const FigureRenderer& figure, const glm::vec3& eye,
+                              const std::function<void(Item&)>& keep) {
     const FigurePose p = figure.pose();
     const Kit kit = figure.currentKit();
     const Face face = figure.currentFace();
     const float h = p.height;
     const glm::mat4 world = figure.transform().localToWorldMatrix();
-    const float alpha = std::clamp(figure.opacity(), 0.0f, 1.0f);
+    // A figure the camera comes close to (flying over the kicker after his kick) fades out rather than
+    // fill the picture with his back.
+    const float near = glm::distance(eye, figure.transform().transformPoint(p[Joint::Chest]));
+    const float alpha =
+        std::clamp(figure.opacity(), 0.0f, 1.0f) * glm::smoothstep(kFadeNear * h, kFadeFar * h, near);
     if (alpha <= 0.001f) return;
     using J = Joint;
     const glm::vec3 right = glm::normalize(p[J::ShoulderR] - p[J::ShoulderL]);
@@ -550,7 +557,7 @@ void SceneRenderer::addFigure(const FigureRenderer& figure, const std::function<
     shadow.mesh = &plane_;
     shadow.model = glm::translate(glm::mat4(1.0f), under) *
                    glm::scale(glm::mat4(1.0f), glm::vec3(0.7f * h, 1.0f, 0.5f * h));
-    shadow.look.color = {0.0f, 0.0f, 0.0f, 0.45f};
+    shadow.look.color = {0.0f, 0.0f, 0.0f, 0.45f * alpha};
     shadow.look.blend = Blend::Alpha;
     shadow.look.pattern = Pattern::SoftDisc;
     shadow.lit = false;

@@ -61,7 +61,8 @@ void main() {
         // A crowd: a spectator in each seat, some seats empty.
         vec2 cell = floor(vUv * uChecker);
         vec2 f = fract(vUv * uChecker);
-        vec3 shirt = 0.25 + 0.7 * vec3(hash(cell + 1.3), hash(cell + 2.7), hash(cell + 5.1));
+        vec3 shirt = mix(vec3(0.5), 0.15 + 0.8 * vec3(hash(cell + 1.3), hash(cell + 2.7), hash(cell + 5.1)),
+                         0.65);
         vec3 skin = mix(vec3(0.95, 0.78, 0.62), vec3(0.4, 0.27, 0.18), hash(cell + 9.7));
         float seat = hash(cell);
         if (seat > 0.12) {
