@@ -1,117 +1,19 @@
 // The game in the window, judged from its pictures: `topbin play` takes screenshots (offscreen when there
 // is no display) and the tests look at what a player would see.
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
-#include <unistd.h>
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
-#include <vector>
 
 #include "runner.h"
+#include "window_support.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-constexpr int kWidth = 540;  // the window's default size
-constexpr int kHeight = 960;
-constexpr int kNoWindow = 3;  // topbin play's status without a window or OpenGL context
-
-struct Rgb {
-    int r, g, b;
-};
-
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgb;
-    Rgb at(int x, int y) const {
-        const std::size_t i =
-            (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3;
-        return {rgb[i], rgb[i + 1], rgb[i + 2]};
-    }
-};
-
-bool grass(Rgb c) {
-    return c.g > c.r + 20 && c.g > c.b + 20;
-}
-// White paint and white letters: bright and neutral (net strands over the sky or grass are tinted by it).
-bool light(Rgb c) {
-    const int lo = std::min({c.r, c.g, c.b}), hi = std::max({c.r, c.g, c.b});
-    return lo > 200 && hi - lo < 20;
-}
-
-// Test programs run side by side: each process keeps to its own folders, and removes them at its end.
-class ScratchFolders : public ::testing::Environment {
-  public:
-    std::vector<fs::path> made;
-    void TearDown() override {
-        std::error_code ec;
-        for (const fs::path& d : made)
-            fs::remove_all(d, ec);
-    }
-};
-ScratchFolders* const folders =
-    static_cast<ScratchFolders*>(::testing::AddGlobalTestEnvironment(new ScratchFolders));
-
-fs::path scratch(const std::string& name) {
-    const fs::path dir =
-        fs::temp_directory_path() / ("topbin-window-" + name + "-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    folders->made.push_back(dir);
-    return dir;
-}
-
-struct Shot {
-    int status = -1;
-    std::string errors;
-    fs::path file;
-};
-
-// Runs `topbin play` with a fresh store; the arguments follow --data.
-Shot play(const std::string& name, const std::string& args, const std::string& env = {}) {
-    const char* bin = std::getenv("TOPBIN_BIN");
-    Shot s;
-    if (!bin) {
-        s.errors = "TOPBIN_BIN is not set";
-        return s;
-    }
-    const fs::path dir = scratch(name);
-    s.file = dir / "shot.png";
-    const fs::path err = dir / "stderr.txt";
-    // The GL driver's own allocations outlive it: leak reports from it say nothing about the game.
-    const std::string command = env + " ASAN_OPTIONS=detect_leaks=0 '" + std::string(bin) +
-                                "' play --data '" + (dir / "data").string() + "' " + args +
-                                " --screenshot '" + s.file.string() + "' 2>'" + err.string() + "'";
-    const int raw = std::system(command.c_str());
-    s.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::ifstream in(err);
-    s.errors.assign(std::istreambuf_iterator<char>(in), {});
-    return s;
-}
-
-Picture load(const fs::path& file) {
-    Picture p;
-    int channels = 0;
-    unsigned char* data = stbi_load(file.string().c_str(), &p.width, &p.height, &channels, 3);
-    if (data) {
-        p.rgb.assign(data, data + static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height) * 3);
-        stbi_image_free(data);
-    }
-    return p;
-}
-
-std::string bytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using namespace windowtest;
 
 // Where the runner's first turn puts the ball on the 1080 x 1920 screen.
 bool ballScreenPoint(float& x, float& y) {
