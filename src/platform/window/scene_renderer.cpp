@@ -387,6 +387,10 @@ void SceneRenderer::draw(const Viewport& vp, glm::ivec2 drawable, const ScreenSi
             shader_.setPattern(item.look.pattern, item.look.checker, item.look.second);
             item.mesh->draw(item.primitive);
         };
+        // Near to far, so that hidden surfaces (the back rows of a stand) fail the depth test before
+        // they are shaded.
+        std::stable_sort(opaque.begin(), opaque.end(),
+                         [](const Item& a, const Item& b) { return a.distance < b.distance; });
         for (const Item& item : opaque)
             drawItem(item);
         // Far to near; equal distances keep creation order.
