@@ -184,9 +184,6 @@ GameObject& stadium(World& world, const std::string& name, int environment, bool
     const platform::Color standColor = winter ? glm::mix(look.stand, kSnow, 0.35f) : look.stand;
     stand(world, root, "StandBehind", look.tiers, {0.0f, 0.0f, kStandZ}, {0, 0, 1}, 110.0f, standColor,
           winter);
-    for (float side : {-1.0f, 1.0f})
-        stand(world, root, side < 0 ? "StandLeft" : "StandRight", look.tiers, {side * 38.0f, 0.0f, -20.0f},
-              {side, 0, 0}, 80.0f, standColor, winter);
     const float back = kStandZ + 3.0f * static_cast<float>(look.tiers);
     if (look.beach)
         block(world, root, "Sea", {0.0f, 0.15f, back + 40.0f}, {400.0f, 0.3f, 80.0f},

@@ -151,7 +151,8 @@ struct SceneRenderer::Item {
     GLenum primitive = GL_TRIANGLES;
     Look look;
     bool lit = true;
-    float distance = 0.0f;
+    float distance = 0.0f;  // from the eye to its centre
+    float nearest = 0.0f;   // from the eye to the closest point of its box
 };
 
 SceneRenderer::SceneRenderer(const Gl& gl, const Shader& shader)
@@ -271,7 +272,13 @@ void SceneRenderer::draw(const Viewport& vp, glm::ivec2 drawable, const ScreenSi
             const glm::mat3 m3(item.model);
             if (std::abs(glm::determinant(m3)) < 1e-15f) return;
             item.normal = glm::transpose(glm::inverse(m3));
-            item.distance = glm::distance(eye, glm::vec3(item.model[3]));
+            const glm::vec3 centre(item.model[3]);
+            item.distance = glm::distance(eye, centre);
+            // The meshes span a unit box round their origin.
+            const glm::vec3 half =
+                0.5f * (glm::abs(glm::vec3(item.model[0])) + glm::abs(glm::vec3(item.model[1])) +
+                        glm::abs(glm::vec3(item.model[2])));
+            item.nearest = glm::length(glm::max(glm::abs(eye - centre) - half, glm::vec3(0.0f)));
             (item.look.blend == Blend::Opaque ? opaque : blended).push_back(item);
         };
         for (Renderer* r : renderers) {
@@ -387,10 +394,10 @@ void SceneRenderer::draw(const Viewport& vp, glm::ivec2 drawable, const ScreenSi
             shader_.setPattern(item.look.pattern, item.look.checker, item.look.second);
             item.mesh->draw(item.primitive);
         };
-        // Near to far, so that hidden surfaces (the back rows of a stand) fail the depth test before
-        // they are shaded.
+        // Near to far, so that hidden surfaces (the pitch under a stadium's ground, the back rows of a
+        // stand) fail the depth test before they are shaded.
         std::stable_sort(opaque.begin(), opaque.end(),
-                         [](const Item& a, const Item& b) { return a.distance < b.distance; });
+                         [](const Item& a, const Item& b) { return a.nearest < b.nearest; });
         for (const Item& item : opaque)
             drawItem(item);
         // Far to near; equal distances keep creation order.

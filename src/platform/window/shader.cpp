@@ -61,10 +61,9 @@ void main() {
         // A crowd: a spectator in each seat, some seats empty.
         vec2 cell = floor(vUv * uChecker);
         vec2 f = fract(vUv * uChecker);
-        vec3 shirt = mix(vec3(0.5), 0.15 + 0.8 * vec3(hash(cell + 1.3), hash(cell + 2.7), hash(cell + 5.1)),
-                         0.65);
-        vec3 skin = mix(vec3(0.95, 0.78, 0.62), vec3(0.4, 0.27, 0.18), hash(cell + 9.7));
         float seat = hash(cell);
+        vec3 shirt = mix(vec3(0.5), 0.15 + 0.8 * fract(seat * vec3(13.7, 71.3, 37.9)), 0.65);
+        vec3 skin = mix(vec3(0.95, 0.78, 0.62), vec3(0.4, 0.27, 0.18), fract(seat * 23.3));
         if (seat > 0.12) {
             if (f.y < 0.5 && abs(f.x - 0.5) < 0.38) c.rgb = shirt * vColor.rgb;
             else if (length(f - vec2(0.5, 0.7)) < 0.22) c.rgb = skin * vColor.rgb;
