@@ -3,9 +3,11 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "autoplay.h"
 #include "data/FixedTables.h"
@@ -14,13 +16,23 @@
 #include "data/HurdlesSetter.h"
 #include "data/PopUpLevelDetailsSetter.h"
 #include "data/Screens.h"
+#include "kick/DemoShoot2.h"
+#include "kick/GameplaySceneSecondBall.h"
+#include "kick/GoalDetermine.h"
+#include "kick/GoalKeeperHorizontalFly.h"
+#include "kick/ShootAI.h"
+#include "kick/ShootAIForBall2.h"
 #include "level_start.h"
+#include "levelend/RewardedTimeManager.h"
 #include "levelplay/GamePlayManager.h"
 #include "menus/MenuManager.h"
+#include "platform/clock.h"
+#include "platform/dates.h"
 #include "platform/input.h"
 #include "platform/objects.h"
 #include "platform/prefs.h"
 #include "platform/screen.h"
+#include "platform/services/ad_simulation.h"
 #include "platform/ui/button.h"
 #include "runner.h"
 #include "services/FirebaseDataFetcher.h"
@@ -319,6 +331,171 @@ CommandResult cmdTouch(Runner&, const ScriptLine& line) {
     return {};
 }
 
+CommandResult cmdAd(Runner& r, const ScriptLine& line) {
+    const char* usage =
+        "usage: ad next watched|skipped|failed|late-reward [SECONDS]|duplicate | ad fill on|off";
+    if (line.words.size() < 3) return usage;
+    auto& sim = platform::AdSimulation::of(r.app().engine());
+    const std::string& what = line.words[1];
+    const std::string& value = line.words[2];
+    if (what == "fill") {
+        if (line.words.size() != 3 || (value != "on" && value != "off")) return usage;
+        sim.setFill(value == "on");
+        return {};
+    }
+    if (what != "next") return usage;
+    using platform::ShowOutcome;
+    static constexpr std::pair<std::string_view, ShowOutcome> kOutcomes[] = {
+        {"watched", ShowOutcome::Watched},
+        {"skipped", ShowOutcome::Skipped},
+        {"failed", ShowOutcome::Failed},
+        {"late-reward", ShowOutcome::LateReward},
+        {"duplicate", ShowOutcome::Duplicate}};
+    const auto* found = std::find_if(std::begin(kOutcomes), std::end(kOutcomes),
+                                     [&](const auto& o) { return o.first == value; });
+    if (found == std::end(kOutcomes)) return "ad: unknown outcome '" + value + "'; " + usage;
+    platform::ScriptedShow show{found->second, 0.5};
+    const bool late = found->second == ShowOutcome::LateReward;
+    if (line.words.size() > (late ? 4u : 3u)) return usage;
+    if (late && line.words.size() == 4 && !parseSeconds(line.words[3], show.rewardDelay))
+        return secondsError("ad next late-reward", "0 or more", line.words[3]);
+    sim.queueShow(show);
+    return {};
+}
+
+bool parseDirection(const std::string& text, Direction& out) {
+    if (text == "Left")
+        out = Direction::Left;
+    else if (text == "Right")
+        out = Direction::Right;
+    else if (text == "Both")
+        out = Direction::Both;
+    else
+        return false;
+    return true;
+}
+
+CommandResult cmdAishot(Runner& r, const ScriptLine& line) {
+    const char* usage = "usage: aishot [Left|Right|Both [CURVE [DIFFICULTY]]]";
+    if (line.words.size() > 4) return usage;
+    ShootAI* shooter = ShootAI::shareAI();
+    if (!shooter) return "aishot: no ball (load the scene \"Gameplay\" first)";
+    if (GameConstants::CurrentGameMode() == GameMode::QuickShootsMultiplayer)
+        return "aishot: in QuickShootsMultiplayer the player's ball is always the player's";
+    Direction direction = shooter->_shootDirection;
+    float curve = shooter->_curveLevel;
+    float difficulty = shooter->_difficulty;
+    if (line.words.size() > 1 && !parseDirection(line.words[1], direction)) return usage;
+    if (line.words.size() > 2 && !parseFloat(line.words[2], curve)) return usage;
+    if (line.words.size() > 3 && !parseFloat(line.words[3], difficulty)) return usage;
+    const GoalDetermine* goal = GoalDetermine::share();
+    if (!shooter->_isShooting || shooter->_isShoot || shooter->_isShootByAI || (goal && goal->_goalCheck))
+        return "aishot: the ball is not ready for a turn";
+    GoalKeeperHorizontalFly* fly = GoalKeeperHorizontalFly::share();
+    if (!fly) return "aishot: no keeper to hand to the player";
+    // As on the shoot-out's computer turn: the player keeps goal until the next turn.
+    fly->IsAIControl(false);
+    r.gameEvents().handKeeperBackAtNextTurn();
+    shooter->shoot(direction, curve, difficulty);
+    return {};
+}
+
+CommandResult cmdBall2(Runner&, const ScriptLine& line) {
+    const char* usage = "usage: ball2 on [DIFFICULTY] | ball2 off";
+    const bool on = line.words.size() >= 2 && line.words[1] == "on";
+    const bool off = line.words.size() == 2 && line.words[1] == "off";
+    if ((!on && !off) || line.words.size() > 3) return usage;
+    float difficulty = 0.01f;
+    if (on && line.words.size() == 3 && !parseFloat(line.words[2], difficulty)) return usage;
+    if (GameConstants::CurrentGameMode() != GameMode::QuickShootsMultiplayer)
+        return "ball2: the second ball plays only in QuickShootsMultiplayer";
+    const std::vector<platform::GameObject*> objects = kickscene::findSecondBallObjects();
+    if (objects.empty()) return "ball2: no second ball (load the scene \"Gameplay\" first)";
+    if (off) {
+        for (platform::GameObject* o : objects)
+            o->setActive(false);
+        return {};
+    }
+    const bool wasShown = std::all_of(objects.begin(), objects.end(),
+                                      [](const platform::GameObject* o) { return o->activeSelf(); });
+    // Shown before and hidden since: its turns stopped, and showing it again starts none by itself.
+    const bool restarts = !wasShown && ShootAIForBall2::shareAI2() != nullptr;
+    for (platform::GameObject* o : objects)
+        o->setActive(true);
+    // The race's order: shown first, then the difficulty and the sideways range, before the first turn.
+    ShootAIForBall2* shooter = ShootAIForBall2::shareAI2();
+    if (!shooter) return "ball2: the second ball has no computer shooter";
+    shooter->_difficulty = difficulty;
+    shooter->_distanceMinX = -15.0f;
+    shooter->_distanceMaxX = -5.0f;
+    if (restarts && DemoShoot2::share()) DemoShoot2::share()->Reset(true);
+    return {};
+}
+
+// How far one `clock +S` or `clock -S` may move the wall clock: ten years.
+constexpr long long kMaxClockMove = 10LL * 365 * 86400;
+
+CommandResult cmdClock(Runner& r, const ScriptLine& line) {
+    const char* usage = "usage: clock | clock set YYYY-MM-DDTHH:MM:SSZ | clock +S | clock -S";
+    if (line.words.size() == 1) {
+        r.events().emit("clock", {{"now", platform::formatDate(platform::WallClock::now())}});
+        return {};
+    }
+    if (line.words.size() == 3 && line.words[1] == "set") {
+        const auto at = platform::parseIsoUtc(line.words[2]);
+        if (!at) return "clock: '" + line.words[2] + "' is not a UTC moment YYYY-MM-DDTHH:MM:SSZ";
+        platform::WallClock::set(*at);
+        return {};
+    }
+    const std::string& move = line.words[1];
+    long long seconds = 0;
+    if (line.words.size() != 2 || move.size() < 2 || (move[0] != '+' && move[0] != '-')) return usage;
+    auto [p, ec] = std::from_chars(move.data() + 1, move.data() + move.size(), seconds);
+    if (ec != std::errc() || p != move.data() + move.size() || seconds > kMaxClockMove)
+        return "clock: S must be whole seconds from 0 to " + std::to_string(kMaxClockMove) + ", not '" +
+               move.substr(1) + "'";
+    platform::WallClock::advance(std::chrono::seconds(move[0] == '+' ? seconds : -seconds));
+    return {};
+}
+
+CommandResult cmdTimers(Runner& r, const ScriptLine& line) {
+    if (line.words.size() != 1) return "usage: timers";
+    auto left = [](std::string_view key) -> EventJson {
+        if (auto s = RewardedTimeManager::secondsLeft(key)) return *s;
+        return nullptr;
+    };
+    r.events().emit("timers", {{"daily", left(RewardedTimeManager::kDailyKey)},
+                               {"rewardkick", left(RewardedTimeManager::kRewardKickKey)},
+                               {"energy", left(RewardedTimeManager::kEnergyKey)}});
+    return {};
+}
+
+// Screens that nothing in the game opens, shown as their scene control would show them.
+constexpr std::array<std::pair<std::string_view, MenuManager::ObjectRef MenuManager::*>, 3> kOpenable = {{
+    {"MenuManager.rewardMultiplierPanel", &MenuManager::rewardMultiplierPanel},
+    {"MenuManager.OfflineEarningMenu", &MenuManager::OfflineEarningMenu},
+    {"MenuManager.ItemsOnRewardAdMenu", &MenuManager::ItemsOnRewardAdMenu},
+}};
+
+CommandResult cmdOpen(Runner& r, const ScriptLine& line) {
+    if (line.words.size() != 2) return "usage: open NAME";
+    const std::string& name = line.words[1];
+    auto it =
+        std::find_if(kOpenable.begin(), kOpenable.end(), [&](const auto& e) { return e.first == name; });
+    if (it == kOpenable.end()) {
+        std::string known;
+        for (const auto& e : kOpenable)
+            known += (known.empty() ? "" : ", ") + std::string(e.first);
+        return "open: '" + name + "' is not a screen a script may open (one of " + known + ")";
+    }
+    finishStartUp(r.app());
+    MenuManager* hub = MenuManager::Instance();
+    platform::GameObject* screen = hub ? (hub->*(it->second)).get() : nullptr;
+    if (!screen) return "open: the screen '" + name + "' is not built";
+    screen->setActive(true);
+    return {};
+}
+
 }  // namespace
 
 const std::vector<Command>& commandTable() {
@@ -369,6 +546,33 @@ const std::vector<Command>& commandTable() {
          cmdSwipe},
         {"touch", "touch down X Y | touch move X Y | touch up",
          "hand-made touch paths; each shows from the next frame (use wait between them)", cmdTouch},
+        {"ad", "ad next watched|skipped|failed|late-reward [SECONDS]|duplicate | ad fill on|off",
+         "the next full-screen advert's outcome (late-reward: closed, the reward SECONDS of real time later, "
+         "default 0.5; duplicate: each callback twice), or whether advert loads fill; defaults: watched, on",
+         cmdAd},
+        {"aishot", "aishot [Left|Right|Both [CURVE [DIFFICULTY]]]",
+         "the computer kicks the player's ball as on a shoot-out's computer turn (the player keeps goal "
+         "until the next turn); the arguments default to the computer shooter's own; refused unless the ball "
+         "stands ready for a turn, and in QuickShootsMultiplayer",
+         cmdAishot},
+        {"ball2", "ball2 on [DIFFICULTY] | ball2 off",
+         "in QuickShootsMultiplayer, shows the race's second ball and its pipeline, then sets the computer's "
+         "difficulty (default 0.01) and the sideways range -15 to -5 (on); hides them (off)",
+         cmdBall2},
+        {"clock", "clock | clock set YYYY-MM-DDTHH:MM:SSZ | clock +S | clock -S",
+         "prints {\"event\":\"clock\",\"now\":\"yyyy-MM-dd HH:mm:ss\"}; set fixes the wall clock at a UTC "
+         "moment, +S and -S move it by whole seconds as a hand-set device clock would; it runs on with the "
+         "frames",
+         cmdClock},
+        {"timers", "timers",
+         "prints {\"event\":\"timers\",\"daily\":R,\"rewardkick\":R,\"energy\":R}: the whole seconds left "
+         "of each stored cooldown, null when over",
+         cmdTimers},
+        {"open", "open NAME",
+         "shows a screen nothing in the game opens, as its scene control would "
+         "(MenuManager.rewardMultiplierPanel, "
+         "MenuManager.OfflineEarningMenu, MenuManager.ItemsOnRewardAdMenu)",
+         cmdOpen},
         {"wallet", "wallet",
          "prints "
          "{\"event\":\"wallet\",\"coins\":..,\"diamonds\":..,\"energy\":..,\"fire\":..,\"levels_passed\":..}",

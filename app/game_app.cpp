@@ -31,14 +31,19 @@ GameApp::GameApp(const AppOptions& options)
     : prefs_(openStore(options, dataDir_)), previousPrefs_(&platform::Prefs::store()) {
     platform::Prefs::use(prefs_.get());
     platform::Random::Seed(options.seed);
-    wallClock_ = std::make_unique<platform::ScopedWallClock>(
-        std::chrono::time_point_cast<std::chrono::seconds>(platform::WallClock::now()));
     previousEngine_ = platform::Engine::currentOrNull();
     engine_ = std::make_unique<platform::Engine>();
     platform::Engine::setCurrent(engine_.get());
+    // The engine's own wall clock, fixed so that it runs on with the frames: cooldowns run out at the same
+    // frame every time.
+    platform::WallClock::set(options.wallClockStart.value_or(
+        std::chrono::time_point_cast<std::chrono::seconds>(platform::WallClock::now())));
     // Before anything reaches a service: the simulated providers read their settings when first used.
     if (!options.servicesFile.empty())
         platform::useServiceSettings(platform::loadServiceSettings(options.servicesFile), *engine_);
+    else if (!options.inMemory)
+        platform::useServiceSettings(
+            platform::loadServiceSettings(std::filesystem::path(dataDir_) / kServicesFileName), *engine_);
     menusscene::registerSplashScene(engine_->scenes());
     menusscene::registerMenusScene(engine_->scenes());
     registerGameplayScene(engine_->scenes());
@@ -65,7 +70,6 @@ bool GameApp::shutDown() {
     rewardedAdsSequence_.reset();
     remoteValues_.reset();
     engine_.reset();
-    wallClock_.reset();
     platform::Engine::setCurrent(previousEngine_);
     const bool saved = prefs_->close();
     platform::Prefs::use(previousPrefs_ == prefs_.get() ? nullptr : previousPrefs_);

@@ -5,16 +5,28 @@
 #include "data/GenericVariables.h"
 #include "kick/Area.h"
 #include "kick/GoalDetermine.h"
+#include "kick/GoalDetermine2.h"
 #include "kick/GoalKeeper.h"
+#include "kick/GoalKeeperHorizontalFly.h"
 #include "kick/GoalKeeperLevel.h"
 #include "kick/Shoot.h"
+#include "kick/ShootAI.h"
+#include "kick/ShootAIForBall2.h"
+#include "levelend/FortuneWheels.h"
+#include "levelend/PointerValueTracker.h"
+#include "levelend/RewardCostumeManager.h"
+#include "levelend/RewardedTimeManager.h"
 #include "levelplay/GamePlayManager.h"
 #include "platform/camera.h"
+#include "platform/dates.h"
 #include "platform/objects.h"
 #include "platform/physics.h"
 #include "platform/prefs.h"
+#include "platform/services/ad_simulation.h"
 #include "platform/time_scale.h"
 #include "platform/ui/panel.h"
+#include "services/AdController.h"
+#include "services/PluginCallBackManager.h"
 
 namespace app {
 
@@ -22,6 +34,22 @@ namespace {
 // Three decimals keep the lines short and stable.
 double r3(float v) {
     return std::round(static_cast<double>(v) * 1000.0) / 1000.0;
+}
+
+EventJson triple(const glm::vec3& v) {
+    return {r3(v.x), r3(v.y), r3(v.z)};
+}
+
+EventJson velocityOf(const platform::Rigidbody* body) {
+    return triple(body ? body->velocity() : glm::vec3(0.0f));
+}
+
+// A computer shot is told by its plan, which comes after its launch event.
+void addComputerShot(EventJson& fields, const ComputerShot& shot) {
+    fields["by"] = "ai";
+    fields["end"] = triple(shot.end());
+    fields["curve"] = r3(shot.curve);
+    fields["difficulty"] = r3(shot.difficulty);
 }
 }  // namespace
 
@@ -86,6 +114,43 @@ GameEvents::GameEvents(EventOut& out) : out_(out) {
     GoalDetermine::EventFinishShoot().add(this, [this](bool goal, Area area) {
         out_.emit("shot", {{"goal", goal}, {"area", areaName(area)}});
     });
+    ShootForBall2::EventShoot().add(this, &GameEvents::onShoot2);
+    ShootForBall2::ResetOpponentPosition().add(this, &GameEvents::onPlacement2);
+    GoalDetermine2::EventFinishShoot2().add(this, [this](bool goal, Area area) {
+        out_.emit("shot", {{"ball2", true}, {"goal", goal}, {"area", areaName(area)}});
+    });
+    platform::AdSimulation::of().activity.add(this, [this](const platform::AdActivity& a) {
+        out_.emit("ad", {{"format", a.format}, {"action", a.action}});
+    });
+    auto result = [this](const char* outcome) { out_.emit("ad_result", {{"result", outcome}}); };
+    AdController::gaveRewardMethod().add(this, [result] { result("reward"); });
+    AdController::cancelRewardedAdMethod().add(this, [result] { result("skipped"); });
+    AdController::noRewardedVideoMethod().add(this, [result] { result("none"); });
+    PluginCallBackManager::RewardDispatched().add(this, [this](int code) {
+        out_.emit("reward", {{"code", code}});
+    });
+    RewardedTimeManager::CooldownChanged().add(this, [this](const RewardedTimeManager::CooldownInfo& c) {
+        out_.emit("cooldown", {{"name", std::string(c.name)},
+                               {"running", c.running},
+                               {"expires", c.expires ? EventJson(platform::formatDate(*c.expires))
+                                                     : EventJson(nullptr)}});
+    });
+    RewardCostumeManager::Answered().add(this, [this](const RewardCostumeManager::AnswerInfo& a) {
+        out_.emit("reward_track",
+                  {{"number", a.number},
+                   {"item", std::string(rewardKindName(a.item.kind)) + " " + std::to_string(a.item.id)},
+                   {"answer", a.taken ? "taken" : "refused"}});
+    });
+    PointerValueTracker::MultiplierClaimed().add(this, [this](float value) {
+        out_.emit("multiplier", {{"value", r3(value)}});
+    });
+    FortuneWheelSpin::SpinStopped().add(this, [this](const FortuneWheelSpin::SpinInfo& s) {
+        EventJson prize = nullptr;
+        if (s.prize) prize = {{"currency", std::string(s.prize->currency)}, {"amount", s.prize->amount}};
+        out_.emit(
+            "wheel",
+            {{"wheel", std::string(s.wheel)}, {"angle", r3(s.angle)}, {"key", s.key}, {"prize", prize}});
+    });
 }
 
 GameEvents::~GameEvents() {
@@ -93,15 +158,27 @@ GameEvents::~GameEvents() {
     Shoot::EventShoot().remove(this);
     Shoot::EventBallContact().remove(this);
     GoalDetermine::EventFinishShoot().remove(this);
+    ShootForBall2::EventShoot().remove(this);
+    ShootForBall2::ResetOpponentPosition().remove(this);
+    GoalDetermine2::EventFinishShoot2().remove(this);
     GamePlayManager::LevelStarted().remove(this);
     GamePlayManager::LevelResultDecided().remove(this);
     GenericVariables::PaymentMade().remove(this);
     GoalKeeperLevel::EventChangeLevel().remove(this);
     GoalKeeper::EventBallHitGK().remove(this);
     GamePlayManager::ShotScored().remove(this);
+    RewardedTimeManager::CooldownChanged().remove(this);
+    FortuneWheelSpin::SpinStopped().remove(this);
+    RewardCostumeManager::Answered().remove(this);
+    PointerValueTracker::MultiplierClaimed().remove(this);
     platform::ui::panelVisibilityChanged().remove(this);
     platform::SceneLoader::sceneLoaded().remove(this);
     platform::TimeScale::changed().remove(this);
+    platform::AdSimulation::of().activity.remove(this);
+    AdController::gaveRewardMethod().remove(this);
+    AdController::cancelRewardedAdMethod().remove(this);
+    AdController::noRewardedVideoMethod().remove(this);
+    PluginCallBackManager::RewardDispatched().remove(this);
 }
 
 void GameEvents::onPlacement(float) {
@@ -109,19 +186,72 @@ void GameEvents::onPlacement(float) {
 }
 
 void GameEvents::onShoot() {
-    glm::vec3 v{0.0f};
-    if (Shoot::share()) {
-        if (auto* body = Shoot::share()->_ball.get()) v = body->velocity();
+    const ShootAI* shooter = ShootAI::shareAI();
+    if (shooter && !shooter->playerShoots()) {
+        aiLaunchPending_ = true;
+        return;
     }
-    out_.emit("launch", {{"velocity", {r3(v.x), r3(v.y), r3(v.z)}}});
+    const Shoot* shoot = Shoot::share();
+    out_.emit("launch", {{"by", "player"}, {"velocity", velocityOf(shoot ? shoot->_ball.get() : nullptr)}});
+}
+
+void GameEvents::onShoot2() {
+    const ShootAIForBall2* shooter = ShootAIForBall2::shareAI2();
+    if (shooter && !shooter->willBeShootByUser) {
+        ai2LaunchPending_ = true;
+        return;
+    }
+    const ShootForBall2* shoot = ShootForBall2::share2();
+    out_.emit(
+        "launch",
+        {{"ball2", true}, {"by", "player"}, {"velocity", velocityOf(shoot ? shoot->_ball.get() : nullptr)}});
+}
+
+void GameEvents::onPlacement2(float, float, float yaw) {
+    turn2Pending_ = true;
+    turn2Yaw_ = yaw;
+}
+
+void GameEvents::emitTurn2() {
+    const ShootForBall2* shoot = ShootForBall2::share2();
+    if (!shoot || !shoot->_ball) return;
+    out_.emit("turn", {{"ball2", true},
+                       {"ball", triple(shoot->_ball->transform().position())},
+                       {"yaw", r3(turn2Yaw_)},
+                       {"speed", r3(shoot->_zVelocity)}});
 }
 
 void GameEvents::afterFrame() {
-    if (!turnPending_) return;
-    turnPending_ = false;
-    float x, y, z, px, py;
-    if (!ballOnScreen(x, y, z, px, py)) return;
-    out_.emit("turn", {{"ball", {r3(x), r3(y), r3(z)}}, {"ball_screen", {r3(px), r3(py)}}});
+    if (turnPending_) {
+        turnPending_ = false;
+        if (keeperBackPending_) {
+            keeperBackPending_ = false;
+            if (GoalKeeperHorizontalFly* fly = GoalKeeperHorizontalFly::share()) fly->IsAIControl(true);
+        }
+        float x, y, z, px, py;
+        if (ballOnScreen(x, y, z, px, py))
+            out_.emit("turn", {{"ball", {r3(x), r3(y), r3(z)}}, {"ball_screen", {r3(px), r3(py)}}});
+    }
+    if (turn2Pending_) {
+        turn2Pending_ = false;
+        emitTurn2();
+    }
+    if (aiLaunchPending_) {
+        aiLaunchPending_ = false;
+        if (const ShootAI* shooter = ShootAI::shareAI()) {
+            EventJson fields = EventJson::object();
+            addComputerShot(fields, shooter->_lastShot);
+            out_.emit("launch", fields);
+        }
+    }
+    if (ai2LaunchPending_) {
+        ai2LaunchPending_ = false;
+        if (const ShootAIForBall2* shooter = ShootAIForBall2::shareAI2()) {
+            EventJson fields = {{"ball2", true}};
+            addComputerShot(fields, shooter->_lastShot);
+            out_.emit("launch", fields);
+        }
+    }
 }
 
 }  // namespace app

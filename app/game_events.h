@@ -11,15 +11,26 @@ class GameEvents {
     GameEvents(const GameEvents&) = delete;
     GameEvents& operator=(const GameEvents&) = delete;
 
-    // After each frame: events that must read the settled state of the frame (a turn's ball spot).
+    // After each frame: events that must read the settled state of the frame (a turn's ball spot, a
+    // computer shot's plan).
     void afterFrame();
+    // The keeper goes back to the computer when the player's ball is next placed.
+    void handKeeperBackAtNextTurn() { keeperBackPending_ = true; }
 
   private:
     void onPlacement(float);
     void onShoot();
+    void onShoot2();
+    void onPlacement2(float x, float z, float yaw);
+    void emitTurn2();
 
     EventOut& out_;
     bool turnPending_ = false;
+    bool keeperBackPending_ = false;
+    bool aiLaunchPending_ = false;
+    bool ai2LaunchPending_ = false;
+    bool turn2Pending_ = false;
+    float turn2Yaw_ = 0.0f;
 };
 
 // The wallet as the `wallet` event shows it.

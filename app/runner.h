@@ -54,6 +54,7 @@ class Runner {
 
     GameApp& app() { return *app_; }
     EventOut& events() { return events_; }
+    GameEvents& gameEvents() { return *gameEvents_; }
     void requestQuit() { quit_ = true; }
     bool quitRequested() const { return quit_; }
     // Called after every frame (the window draws it); returning false ends the run as quit does.

@@ -55,26 +55,31 @@ void BallTarget::track() {
     const platform::Rigidbody* body = _ballRigidBody.get();
     const platform::Transform* end = _endPoint.get();
     if (!marker || !body || !end) return;
-    const glm::vec3 origin = body->transform().position();
-    const glm::vec3 v = body->velocity();
+    _previousPos = trackFlightLine(*marker, *body, *end, _ballTargetPrevious.get());
+}
+
+glm::vec3 trackFlightLine(platform::Transform& marker, const platform::Rigidbody& body,
+                          const platform::Transform& end, platform::Transform* previous) {
+    const glm::vec3 origin = body.transform().position();
+    const glm::vec3 v = body.velocity();
     if (glm::dot(v, v) > 0.001f) {
         const glm::vec3 dir = glm::normalize(v);
-        const glm::vec3 normal = end->up();
-        const glm::vec3 planePoint = end->position();
+        const glm::vec3 normal = end.up();
+        const glm::vec3 planePoint = end.position();
         const float facing = glm::dot(dir, normal);
         // Only ahead of the ball: a line that runs parallel or away never meets the plane.
         const float along =
             std::fabs(facing) > 1e-6f ? glm::dot(planePoint - origin, normal) / facing : -1.0f;
         if (along >= 0.0f) {
             const glm::vec3 hit = origin + dir * along;
-            marker->setPosition(
+            marker.setPosition(
                 glm::vec3(std::clamp(hit.x, -5.0f, 5.0f), std::clamp(hit.y, 0.0f, 3.0f), hit.z));
         } else {
-            marker->setPosition(glm::vec3(origin.x, origin.y, planePoint.z));
+            marker.setPosition(glm::vec3(origin.x, origin.y, planePoint.z));
         }
     } else {
-        marker->setPosition(glm::vec3(0.0f));
+        marker.setPosition(glm::vec3(0.0f));
     }
-    _previousPos = origin;
-    if (platform::Transform* previous = _ballTargetPrevious.get()) previous->setPosition(origin);
+    if (previous) previous->setPosition(origin);
+    return origin;
 }

@@ -39,3 +39,10 @@ class BallTarget : public platform::Component {
     // One tracking step.
     void track();
 };
+
+// One tracking step of a flight: the marker goes to where the ball's straight flight line meets the end
+// plane (x held to ±5, y to 0..3), to the ball's height and side on the plane when the line never meets
+// it, or to the origin while the ball is (nearly) still; `previous` goes to the ball. Returns the ball's
+// position.
+glm::vec3 trackFlightLine(platform::Transform& marker, const platform::Rigidbody& body,
+                          const platform::Transform& end, platform::Transform* previous);

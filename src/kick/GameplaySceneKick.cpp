@@ -13,6 +13,7 @@
 #include "kick/DemoShoot.h"
 #include "kick/GoalDetermine.h"
 #include "kick/KickAreaController.h"
+#include "kick/MyMultiSelection.h"
 #include "kick/Pole.h"
 #include "kick/ShootAI.h"
 #include "kick/SimpleSoundLogic.h"
@@ -288,16 +289,10 @@ GoalPieces buildGoal(World& world) {
     return g;
 }
 
-BallPieces buildBall(World& world, const GoalPieces& goal) {
-    BallPieces b;
-    b.pivot = &world.create("BallPivot");
-    b.levelHurdles = &world.create("LevelHurdles");
-    b.ballTarget = &world.create("BallTarget");
-    b.ballTarget->transform().setPosition({0.0f, 1.0f, 0.0f});
-
-    b.ball = &child(world, "Football", *b.pivot, {0.0f, kBallSpotY, kBallSpotZ});
+BallBody buildBallBody(World& world, GameObject& pivot, const BallNames& names, GameObject* shadowParent) {
+    BallBody b;
+    b.ball = &child(world, names.ball, pivot, {0.0f, kBallSpotY, kBallSpotZ});
     GameObject& ball = *b.ball;
-    ball.setTag("Ball");
     auto& body = ball.addComponent<platform::Rigidbody>();
     body.setMass(kBallMass);
     // It covers more than its diameter in one physics step.
@@ -307,25 +302,53 @@ BallPieces buildBall(World& world, const GoalPieces& goal) {
     sphere.setRadius(kBallRadius);
     sphere.setMaterial(kBallMaterial);
 
-    b.render = &child(world, "BallRender", ball, glm::vec3(0.0f));
+    b.render = &child(world, names.render, ball, glm::vec3(0.0f));
     auto& look = b.render->addComponent<platform::Renderer>();
     look.setShape(platform::MeshKind::Sphere, glm::vec3(2.0f * kBallRadius));
     // Its panels show the spin.
     auto leather = std::make_shared<platform::Material>("Football");
     leather->setMainTexture(std::make_shared<platform::Texture>("FootballPanels"));
     look.setSharedMaterial(std::move(leather));
-    b.trail = &child(world, "Trail", ball, glm::vec3(0.0f));
+    b.trail = &child(world, names.trail, ball, glm::vec3(0.0f));
     auto& trail = b.trail->addComponent<platform::TrailRenderer>();
     trail.setTime(0.0f);
     trail.startWidth = 0.16f;
     trail.endWidth = 0.0f;
     trail.setShapeColor({1.0f, 1.0f, 1.0f, 0.55f});
-    b.shadow = &world.create("BallShadow");
+    b.trailRenderer = &trail;
+    b.shadow = &world.create(names.shadow, shadowParent ? &shadowParent->transform() : nullptr);
     b.shadow->transform().setPosition({0.0f, 0.015f, kBallSpotZ});
     b.shadow->addComponent<platform::Renderer>().setShape(platform::MeshKind::Shadow,
                                                           {3.0f * kBallRadius, 0.0f, 3.0f * kBallRadius},
                                                           {0.0f, 0.0f, 0.0f, 0.55f});
+    return b;
+}
 
+platform::AnimationCurve curveStrengthByDistance() {
+    return platform::AnimationCurve::linear(0.0f, 0.0f, 1.0f, 1.0f);
+}
+
+BallPieces buildBall(World& world, const GoalPieces& goal) {
+    BallPieces b;
+    b.pivot = &world.create("BallPivot");
+    b.levelHurdles = &world.create("LevelHurdles");
+    b.ballTarget = &world.create("BallTarget");
+    b.ballTarget->transform().setPosition({0.0f, 1.0f, 0.0f});
+
+    const BallBody look =
+        buildBallBody(world, *b.pivot, {"Football", "BallRender", "Trail", "BallShadow"}, nullptr);
+    b.ball = look.ball;
+    GameObject& ball = *b.ball;
+    ball.setTag("Ball");
+    b.body = look.body;
+    b.render = look.render;
+    b.trail = look.trail;
+    b.shadow = look.shadow;
+    platform::Rigidbody& body = *look.body;
+    platform::TrailRenderer& trail = *look.trailRenderer;
+
+    // The computer's path markers, when it kicks this ball.
+    ball.addComponent<MyMultiSelection>();
     auto& shoot = ball.addComponent<ShootAI>();
     shoot._ball = &body;
     shoot._ballShadow = &b.shadow->transform();
@@ -336,7 +359,8 @@ BallPieces buildBall(World& world, const GoalPieces& goal) {
     shoot.GoalPost = goal.posts;
     shoot.GoalDetermineComponents = goal.determineVisuals;
     shoot.GameplaySceneName = "Gameplay";
-    shoot._ballControlLimit = 8.0f;
+    shoot._ballControlLimit = kBallControlLimit;
+    shoot._animationCurve = curveStrengthByDistance();
     shoot.HurdleInstance.resize(4);
     b.shoot = &shoot;
     return b;
@@ -396,6 +420,7 @@ KickScene buildKickScene(World& world) {
     s.camera = buildMainCamera(world);
     s.wall = buildWall(world, s.goal);
     s.hurdles = buildHurdles(world, s.goal, s.ball);
+    s.secondBall = buildSecondBall(world, s.goal, s.camera);
     return s;
 }
 

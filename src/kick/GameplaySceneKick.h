@@ -1,15 +1,20 @@
 #pragma once
 // The kick core's part of the gameplay scene: pitch, goal with its posts, net and goal detection, the ball
-// under its pivot, and the main camera with the kick area. Each builder returns handles to what it made so
+// under its pivot, the main camera with the kick area, and the quick-shoot race's second ball, hidden. Each builder returns handles to what it made so
 // that the top-level scene builder and test fixtures can wire and drive the pieces.
 #include <array>
+#include <string>
 
 #include <glm/glm.hpp>
+
+#include "kick/GameplaySceneSecondBall.h"
+#include "platform/animation_curve.h"
 
 namespace platform {
 class Camera;
 class GameObject;
 class Rigidbody;
+class TrailRenderer;
 class World;
 }  // namespace platform
 
@@ -28,6 +33,8 @@ inline constexpr float kNetDepth = 2.0f;
 inline constexpr float kPostRadius = 0.06f;
 inline constexpr float kBallRadius = 0.11f;
 inline constexpr float kBallMass = 0.43f;
+// The ball bends only while it is more than this before the goal line.
+inline constexpr float kBallControlLimit = 8.0f;
 // Zone bands: the outer 1.5 units of either side and the top 0.8 units under the bar.
 inline constexpr float kSideZoneX = kGoalWidth * 0.5f - 1.5f;
 inline constexpr float kTopZoneY = kGoalHeight - 0.8f;
@@ -54,6 +61,19 @@ struct BallPieces {
     platform::GameObject* render = nullptr;
     platform::GameObject* levelHurdles = nullptr;  // parent of the objects built per turn
     platform::GameObject* ballTarget = nullptr;
+};
+
+// A ball as both balls are made: the body with its collider, the spinning look, the trail and the shadow.
+struct BallBody {
+    platform::GameObject* ball = nullptr;
+    platform::Rigidbody* body = nullptr;
+    platform::GameObject* render = nullptr;
+    platform::GameObject* trail = nullptr;
+    platform::TrailRenderer* trailRenderer = nullptr;
+    platform::GameObject* shadow = nullptr;
+};
+struct BallNames {
+    std::string ball, render, trail, shadow;
 };
 
 struct CameraPieces {
@@ -83,12 +103,18 @@ struct KickScene {
     CameraPieces camera;
     WallPieces wall;
     HurdlePieces hurdles;
+    SecondBallPieces secondBall;  // hidden until the quick-shoot race shows it
 };
 
 platform::GameObject& buildGround(platform::World& world);
 GoalPieces buildGoal(platform::World& world);
 // The ball stands on its default spot, 22 units before the goal centre.
 BallPieces buildBall(platform::World& world, const GoalPieces& goal);
+// A ball under the pivot on the default spot; its shadow under shadowParent, or at the top level.
+BallBody buildBallBody(platform::World& world, platform::GameObject& pivot, const BallNames& names,
+                       platform::GameObject* shadowParent);
+// Curve strength by the distance fraction from 16.5 to 32 units out: 0 to 1 in a straight line.
+platform::AnimationCurve curveStrengthByDistance();
 CameraPieces buildMainCamera(platform::World& world);
 // The next-turn reset that prepares each turn after a result.
 platform::GameObject& buildTurnReset(platform::World& world);

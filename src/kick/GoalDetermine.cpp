@@ -4,6 +4,7 @@
 
 #include "data/GameConstants.h"
 #include "kick/AutoResetAfterShootFinish.h"
+#include "kick/GoalBox.h"
 #include "kick/Shoot.h"
 #include "menus/VibrationsManager.h"
 #include "platform/clone.h"
@@ -12,7 +13,6 @@
 #include "platform/physics.h"
 #include "platform/time.h"
 #include "platform/transform.h"
-#include "platform/tween.h"
 
 namespace {
 
@@ -74,13 +74,13 @@ void GoalDetermine::hitPole(glm::vec3 contactPoint, Area area) {
 }
 
 Area GoalDetermine::zoneOf(const glm::vec3& p) const {
-    // Where markers overlap the order decides: top, then the sides, then the corners.
-    if (_areaTop && _areaTop->bounds().contains(p)) return Area::Top;
-    if (_areaLeft && _areaLeft->bounds().contains(p)) return Area::Left;
-    if (_areaRight && _areaRight->bounds().contains(p)) return Area::Right;
-    if (_areaCornerLeft && _areaCornerLeft->bounds().contains(p)) return Area::CornerLeft;
-    if (_areaCornerRight && _areaCornerRight->bounds().contains(p)) return Area::CornerRight;
-    return Area::Normal;
+    return goalbox::zoneOf(p, _areaTop.get(), _areaLeft.get(), _areaRight.get(), _areaCornerLeft.get(),
+                           _areaCornerRight.get());
+}
+
+goalbox::Highlights GoalDetermine::highlights() const {
+    return {effectTop.get(), effectLeft.get(), effectRight.get(), effectCornerLeft.get(),
+            effectCornerRight.get()};
 }
 
 void GoalDetermine::endAsMiss() {
@@ -103,10 +103,7 @@ void GoalDetermine::update() {
     const float zLine = _pointDown->position().z;
 
     if (_posCur.z >= zLine) {
-        const bool inside = _posCur.z <= _pointBack->position().z && _pointLeft->position().x < _posCur.x &&
-                            _posCur.x < _pointRight->position().x && 0.0f < _posCur.y &&
-                            _posCur.y < _pointUp->position().y;
-        if (inside) {
+        if (goalbox::inside(_posCur, *_pointLeft, *_pointRight, *_pointUp, *_pointBack)) {
             _count1 = 0.0f;
             _goalCheck = false;
             const Area zone = zoneOf(_posCur);
@@ -180,77 +177,23 @@ glm::vec3 GoalDetermine::GetGoalCenterPosition() const {
 }
 
 void GoalDetermine::setGoalSuccesIcon(Area area, glm::vec3 position) {
-    if (_goalSuccessIcon) {
-        platform::GameObject& icon = *_goalSuccessIcon;
-        icon.setActive(true);
-        icon.transform().setPosition(position);
-        if (_matCenter)
-            _matCenter->setMainTexture((area == Area::Normal || area == Area::None) ? _centerNormal
-                                                                                    : _centerCritical);
-        icon.transform().setLocalScale({0.6f, 0.6f, 1.0f});
-        platform::Tweens::scale(icon.transform(), {0.9f, 0.9f, 1.0f}, 1.0f)
-            .loops(1)
-            .onComplete([self = platform::Ref<GoalDetermine>(this)] {
-                if (self) self->animationFinished();
-            });
-        onUpdateColor(0.5f);
-        platform::Tweens::value(&gameObject(), 0.5f, 1.0f, 0.5f, [this](float a) { onUpdateColor(a); })
-            .ease(platform::Ease::InCubic)
-            .onComplete([this] { complete1(); });
-    } else {
+    if (_goalSuccessIcon)
+        goalbox::playSuccessIcon(*this, *_goalSuccessIcon, _matCenter.get(), _centerNormal, _centerCritical,
+                                 area, position);
+    else
         platform::Log::debug("GoalDetermine.setGoalSuccesIcon: _goalSuccessIcon is null");
-    }
     if (GameConstants::CurrentGameMode() != GameMode::RewardShot2) flashingHighScoreAreas(area);
-}
-
-void GoalDetermine::animationFinished() {
-    show(_goalSuccessIcon, false);
-}
-
-void GoalDetermine::onUpdateColor(float alpha) {
-    if (!_goalSuccessIcon) return;
-    auto* r = _goalSuccessIcon->getComponent<platform::Renderer>();
-    auto material = r ? r->sharedMaterial() : nullptr;
-    if (!material) return;
-    glm::vec4 c = material->color("_TintColor");
-    c.a = alpha;
-    material->setColor("_TintColor", c);
-}
-
-void GoalDetermine::complete1() {
-    platform::Tweens::value(&gameObject(), 1.0f, 0.0f, 0.5f, [this](float a) {
-        onUpdateColor(a);
-    }).ease(platform::Ease::OutCubic);
 }
 
 void GoalDetermine::flashingHighScoreAreas(Area area) {
     if (VibrationsManager::Instance()) VibrationsManager::Instance()->HeavyImpact();
-    switch (area) {
-        case Area::Top:
-            show(effectTop, true);
-            break;
-        case Area::Left:
-            show(effectLeft, true);
-            break;
-        case Area::Right:
-            show(effectRight, true);
-            break;
-        case Area::CornerLeft:
-            show(effectCornerLeft, true);
-            break;
-        case Area::CornerRight:
-            show(effectCornerRight, true);
-            break;
-        case Area::Normal:
-        case Area::None:
-            break;
-    }
+    if (platform::GameObject* highlight = goalbox::highlightOf(area, highlights()))
+        highlight->setActive(true);
     invoke("completeFlashing", 0.5f, &GoalDetermine::completeFlashing);
 }
 
 void GoalDetermine::completeFlashing() {
-    for (auto* e : {&effectTop, &effectLeft, &effectRight, &effectCornerLeft, &effectCornerRight})
-        show(*e, false);
+    goalbox::hideAll(highlights());
 }
 
 void GoalDetermine::ActiveStateGoalScoreIndicators(bool state) {

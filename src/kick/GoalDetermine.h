@@ -8,6 +8,7 @@
 
 #include "data/SessionSingletons.h"
 #include "kick/Area.h"
+#include "kick/GoalBox.h"
 #include "platform/component.h"
 #include "platform/material.h"
 #include "platform/object.h"
@@ -75,9 +76,7 @@ class GoalDetermine : public platform::Component {
     void ActivateCornerIndicators(bool state);
 
   private:
-    void animationFinished();
-    void onUpdateColor(float alpha);
-    void complete1();
     void endAsMiss();
+    goalbox::Highlights highlights() const;
     Area zoneOf(const glm::vec3& p) const;
 };

@@ -8,6 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "data/GameConstants.h"
+#include "kick/BallKick.h"
 #include "kick/CameraManager.h"
 #include "kick/GoalDetermine.h"
 #include "kick/GoalKeeper.h"
@@ -37,13 +38,8 @@ using platform::Log;
 
 namespace {
 
-constexpr float kFingerRayLength = 100.0f;
-constexpr float kBallHeight = 0.16f;
 constexpr float kShadowHeight = 0.015f;
 constexpr float kBallSpinDegreesPerSecond = 1000.0f;
-// Aims closer than this to parallel with the goal line are held here, so the lateral launch speed stays
-// finite (tan has its pole at 90 degrees).
-constexpr float kMaxAimDeviationDegrees = 80.0f;
 
 bool isKickArea(const Shoot::FingerHit& hit) {
     return hit.hit && hit.object && hit.object->name() == "kickArea";
@@ -69,11 +65,6 @@ void setShown(const platform::Ref<platform::GameObject>& object, bool shown) {
 
 bool isFinite(const glm::vec3& v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
-// The engine's rotation of a yaw in degrees about the vertical axis.
-glm::quat yawRotation(float degrees) {
-    return platform::eulerToQuat(glm::vec3(0.0f, degrees, 0.0f));
 }
 
 }  // namespace
@@ -196,11 +187,7 @@ void Shoot::holdOnSpot(platform::Rigidbody& body) {
 }
 
 void Shoot::lateUpdate() {
-    if (static_cast<float>(platform::Screen::height()) != screenHeight) {
-        orientation = platform::Screen::orientation();
-        calculateFactors();
-        if (CameraManager::share()) CameraManager::share()->reset();
-    }
+    if (ballkick::followScreen(*this) && CameraManager::share()) CameraManager::share()->reset();
 }
 
 // ---- Touch ----------------------------------------------------------------------------------------------
@@ -209,17 +196,10 @@ void Shoot::enableTouch() {
     _enableTouch = true;
 }
 
-namespace {
-platform::Routine clearTouchAtEndOfFrame(Shoot* shoot) {
-    co_await platform::WaitForEndOfFrame{};
-    shoot->_enableTouch = false;
-}
-}  // namespace
-
 void Shoot::disableTouch() {
     platform::Transform* pivot = _ballParent.get();
     if (!pivot || !pivot->gameObject().activeInHierarchy()) return;
-    startRoutine(clearTouchAtEndOfFrame(this));
+    startRoutine(ballkick::clearTouchAtEndOfFrame(this));
 }
 
 void Shoot::mouseBegin(glm::vec3 pos) {
@@ -268,9 +248,9 @@ void Shoot::mouseMove(glm::vec3 pos) {
     if (ball->position().z < -_ballControlLimit) {
         const float dx = _curPos.x - _prePos.x;
         const float dy = _curPos.y - _prePos.y;
-        const glm::vec3 bend(dx * factorLeftRight * factorLeftRightMultiply,
-                             dy * (dy > 0.0f ? factorUp : factorDown), 0.0f);
-        _pendingBend += pivotRotation() * bend;
+        _pendingBend +=
+            pivotRotation() *
+            ballkick::bendVelocity(dx, dy, factorLeftRight, factorLeftRightMultiply, factorUp, factorDown);
         _pendingSpin += dx * factorLeftRight;
     } else {
         _canControlBall = false;
@@ -307,37 +287,13 @@ void Shoot::launch(const glm::vec3& d) {
 }
 
 glm::vec3 Shoot::normalShotVelocity(const glm::vec3& aimPoint, const glm::vec3& d) const {
-    float lateral = 0.0f;
-    if (platform::Transform* ball = ballTransform()) {
-        const glm::vec3 ground(aimPoint.x, 0.0f, aimPoint.z);
-        const glm::vec3 v = platform::normalizeOrZero(ball->inverseTransformPoint(ground));
-        // An aim point under the ball gives no direction: kick straight.
-        if (v != glm::vec3(0.0f)) {
-            const float angleRad = std::atan2(v.z, v.x);
-            float deviation = angleRad * -platform::kRadToDeg + 90.0f;
-            // tan repeats every 180 degrees: bring the deviation into [-90, 90] before holding it off the
-            // pole.
-            deviation -= 180.0f * std::round(deviation / 180.0f);
-            deviation = std::clamp(deviation, -kMaxAimDeviationDegrees, kMaxAimDeviationDegrees);
-            lateral = _zVelocity * std::tan(deviation * platform::kDegToRad);
-        }
-    }
+    const platform::Transform* ball = ballTransform();
+    const float lateral = ball ? ballkick::lateralSpeed(*ball, aimPoint, _zVelocity) : 0.0f;
     return glm::vec3(lateral, d.y * factorUp, _zVelocity);
 }
 
 void Shoot::calculateFactors() {
-    const float h = static_cast<float>(platform::Screen::height());
-    const float w = static_cast<float>(platform::Screen::width());
-    screenHeight = h;
-    screenWidth = w;
-    if (h <= 0.0f || w <= 0.0f) {
-        Log::error("Shoot.calculateFactors: screen size is zero");
-        return;
-    }
-    minDistance = h * 100.0f / 960.0f;
-    factorUp = factorUpConstant / h;
-    factorDown = factorDownConstant / h;
-    factorLeftRight = factorLeftRightConstant / w;
+    ballkick::calculateFactors(*this, "Shoot");
 }
 
 void Shoot::enableEffect() {
@@ -476,49 +432,9 @@ void Shoot::reset() {
 }
 
 void Shoot::reset(float x, float z) {
-    if (platform::TrailRenderer* trail = _effect.get()) trail->setTime(0.0f);
-    invoke("enableEffect", 0.1f, &Shoot::enableEffect);
-
-    _ballPostitionX = x;
-    EventChangeBallX().raise(x);
-    _ballPostitionZ = z;
-    EventChangeBallZ().raise(z);
-
-    _isShoot = false;
-    _isShooting = true;
-    _canControlBall = true;
     _pendingBend = glm::vec3(0.0f);
     _pendingSpin = 0.0f;
-
-    platform::Rigidbody* body = _ball.get();
-    platform::Transform* ball = ballTransform();
-    if (body) {
-        body->setVelocity(glm::vec3(0.0f));
-        body->setAngularVelocity(glm::vec3(0.0f));
-    }
-    if (ball) ball->setLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-
-    const float r = std::sqrt(x * x + z * z);
-    const float a = std::atan2(r > 1e-5f ? -z / r : 0.0f, r > 1e-5f ? -x / r : 0.0f);
-    if (platform::Transform* pivot = _ballParent.get())
-        pivot->setLocalRotation(yawRotation(a * -platform::kRadToDeg + 90.0f));
-
-    if (ball) ball->setPosition(glm::vec3(x, kBallHeight, z));
-    if (platform::Transform* target = _ballTarget.get()) {
-        glm::vec3 p = target->position();
-        p.x = 0.0f;
-        target->setPosition(p);
-    }
-
-    const float s = ball ? std::abs(ball->localPosition().z) : 0.0f;
-    // A range written high to low (the brick-wall type) runs the interpolation backwards, as written. A
-    // single distance (some modes fix it) has no span: nearer is slow, farther fast.
-    const float span = _distanceMaxZ - _distanceMinZ;
-    const float t =
-        span != 0.0f ? std::clamp((s - _distanceMinZ) / span, 0.0f, 1.0f) : (s > _distanceMaxZ ? 1.0f : 0.0f);
-    _zVelocity = _speedMin + (_speedMax - _speedMin) * t;
-    EventChangeSpeedZ().raise(_zVelocity);
-
+    ballkick::place(*this, x, z);
     if (RewardkeyController* keys = RewardkeyController::instance()) keys->KeyPositionSetter();
     if (GamePlayManager* gpm = GamePlayManager::instance(); gpm && gpm->Player)
         if (auto* kicker = gpm->Player->getComponent<PlayerScript>()) kicker->updatePlayerPosition();
@@ -655,10 +571,9 @@ bool Shoot::castFingerRay(const glm::vec3& screenPos) {
     _hit = FingerHit{};
     platform::Camera* camera = _mainCam.get();
     if (!camera) return false;
-    // Like the finger rays of touch games, these see trigger volumes too: the kick area is one.
-    const std::optional<platform::RaycastHit> hit =
-        platform::Physics::Raycast(camera->screenPointToRay(glm::vec2(screenPos)), kFingerRayLength, true);
-    if (!hit || !hit->collider) return false;
+    // It sees trigger volumes too: the kick area is one.
+    const std::optional<platform::RaycastHit> hit = ballkick::fingerRay(*camera, screenPos);
+    if (!hit) return false;
     _hit.hit = true;
     _hit.object = &hit->gameObject();
     _hit.point = hit->point;

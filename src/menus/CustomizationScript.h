@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/SessionSingletons.h"
+#include "platform/object.h"
 
 namespace platform {
 class GameObject;
@@ -13,9 +14,11 @@ class Texture;
 
 enum class PlayerGender : int { none = 0, MenPlayer = 1, FemalePlayer = 2 };
 
-// One item of a catalogue: the picture it puts on a model.
+// One item of a catalogue: the picture it puts on a model, and the lock shown over its button while it is
+// not owned.
 struct CustomisationItem {
     std::shared_ptr<platform::Texture> texture;
+    platform::Ref<platform::GameObject> LockImage;
 };
 
 class CustomizationScript {
@@ -35,6 +38,8 @@ class CustomizationScript {
     std::vector<CustomisationItem> FemaleSkin;  // female faces
     std::vector<CustomisationItem> Bodys;       // kits
     std::vector<CustomisationItem> HeadProps;
+    std::vector<CustomisationItem> Footballs;
+    std::vector<CustomisationItem> Celebrations;
 
     // index -1 takes the head prop off.
     void ChangeHeadProp(platform::GameObject& player, int index);
@@ -49,4 +54,20 @@ class CustomizationScript {
     bool NewCelebrationBought = false;
     // Some special reward ball (38 to 52) is still locked.
     bool SpecialBallForRewardAvaliable() const;
+    // The first special reward ball (38 to 52) not owned, else -1.
+    int Unlock_1st_Locked_Ball() const;
+    // The first kit of the catalogue not owned, else -1.
+    int Unlock_1st_Locked_Kit() const;
+
+    // Dressing the models in reward items; their looks come with the catalogue's menus.
+    void ChangeBody(platform::GameObject& model, int kit);
+    void ChangeBody(int kit);  // the player
+    void ChangePalyerSkinForRewardCostume(platform::GameObject& model);
+    void ChangeSkin(platform::GameObject& model, int skin);
+    void ChangeFootball(int football);
+    void ChangeCelebration(platform::GameObject& model, int celebration);
+    void ChangeCelebration(int celebration);  // the player
+    void SettingUpCharacter();
+    void KitsLockingUnlocking();
+    void SetBodyTickImage(int kit);
 };

@@ -46,6 +46,7 @@ class PluginCallBackManager : public platform::Component {
         RewardEvent FlyingFreeReward_;                     // 29
         RewardEvent InGameGift_;                           // 30
         RewardEvent freeCoinsReward_;                      // 31
+        platform::Event<int> RewardDispatched;             // the code whose reward was handed out
     };
     static RewardEvent& fireRewardAdComplete_() { return sessionPart<SessionState>().fireRewardAdComplete_; }
     static RewardEvent& Score2xRewardAdComplete_() {
@@ -123,14 +124,33 @@ class PluginCallBackManager : public platform::Component {
     static RewardEvent& InGameGift_() { return sessionPart<SessionState>().InGameGift_; }
     static RewardEvent& freeCoinsReward_() { return sessionPart<SessionState>().freeCoinsReward_; }
 
+    // Raised by GaveReward when it hands the reward of a code to its event or to the gift panel.
+    static platform::Event<int>& RewardDispatched() { return sessionPart<SessionState>().RewardDispatched; }
+
     // The gift box on the pitch is the free one.
     bool IsFreeGift = false;
 
     void awake() override;
+    // While enabled, the published manager answers the advert controller's notifications.
+    void onEnable() override;
+    void onDisable() override;
 
-    // The advert of the pending reward code was watched to the end. Never changes the code.
+    // The advert of the pending reward code was watched to the end. Never changes the code; each of the
+    // event's handlers runs in its own guard.
     void GaveReward();
+    // No rewarded advert could be shown: the hub's no-advert dialog opens.
+    void NoRewardedVideo();
+    // Opens the rate dialog from its template.
+    void promptReviewDialog();
+    // Loads, in the background, the scene after the active one.
+    void LoadScene();
 
     // The event of a reward code; null for a code without one.
     static RewardEvent* EventFor(int code);
+
+  private:
+    // Only the published manager answers; a second enabled one stays silent.
+    void answerGaveReward();
+    void answerNoRewardedVideo();
+    void answerReviewDialog();
 };

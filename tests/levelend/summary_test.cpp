@@ -158,6 +158,8 @@ TEST_F(Summary, TheRewardTrackGainsASixteenthPerNewCompletionAndNothingOnAReplay
     winOneStar();
     ASSERT_TRUE(runUntil([&] { return summary().RewardProgressText->text() == "100%"; }));
     EXPECT_FLOAT_EQ(GameConstants::GetRewardProgress(), 1.0f);
+    // The full bar offers its item; the claim waits for the answer.
+    ASSERT_TRUE(runUntil([] { return platform::ui::pressButton("RewardCostumeManager.NoThanksButton"); }));
     ASSERT_TRUE(runUntil([&] { return startsOf(kLevel + 1) == 1; }));
     EXPECT_FLOAT_EQ(GameConstants::GetRewardProgress(), 0.0f);  // the full bar empties with its summary
 
