@@ -33,9 +33,12 @@
 #include "platform/prefs.h"
 #include "platform/screen.h"
 #include "platform/services/ad_simulation.h"
+#include "platform/services/recording_analytics.h"
+#include "platform/services/sent_events.h"
+#include "platform/services/simulated_remote_config.h"
 #include "platform/ui/button.h"
 #include "runner.h"
-#include "services/FirebaseDataFetcher.h"
+#include "services/ZelkAnalysisManager.h"
 
 namespace app {
 
@@ -187,9 +190,87 @@ CommandResult cmdDesign(Runner& r, const ScriptLine& line) {
     return {};
 }
 
+// The providers scripts drive; null when a test installed others.
+platform::SimulatedRemoteConfig* simulatedRemote() {
+    return dynamic_cast<platform::SimulatedRemoteConfig*>(&platform::RemoteConfig::current());
+}
+
+platform::RecordingAnalytics* recordingAnalytics() {
+    return dynamic_cast<platform::RecordingAnalytics*>(&platform::AnalyticsService::current());
+}
+
+// Runs frames until a fetch has been evaluated: one the hub is asked for as soon as it has started, or the
+// one already under way. A fetch that never answers faults after 30 s, so a minute is plenty.
+CommandResult fetchRemoteValues(Runner& r) {
+    constexpr double kLimitSeconds = 60.0;
+    bool evaluated = false;
+    ZelkAnalysisManager::FetchEvaluated().add(
+        &evaluated, [&evaluated](const ZelkAnalysisManager::FetchReport&) { evaluated = true; });
+    bool asked = false;
+    const long frames = std::lround(kLimitSeconds / Runner::kFrame);
+    for (long i = 0; i < frames && !evaluated && !r.quitRequested(); ++i) {
+        ZelkAnalysisManager* hub = ZelkAnalysisManager::Instance();
+        if (!asked && hub && hub->started()) {
+            asked = true;
+            hub->FetchFireBase();  // as its retry would; a fetch under way is waited for instead
+        }
+        r.frame();
+    }
+    ZelkAnalysisManager::FetchEvaluated().remove(&evaluated);
+    if (!evaluated && !r.quitRequested())
+        return "remote: no fetch was evaluated within " + std::to_string(static_cast<int>(kLimitSeconds)) +
+               " s (no analytics hub started)";
+    return {};
+}
+
 CommandResult cmdRemote(Runner& r, const ScriptLine& line) {
     if (line.words.size() < 3) return "usage: remote KEY TEXT";
-    r.app().deliverRemoteValue(line.words[1], line.rest(2));
+    platform::SimulatedRemoteConfig* remote = simulatedRemote();
+    if (!remote) return "remote: the remote configuration is not the simulated one";
+    remote->setServerValue(line.words[1], line.rest(2));
+    return fetchRemoteValues(r);
+}
+
+CommandResult cmdFetch(Runner&, const ScriptLine& line) {
+    static const std::array<std::pair<std::string_view, platform::FetchOutcome>, 5> outcomes = {{
+        {"success", platform::FetchOutcome::Success},
+        {"fail", platform::FetchOutcome::Fail},
+        {"throttled", platform::FetchOutcome::Throttled},
+        {"pending", platform::FetchOutcome::Pending},
+        {"timeout", platform::FetchOutcome::Timeout},
+    }};
+    const char* usage = "usage: fetch success|fail|throttled|pending|timeout";
+    if (line.words.size() != 2) return usage;
+    platform::SimulatedRemoteConfig* remote = simulatedRemote();
+    if (!remote) return "fetch: the remote configuration is not the simulated one";
+    for (const auto& [name, outcome] : outcomes)
+        if (line.words[1] == name) {
+            remote->setOutcome(outcome);
+            return {};
+        }
+    return usage;
+}
+
+CommandResult cmdAnalytics(Runner&, const ScriptLine& line) {
+    const char* usage = "usage: analytics available|unavailable|throw | analytics fail on|off";
+    if (line.words.size() == 3 && line.words[1] == "fail" &&
+        (line.words[2] == "on" || line.words[2] == "off")) {
+        platform::SentEvents::of().setFailingAll(line.words[2] == "on");
+        return {};
+    }
+    if (line.words.size() != 2) return usage;
+    platform::DependencyAnswer answer;
+    if (line.words[1] == "available")
+        answer = platform::DependencyAnswer::Available;
+    else if (line.words[1] == "unavailable")
+        answer = platform::DependencyAnswer::Unavailable;
+    else if (line.words[1] == "throw")
+        answer = platform::DependencyAnswer::Failure;
+    else
+        return usage;
+    platform::RecordingAnalytics* analytics = recordingAnalytics();
+    if (!analytics) return "analytics: the analytics service is not the recording one";
+    analytics->setDependencyAnswer(answer);
     return {};
 }
 
@@ -515,8 +596,8 @@ const std::vector<Command>& commandTable() {
          "\"type\":T,\"targets\":[..],\"coins\":[..],\"time\":S|null}",
          cmdDesign},
         {"remote", "remote KEY TEXT",
-         "delivers one remote value (the rest of the line) as a completed fetch would, then raises "
-         "fetch-complete",
+         "the simulated remote configuration holds KEY = TEXT (the rest of the line) and the analytics hub "
+         "fetches at once; runs frames until that fetch has been evaluated",
          cmdRemote},
         {"scene", "scene NAME",
          "loads a scene as the game would (every load prints {\"event\":\"scene\",\"name\":N,\"index\":I}); "
@@ -577,6 +658,12 @@ const std::vector<Command>& commandTable() {
          "prints "
          "{\"event\":\"wallet\",\"coins\":..,\"diamonds\":..,\"energy\":..,\"fire\":..,\"levels_passed\":..}",
          cmdWallet},
+        {"fetch", "fetch success|fail|throttled|pending|timeout",
+         "how later remote-configuration fetches end (default success; timeout faults after 30 s)", cmdFetch},
+        {"analytics", "analytics available|unavailable|throw | analytics fail on|off",
+         "the answer to later analytics start-up attempts (default available); fail on makes every analytics "
+         "send fail",
+         cmdAnalytics},
     };
     return table;
 }

@@ -1,7 +1,5 @@
 #include "game_app.h"
 
-#include <algorithm>
-
 #include "data/GameConstants.h"
 #include "data/GameSequenceManager.h"
 #include "data/KitsSequenceManager.h"
@@ -80,26 +78,6 @@ void GameApp::step(float realDt) {
     engine_->step(realDt);
     platform::WallClock::tick(realDt);
     prefs_->autosave(platform::RealClock::now());
-}
-
-void GameApp::deliverRemoteValue(const std::string& key, const std::string& text) {
-    auto& records = remoteValues_->remoteConfigVariables;
-    auto it = std::find_if(records.begin(), records.end(),
-                           [&](const RemoteConfigVariable& v) { return v.variableName == key; });
-    if (it == records.end()) {
-        records.push_back(RemoteConfigVariable{key, false, 0, {}});
-        it = records.end() - 1;
-    }
-    it->fetchVariableJson = text;
-    it->fetchVariableBoal = (text == "true" || text == "1");
-    try {
-        size_t used = 0;
-        int value = std::stoi(text, &used);
-        if (used == text.size()) it->fetchVariableInt = value;
-    } catch (...) {
-        // Not a number: the int reading stays as it was.
-    }
-    FirebaseDataFetcher::onDataFetchedComplete().raise();
 }
 
 void GameApp::idle() {

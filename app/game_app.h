@@ -54,9 +54,6 @@ class GameApp {
     void step(float realDt);
     // Between frames while the caller may block (reading a script): commits pending writes.
     void idle();
-    // A remote value arriving as a completed fetch would deliver it: the record of that name takes the
-    // text, then the fetch-complete notification is raised.
-    void deliverRemoteValue(const std::string& key, const std::string& text);
 
     double gameTime() const { return engine_->time().time; }
 

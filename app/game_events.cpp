@@ -1,6 +1,9 @@
 #include "game_events.h"
 
 #include <cmath>
+#include <string>
+#include <variant>
+#include <vector>
 
 #include "data/GenericVariables.h"
 #include "kick/Area.h"
@@ -23,10 +26,13 @@
 #include "platform/physics.h"
 #include "platform/prefs.h"
 #include "platform/services/ad_simulation.h"
+#include "platform/services/sent_events.h"
 #include "platform/time_scale.h"
 #include "platform/ui/panel.h"
 #include "services/AdController.h"
+#include "services/FirebaseDataFetcher.h"
 #include "services/PluginCallBackManager.h"
+#include "services/ZelkAnalysisManager.h"
 
 namespace app {
 
@@ -50,6 +56,20 @@ void addComputerShot(EventJson& fields, const ComputerShot& shot) {
     fields["end"] = triple(shot.end());
     fields["curve"] = r3(shot.curve);
     fields["difficulty"] = r3(shot.difficulty);
+}
+EventJson paramsOf(const platform::Params& params) {
+    EventJson out = EventJson::object();
+    for (const auto& p : params)
+        std::visit([&](const auto& v) { out[p.name] = v; }, p.value);
+    return out;
+}
+
+const char* fetchStatus(const ZelkAnalysisManager::FetchReport& r) {
+    // A fetch that never answered faults; that is how a timeout ends.
+    if (r.task == platform::FetchTaskEnd::Faulted) return "timeout";
+    if (r.info.status == platform::FetchStatus::Success) return "success";
+    if (r.info.status == platform::FetchStatus::Pending) return "pending";
+    return r.info.failure == platform::FetchFailure::Throttled ? "throttled" : "failed";
 }
 }  // namespace
 
@@ -151,9 +171,22 @@ GameEvents::GameEvents(EventOut& out) : out_(out) {
             "wheel",
             {{"wheel", std::string(s.wheel)}, {"angle", r3(s.angle)}, {"key", s.key}, {"prize", prize}});
     });
+    platform::SentEvents::of().sent.add(this, [this](const platform::SentEvent& e) {
+        out_.emit("analytics", {{"service", e.service}, {"name", e.name}, {"params", paramsOf(e.params)}});
+    });
+    FirebaseDataFetcher::ValuesStored().add(this, [this](const std::vector<std::string>& keys) {
+        storedKeys_.insert(storedKeys_.end(), keys.begin(), keys.end());
+    });
+    ZelkAnalysisManager::FetchEvaluated().add(this, [this](const ZelkAnalysisManager::FetchReport& r) {
+        out_.emit("fetch", {{"status", fetchStatus(r)}, {"stored", storedKeys_}});
+        storedKeys_.clear();
+    });
 }
 
 GameEvents::~GameEvents() {
+    platform::SentEvents::of().sent.remove(this);
+    FirebaseDataFetcher::ValuesStored().remove(this);
+    ZelkAnalysisManager::FetchEvaluated().remove(this);
     Shoot::EventChangeSpeedZ().remove(this);
     Shoot::EventShoot().remove(this);
     Shoot::EventBallContact().remove(this);

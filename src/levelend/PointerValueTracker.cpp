@@ -89,7 +89,10 @@ void PointerValueTracker::SelectMultiplier() {
     const double r = static_cast<double>(cuurentPointerPos) / static_cast<double>(multiplierOffset);
     multiplier = static_cast<float>(r);
     multiplierValue = multiplierFor(r);
-    if (multiplierText) multiplierText->setText("x" + shortestText(multiplierValue));
+    // Appended rather than "x" + text: GCC 12 warns falsely on that form in optimised builds.
+    std::string label = "x";
+    label += shortestText(multiplierValue);
+    if (multiplierText) multiplierText->setText(label);
 }
 
 void PointerValueTracker::OnClickReward() {

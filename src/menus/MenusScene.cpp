@@ -501,6 +501,7 @@ void buildMenusScene(platform::Engine& engine) {
     World& world = engine.world();
     // The hub keeps itself across loads: a scene loaded again finds it and builds none.
     MenuManager& hub = ensureMenuHub(world);
+    buildServices(engine);  // the splash builds it in a full start
 
     GameObject& camera = world.create("MenuCamera");
     camera.transform().setPosition({0.0f, 1.0f, -10.0f});

@@ -180,6 +180,10 @@ std::string toJson(const DeviceSettings& s) {
     return platform::json::dump(doc);
 }
 
+std::string toJson(const LowEndDevices& devices) {
+    return platform::json::dump(Json{{"Devices", devices.Devices}});
+}
+
 void AdsSettings::SaveJson() const {
     platform::Log::debug("Json String: " + toJson(deviceSettings) +
                          "\n ============= Json Ends here ==============");

@@ -114,6 +114,8 @@ struct LowEndDevices {
     std::vector<std::string> Devices = {"Vivo 2007", "OPPO CPH1853"};
 };
 
+std::string toJson(const LowEndDevices& devices);
+
 // The settings the build carries, on a template object the device settings copy when they apply.
 class AdsSettings : public platform::Component {
   public:

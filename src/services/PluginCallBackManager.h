@@ -1,6 +1,8 @@
 #pragma once
 // Turns "the rewarded advert was watched to the end" into the reward the player was offered: the pending
 // reward code picks one static event, to which the offering screen subscribes its grant while it is shown.
+#include <string>
+
 #include "data/SessionSingletons.h"
 #include "platform/component.h"
 #include "platform/event.h"
@@ -147,6 +149,11 @@ class PluginCallBackManager : public platform::Component {
 
     // The event of a reward code; null for a code without one.
     static RewardEvent* EventFor(int code);
+
+    // Purchase analytics for controls bound in the scenes; a failed send is only logged.
+    void Inapp_Clicked_Analytics(const std::string& amount);
+    void InappSuccess();
+    void InappPurchase();
 
   private:
     // Only the published manager answers; a second enabled one stays silent.

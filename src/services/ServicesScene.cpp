@@ -5,6 +5,7 @@
 #include "platform/resources.h"
 #include "services/AdController.h"
 #include "services/AdsSettings.h"
+#include "services/AnalyticsServices.h"
 #include "services/DeviceSettingsManager.h"
 #include "services/InAppLoadingMenu.h"
 #include "services/PluginCallBackManager.h"
@@ -82,5 +83,7 @@ GameObject& buildServices(platform::Engine& engine) {
     services.addComponent<DeviceSettingsManager>().adsSettings = &settings;
     services.addComponent<PluginCallBackManager>();
     services.addComponent<AdController>();
+    // The analytics hub hands its fetches to the controller on the same object.
+    analyticsservices::addTo(services);
     return services;
 }

@@ -72,8 +72,9 @@ TEST(Runner, SetGetDeleteByType) {
 TEST(Runner, WaitAdvancesGameTimeAndQuitStops) {
     auto r = play("wait 2\nget X\nquit\nget X\n");
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out,
-              kSplash + "{\"t\":2.0,\"event\":\"pref\",\"key\":\"X\",\"type\":\"none\",\"value\":null}\n");
+    // The start-up's first remote fetch ends within the first frames.
+    EXPECT_EQ(r.out, kSplash + "{\"t\":0.1,\"event\":\"fetch\",\"status\":\"success\",\"stored\":[]}\n" +
+                         "{\"t\":2.0,\"event\":\"pref\",\"key\":\"X\",\"type\":\"none\",\"value\":null}\n");
 }
 
 TEST(Runner, BadCommandsStopWithStatusTwo) {
@@ -126,8 +127,8 @@ TEST(Runner, AutoplayFromALevelOffTheLadderStopsBeforePlaying) {
     for (const char* level : {"2147483647", "-1", "301", "-2147483648"}) {
         SCOPED_TRACE(level);
         // Not a first run, which would start level 1 by itself.
-        auto r = play(std::string("set StartCount int 2\nset FirstStart string No\nset LevelNumber int ") + level +
-                      "\nautoplay 3\n");
+        auto r = play(std::string("set StartCount int 2\nset FirstStart string No\nset LevelNumber int ") +
+                      level + "\nautoplay 3\n");
         EXPECT_EQ(r.status, 2);
         EXPECT_NE(r.err.find(std::string("line 4: autoplay: the stored level ") + level +
                              " is not on the ladder (0 to 300)"),

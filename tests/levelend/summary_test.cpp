@@ -1,4 +1,5 @@
 #include "level_end_fixture.h"
+#include "platform/services/sent_events.h"
 #include "services/PluginCallBackManager.h"
 
 #include <limits>
@@ -115,6 +116,21 @@ TEST_F(Summary, DoubledCoinsArePaidOnceAndTheNextLevelLoadsOnce) {
         EXPECT_EQ(GameConstants::GetLevelNumber(), level + 1);
         ++level;
     }
+}
+
+TEST_F(Summary, AFailingAnalyticsServiceChangesNothingOfTheLevelItsWinOrItsDoubledCoins) {
+    platform::SentEvents::of(engine).setFailingAll(true);
+    const int before = GenericVariables::GetCoins();
+    winOneStar();
+    const int earned = GameConstants::CoinsEarned();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_TRUE(results[0].won);
+    doubledCoinsWatched();
+    ASSERT_TRUE(runUntil([&] { return startsOf(kLevel + 1) == 1; }));
+    EXPECT_EQ(GenericVariables::GetCoins(), before + 2 * earned);
+    // The events were tried and refused, not skipped.
+    EXPECT_TRUE(log.contains("The analytics service did not take the event Levels"));
+    EXPECT_TRUE(platform::SentEvents::of(engine).all().empty());
 }
 
 TEST_F(Summary, ASecondClaimWhileOneRunsOnlySaysSo) {
