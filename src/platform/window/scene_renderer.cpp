@@ -153,6 +153,7 @@ struct SceneRenderer::Item {
     bool lit = true;
     float distance = 0.0f;  // from the eye to its centre
     float nearest = 0.0f;   // from the eye to the closest point of its box
+    bool mirrored = false;  // its transform turns its faces inside out
 };
 
 SceneRenderer::SceneRenderer(const Gl& gl, const Shader& shader)
@@ -270,7 +271,9 @@ void SceneRenderer::draw(const Viewport& vp, glm::ivec2 drawable, const ScreenSi
         MeshData bands;
         auto keep = [&](Item& item) {
             const glm::mat3 m3(item.model);
-            if (std::abs(glm::determinant(m3)) < 1e-15f) return;
+            const float det = glm::determinant(m3);
+            if (std::abs(det) < 1e-15f) return;
+            item.mirrored = det < 0.0f;
             item.normal = glm::transpose(glm::inverse(m3));
             const glm::vec3 centre(item.model[3]);
             item.distance = glm::distance(eye, centre);
@@ -386,7 +389,19 @@ void SceneRenderer::draw(const Viewport& vp, glm::ivec2 drawable, const ScreenSi
             keep(item);
         }
 
+        bool culling = false;
         auto drawItem = [&](const Item& item) {
+            // A solid box never shows its inner faces: skipping them spares a software renderer their
+            // pixels.
+            const bool cull = item.mesh == &box_ && item.look.blend == Blend::Opaque;
+            if (cull != culling) {
+                culling = cull;
+                if (cull)
+                    gl_.Enable(GL_CULL_FACE);
+                else
+                    gl_.Disable(GL_CULL_FACE);
+            }
+            if (cull) gl_.FrontFace(item.mirrored ? GL_CW : GL_CCW);
             setBlend(gl_, item.look.blend);
             shader_.setMatrices(viewProjection * item.model, item.normal);
             shader_.setColor(item.look.color);
@@ -400,6 +415,8 @@ void SceneRenderer::draw(const Viewport& vp, glm::ivec2 drawable, const ScreenSi
                          [](const Item& a, const Item& b) { return a.nearest < b.nearest; });
         for (const Item& item : opaque)
             drawItem(item);
+        gl_.Disable(GL_CULL_FACE);
+        culling = false;
         // Far to near; equal distances keep creation order.
         std::stable_sort(blended.begin(), blended.end(),
                          [](const Item& a, const Item& b) { return a.distance > b.distance; });
