@@ -78,8 +78,10 @@ Pole& addPole(World& world, GameObject& parent, const std::string& name, const g
 }
 
 // Strands of net across a face of the object, in its own space: the face spans ±halfU along u and ±halfV
-// along v. One polyline snakes along the rows and then the columns.
-void addNetStrands(GameObject& o, const glm::vec3& u, const glm::vec3& v, float halfU, float halfV) {
+// along v, and bulges towards `out` when the net takes the ball. One polyline snakes along the rows and
+// then the columns.
+void addNetStrands(GameObject& o, const glm::vec3& u, const glm::vec3& v, float halfU, float halfV,
+                   const glm::vec3& out) {
     constexpr float kMesh = 0.25f;
     const int rows = std::max(1, static_cast<int>(std::lround(2.0f * halfV / kMesh)));
     const int columns = std::max(1, static_cast<int>(std::lround(2.0f * halfU / kMesh)));
@@ -105,6 +107,7 @@ void addNetStrands(GameObject& o, const glm::vec3& u, const glm::vec3& v, float 
     net.startWidth = net.endWidth = 0.015f;
     net.setShapeColor(kNetColor);
     net.setPositions(std::move(points));
+    net.rippleDirection = out;
 }
 
 // A box marker whose world bounds span [lo, hi].
@@ -133,7 +136,8 @@ GameObject& addHighlight(World& world, GameObject& parent, const std::string& na
 // over the stadium's own floor.
 void addPitch(World& world, GameObject& ground) {
     const platform::Color grass{0.2f, 0.52f, 0.18f, 1.0f};
-    const platform::Color mown{0.25f, 0.6f, 0.22f, 1.0f};
+    // Lighter mown bands over whatever the stadium lays on the ground (grass, frost, sand).
+    const platform::Color mown{1.0f, 1.0f, 0.85f, 0.1f};
     const platform::Color white{0.95f, 0.95f, 0.95f, 1.0f};
     GameObject& pitch = child(world, "Pitch", ground, {0.0f, 0.5f, 0.0f});
     pitch.addComponent<platform::Renderer>().setShape(platform::MeshKind::Plane, {200.0f, 0.0f, 200.0f},
@@ -166,7 +170,19 @@ void addPitch(World& world, GameObject& ground) {
         line((n + "Right").c_str(), {halfWidth, 0.0f}, {halfWidth, -depth});
         line((n + "Front").c_str(), {-halfWidth, -depth}, {halfWidth, -depth});
     }
-    GameObject& spot = child(world, "PenaltySpot", pitch, {0.0f, kLineY, -11.0f});
+    // The penalty arc: the part of the circle round the spot that lies outside the penalty area.
+    constexpr float kSpotZ = -11.0f, kArcRadius = 9.15f, kAreaDepth = 16.5f;
+    const float reach = std::acos((kAreaDepth + kSpotZ) / kArcRadius);  // half the arc, from straight out
+    constexpr int kArcPieces = 16;
+    for (int i = 0; i < kArcPieces; ++i) {
+        const float a = -reach + 2.0f * reach * (static_cast<float>(i) + 0.5f) / kArcPieces;
+        GameObject& piece = child(world, "PenaltyArc", pitch,
+                                  {kArcRadius * std::sin(a), kLineY, kSpotZ - kArcRadius * std::cos(a)});
+        piece.transform().setLocalRotation(glm::angleAxis(-a, glm::vec3(0, 1, 0)));
+        piece.addComponent<platform::Renderer>().setShape(
+            platform::MeshKind::Box, {2.0f * reach * kArcRadius / kArcPieces + 0.02f, 0.004f, kLine}, white);
+    }
+    GameObject& spot = child(world, "PenaltySpot", pitch, {0.0f, kLineY, kSpotZ});
     spot.addComponent<platform::Renderer>().setShape(platform::MeshKind::Cylinder, {0.22f, 0.004f, 0.22f},
                                                      white);
 }
@@ -212,18 +228,18 @@ GoalPieces buildGoal(World& world) {
                                  {sign * sideX, netHeight * 0.5f, kNetDepth * 0.5f});
         side.setTag("Net");
         addBox(side, {kNetThickness, netHeight, kNetDepth}, kNetMaterial);
-        addNetStrands(side, {0, 0, 1}, {0, 1, 0}, kNetDepth * 0.5f, netHeight * 0.5f);
+        addNetStrands(side, {0, 0, 1}, {0, 1, 0}, kNetDepth * 0.5f, netHeight * 0.5f, {sign, 0, 0});
     }
     GameObject& back = child(world, "NetBack", *g.posts,
                              {0.0f, netHeight * 0.5f, kNetDepth + kBallRadius + kNetThickness * 0.5f});
     back.setTag("Net");
     addBox(back, {2.0f * sideX + kNetThickness, netHeight, kNetThickness}, kNetMaterial);
-    addNetStrands(back, {1, 0, 0}, {0, 1, 0}, sideX, netHeight * 0.5f);
+    addNetStrands(back, {1, 0, 0}, {0, 1, 0}, sideX, netHeight * 0.5f, {0, 0, 1});
     GameObject& roof = child(world, "NetRoof", *g.posts,
                              {0.0f, netHeight + kNetThickness * 0.5f, (kNetDepth + kBallRadius) * 0.5f});
     roof.setTag("Net");
     addBox(roof, {2.0f * sideX + kNetThickness, kNetThickness, kNetDepth + kBallRadius}, kNetMaterial);
-    addNetStrands(roof, {1, 0, 0}, {0, 0, 1}, sideX, (kNetDepth + kBallRadius) * 0.5f);
+    addNetStrands(roof, {1, 0, 0}, {0, 0, 1}, sideX, (kNetDepth + kBallRadius) * 0.5f, {0, 1, 0});
 
     // Goal detection: reference points and zone markers match the ball pivot at the goal centre.
     g.determineObject = &child(world, "GoalDetermine", *g.root, glm::vec3(0.0f));

@@ -126,7 +126,7 @@ KickerPieces buildKicker(World& world, const BallPieces& ball) {
     figure.kitFrom = k.body->getComponent<platform::Renderer>();
     figure.faceFrom = k.head->getComponent<platform::Renderer>();
     // The run-up ends with the standing foot beside the ball.
-    figure.approach = {-kKickSpotX - 0.3f, 0.0f, -kKickSpotZ - 0.15f};
+    figure.approach = {kStrikeX - kKickSpotX, 0.0f, kStrikeZ - kKickSpotZ};
     using platform::Motion;
     figure.motions = {{"Idle", Motion::Stand},
                       {"RunUp", Motion::RunUp},

@@ -22,8 +22,12 @@ namespace kickscene {
 
 // Where the kicker stands, in the ball's frame (x sideways, z towards the goal): left of and behind it,
 // far enough aside that the camera behind the ball sees past him into the goal.
-inline constexpr float kKickSpotX = -1.2f;
-inline constexpr float kKickSpotZ = -1.0f;
+inline constexpr float kKickSpotX = -1.3f;
+inline constexpr float kKickSpotZ = -0.8f;
+// Where his run-up takes him (his hips, in the ball's frame): the right foot swings through the ball while
+// his body stays left of the camera's line over the ball.
+inline constexpr float kStrikeX = -0.42f;
+inline constexpr float kStrikeZ = -0.38f;
 // A person-sized body: a capsule trunk and legs, a head on top.
 inline constexpr float kKickerBodyRadius = 0.22f;
 inline constexpr float kKickerBodyHeight = 1.5f;

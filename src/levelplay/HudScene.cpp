@@ -116,7 +116,8 @@ void buildTopBar(HudManager& hud, GameObject& screen) {
     hud.TimerText = label(timer.text);
     captioned(timer.panel, "Timer", "Clock", "Time");
 
-    GameObject& badge = ui::makeElement(screen, "levelNumber", at(0.0f, 1.0f, 140, -90, 240, 80), false);
+    // Right of the menu hub's pause button in the top left corner.
+    GameObject& badge = ui::makeElement(screen, "levelNumber", at(0.0f, 1.0f, 265, -70, 240, 80), false);
     hud.levelNumber = &badge;
     ui::Text& caption = ui::makeText(badge, "levelText", ui::Place::fill(), "Level", 36);
     hud.levelText = &caption.gameObject();

@@ -34,9 +34,13 @@ using platform::World;
 
 constexpr platform::Color kGrassColor{0.2f, 0.52f, 0.18f, 1.0f};
 constexpr platform::Color kFrostColor{0.62f, 0.74f, 0.64f, 1.0f};
+constexpr platform::Color kSnow{0.93f, 0.95f, 0.98f, 1.0f};
 // Kits 39 to 47 are the gift-box kits, so the catalogue holds at least 48.
 constexpr int kCatalogueKits = 48;
 constexpr int kCatalogueFaces = 10;
+// Where the ball meets the back of the net for each ripple, in the goal's space.
+constexpr float kNetSideX = 2.4f;
+constexpr float kNetHitY = 1.1f;
 
 GameObject& effect(World& world, const std::string& name, GameObject* parent) {
     GameObject& o = world.create(name, parent ? &parent->transform() : nullptr);
@@ -82,6 +86,142 @@ GameObject& kickerModel(World& world) {
     model.setActive(false);
     world.dontDestroyOnLoad(model);
     return model;
+}
+
+// How each environment's stadium looks: 0 the stadium by day, 1 and 2 the beach, 3 the street, 4 the
+// stadium at night under floodlights.
+struct StadiumLook {
+    platform::Color floor, stand, boardA, boardB;
+    int tiers;
+    bool beach, street, lamps;
+};
+
+StadiumLook stadiumLook(int environment) {
+    switch (environment) {
+        case 1:
+        case 2:
+            return {{0.86f, 0.77f, 0.54f, 1.0f},
+                    {0.62f, 0.46f, 0.3f, 1.0f},
+                    {0.95f, 0.55f, 0.1f, 1.0f},
+                    environment == 1 ? platform::Color{0.1f, 0.6f, 0.8f, 1.0f}
+                                     : platform::Color{0.9f, 0.2f, 0.4f, 1.0f},
+                    3,
+                    true,
+                    false,
+                    false};
+        case 3:
+            return {{0.36f, 0.38f, 0.4f, 1.0f},
+                    {0.5f, 0.52f, 0.55f, 1.0f},
+                    {0.95f, 0.85f, 0.1f, 1.0f},
+                    {0.15f, 0.15f, 0.18f, 1.0f},
+                    2,
+                    false,
+                    true,
+                    false};
+        case 4:
+            return {kGrassColor,
+                    {0.22f, 0.24f, 0.3f, 1.0f},
+                    {0.1f, 0.25f, 0.8f, 1.0f},
+                    {0.95f, 0.95f, 0.95f, 1.0f},
+                    5,
+                    false,
+                    false,
+                    true};
+        default:
+            return {kGrassColor,
+                    {0.55f, 0.57f, 0.62f, 1.0f},
+                    {0.1f, 0.25f, 0.8f, 1.0f},
+                    {0.95f, 0.95f, 0.95f, 1.0f},
+                    5,
+                    false,
+                    false,
+                    false};
+    }
+}
+
+platform::Renderer& block(World& world, GameObject& parent, const std::string& name, const glm::vec3& at,
+                          const glm::vec3& size, const platform::Color& color) {
+    GameObject& o = world.create(name, &parent.transform());
+    o.transform().setLocalPosition(at);
+    auto& r = o.addComponent<platform::Renderer>();
+    r.setShape(platform::MeshKind::Box, size, color);
+    return r;
+}
+
+// A stand of `tiers` steps of seats rising away from the pitch along `away`, its spectators on the risers.
+void stand(World& world, GameObject& stadium, const std::string& name, int tiers, const glm::vec3& front,
+           const glm::vec3& away, float length, const platform::Color& color, bool snow) {
+    constexpr float kStep = 3.0f, kRise = 1.15f;
+    auto crowd = std::make_shared<platform::Material>(name + "Crowd");
+    crowd->setMainTexture(std::make_shared<platform::Texture>("Crowd"));
+    const bool alongX = std::abs(away.z) > 0.5f;
+    for (int i = 0; i < tiers; ++i) {
+        const float top = 1.0f + kRise * static_cast<float>(i);
+        const glm::vec3 centre =
+            front + away * (kStep * (static_cast<float>(i) + 0.5f)) + glm::vec3(0.0f, top * 0.5f, 0.0f);
+        const glm::vec3 size = alongX ? glm::vec3(length, top, kStep) : glm::vec3(kStep, top, length);
+        // The seats' face is the crowd; the whole block takes the stand's colour where no one sits.
+        platform::Renderer& seats =
+            block(world, stadium, name + "Tier" + std::to_string(i), centre, size, color);
+        seats.setSharedMaterial(crowd);
+        if (snow)
+            block(world, stadium, name + "Snow" + std::to_string(i),
+                  centre + glm::vec3(0.0f, top * 0.5f + 0.05f, 0.0f), glm::vec3(size.x, 0.1f, size.z), kSnow);
+    }
+}
+
+// One environment's stadium, seasonal or not: its ground, boards behind the goal and stands with their
+// crowd (the street's bleachers stand before houses, the beach's before the sea).
+GameObject& stadium(World& world, const std::string& name, int environment, bool winter) {
+    const StadiumLook look = stadiumLook(environment);
+    GameObject& root = world.createTemplate(name);
+    root.addComponent<platform::Renderer>().setShape(platform::MeshKind::Box, {80.0f, 0.01f, 110.0f},
+                                                     winter ? kFrostColor : look.floor);
+    constexpr float kBoardZ = 5.0f, kBoardWidth = 7.0f, kStandZ = 9.0f;
+    for (int i = -4; i < 4; ++i)
+        block(world, root, "Board", {(static_cast<float>(i) + 0.5f) * kBoardWidth, 0.45f, kBoardZ},
+              {kBoardWidth - 0.1f, 0.9f, 0.2f}, (i & 1) ? look.boardA : look.boardB);
+    const platform::Color standColor = winter ? glm::mix(look.stand, kSnow, 0.35f) : look.stand;
+    stand(world, root, "StandBehind", look.tiers, {0.0f, 0.0f, kStandZ}, {0, 0, 1}, 110.0f, standColor,
+          winter);
+    const float back = kStandZ + 3.0f * static_cast<float>(look.tiers);
+    if (look.beach)
+        block(world, root, "Sea", {0.0f, 0.15f, back + 40.0f}, {400.0f, 0.3f, 80.0f},
+              {0.12f, 0.45f, 0.7f, 1.0f});
+    if (look.street) {
+        constexpr platform::Color kHouses[] = {
+            {0.62f, 0.3f, 0.22f, 1.0f}, {0.85f, 0.78f, 0.6f, 1.0f}, {0.45f, 0.5f, 0.58f, 1.0f}};
+        for (int i = 0; i < 9; ++i) {
+            const float height = 5.0f + 2.5f * static_cast<float>((i * 7) % 4);
+            platform::Color house = kHouses[i % 3];
+            if (winter) house = glm::mix(house, kSnow, 0.3f);
+            block(world, root, "House", {-48.0f + 12.0f * static_cast<float>(i), height * 0.5f, back + 10.0f},
+                  {11.5f, height, 8.0f}, house);
+        }
+    }
+    if (look.lamps) {
+        // Floodlights over the stand behind the goal, glowing in the dark.
+        auto glow = std::make_shared<platform::Material>("Floodlight", "Particles/Additive");
+        glow->setColor("_TintColor", {1.0f, 0.95f, 0.75f, 1.0f});
+        for (int i = 0; i < 6; ++i) {
+            const float x = -25.0f + 10.0f * static_cast<float>(i);
+            block(world, root, "FloodlightMast", {x, 4.5f, back + 0.5f}, {0.3f, 9.0f, 0.3f},
+                  {0.3f, 0.3f, 0.32f, 1.0f});
+            block(world, root, "Floodlight", {x, 9.2f, back}, {1.6f, 0.6f, 0.2f}, platform::colors::white)
+                .setSharedMaterial(glow);
+        }
+    }
+    return root;
+}
+
+// Day and night skies: the zenith's colour, the horizon's and the sun's strength.
+std::shared_ptr<platform::Material> sky(const std::string& name, const platform::Color& zenith,
+                                        const platform::Color& horizon, float sun) {
+    auto m = std::make_shared<platform::Material>(name, "Skybox/Procedural");
+    m->setColor("_SkyTint", zenith);
+    m->setColor("_GroundColor", horizon);
+    m->setFloat("_Exposure", sun);
+    return m;
 }
 
 GameObject& floatingText(World& world, const std::string& name) {
@@ -143,7 +283,14 @@ GamePlayManager& buildLevelPlay(World& world, const kickscene::KickScene& kick,
     // Goal: the woodwork and net carry the ripple; their colliders go with the frame.
     gpm.GoalPost = kick.goal.posts;
     gpm.GoalColliders = kick.goal.posts;
-    kick.goal.posts->addComponent<platform::Animator>(netController());
+    auto& ripple = kick.goal.posts->addComponent<platform::Animator>(netController());
+    // The net bulges where the ball went in.
+    for (auto* strands : kick.goal.posts->getComponentsInChildren<platform::LineRenderer>(true)) {
+        strands->rippleFrom = &ripple;
+        strands->ripples = {{"LeftNetAnim", {-kNetSideX, kNetHitY, kickscene::kNetDepth}},
+                            {"RightNetAnim", {kNetSideX, kNetHitY, kickscene::kNetDepth}},
+                            {"MiddleNetAnim", {0.0f, kNetHitY, kickscene::kNetDepth}}};
+    }
 
     gpm.GKPlayer_Parent = &child(world, "GKPlayer_Parent", *kick.goal.root, {0.0f, 0.0f, 0.5f});
 
@@ -183,9 +330,7 @@ GamePlayManager& buildLevelPlay(World& world, const kickscene::KickScene& kick,
     for (int i = 0; i < kEnvironments; ++i) {
         for (bool winter : {false, true}) {
             const std::string n = (winter ? "WinterStadium" : "Stadium") + std::to_string(i);
-            GameObject& stadium = world.createTemplate(n);
-            stadium.addComponent<platform::Renderer>().setShape(
-                platform::MeshKind::Box, {80.0f, 0.01f, 110.0f}, winter ? kFrostColor : kGrassColor);
+            GameObject& stadium = levelplayscene::stadium(world, n, i, winter);
             if (i == 0) {
                 auto& grounds = stadium.addComponent<EnvironmentHandler>();
                 grounds.ground_1 = &world.create("ground_1", &stadium.transform());
@@ -199,8 +344,8 @@ GamePlayManager& buildLevelPlay(World& world, const kickscene::KickScene& kick,
     }
     GameObject& snow = effect(world, "SnowParticle", gpm.halloweenEnvironmentParent.get());
     gpm._snowParticle = snow.getComponent<platform::ParticleSystem>();
-    gpm.SkyboxMats = {std::make_shared<platform::Material>("Skybox", "Skybox/Procedural"),
-                      std::make_shared<platform::Material>("SkyboxNight", "Skybox/Procedural")};
+    gpm.SkyboxMats = {sky("Skybox", {0.36f, 0.6f, 0.92f, 1.0f}, {0.8f, 0.88f, 0.96f, 1.0f}, 1.0f),
+                      sky("SkyboxNight", {0.02f, 0.03f, 0.1f, 1.0f}, {0.1f, 0.14f, 0.28f, 1.0f}, 0.45f)};
 
     for (int i = 1; i <= kKeeperOutfits; ++i) {
         gpm.GKClothes.push_back(texture("GKClothes" + std::to_string(i)));

@@ -304,17 +304,17 @@ void coinSectionScreens(MenuManager& hub, GameObject& root) {
 // below the play display's reward keys, clear of the display's score and kicks.
 void inGameHeader(MenuManager& hub, GameObject& root) {
     GameObject& header = ui::makePanel(root, entry("headers", 0), ui::Place::fill());
-    auto counter = [&](const char* section, const char* label, float y, Color color,
+    auto counter = [&](const char* section, const char* label, float y, const char* icon,
                        MenuManager::TextRef& out) {
         GameObject& bar = ui::makeElement(header, field(section), at(0, 1, 120, y, 220, 64));
-        ui::makeImage(bar, field(section) + "Icon", at(0, 0.5f, 30, 0, 50, 50), color);
+        ui::makeIcon(bar, field(section) + "Icon", icon, at(0, 0.5f, 30, 0, 56, 56));
         out = text(bar, label, at(0, 0.5f, 130, 0, 150, 60), "0", 36);
         return &bar;
     };
-    hub.coinBar = counter("coinBar", "coinText", -300, kGold, hub.coinText);
-    hub.EnergyBarPanel = counter("EnergyBarPanel", "energyText", -370, kEnergy, hub.energyText);
-    hub.diamondBarPanel = counter("diamondBarPanel", "diamondText", -440, kDiamond, hub.diamondText);
-    hub.FireAddPanel = counter("FireAddPanel", "fireText", -510, kFire, hub.fireText);
+    hub.coinBar = counter("coinBar", "coinText", -300, "Coin", hub.coinText);
+    hub.EnergyBarPanel = counter("EnergyBarPanel", "energyText", -370, "Energy", hub.energyText);
+    hub.diamondBarPanel = counter("diamondBarPanel", "diamondText", -440, "Diamond", hub.diamondText);
+    hub.FireAddPanel = counter("FireAddPanel", "fireText", -510, "Fireball", hub.fireText);
     hub.EnergyReloadTimer =
         text(*hub.EnergyBarPanel, "EnergyReloadTimer", at(1, 0.5f, 60, 0, 120, 50), "", 28);
     hub.EnergyReloadTimer->gameObject().setActive(false);
@@ -431,17 +431,19 @@ void popUpList(MenuManager& hub, GameObject& root) {
 }
 
 void counterIcons(MenuManager& hub, World& world) {
-    auto icon = [&](const char* name, Color color) {
+    auto icon = [&](const char* name, Color color, const char* sprite) {
         GameObject& t = world.createTemplate(name);
         t.addComponent<ui::RectTransform>().setSizeDelta(glm::vec2(70.0f));
-        t.addComponent<ui::Image>().setColor(color);
+        auto& image = t.addComponent<ui::Image>();
+        image.setColor(color);
+        image.setSprite(std::make_shared<ui::Sprite>(sprite));
         world.dontDestroyOnLoad(t);
         return &t;
     };
-    hub.coinIcon = icon("CoinIcon", kGold);
-    hub.energyIcon = icon("EnergyIcon", kEnergy);
-    hub.diamondIcon = icon("DiamondIcon", kDiamond);
-    hub.fireIcon = icon("FireIcon", kFire);
+    hub.coinIcon = icon("CoinIcon", kGold, "Coin");
+    hub.energyIcon = icon("EnergyIcon", kEnergy, "Energy");
+    hub.diamondIcon = icon("DiamondIcon", kDiamond, "Diamond");
+    hub.fireIcon = icon("FireIcon", kFire, "Fireball");
 }
 
 void testButtons(MenuManager& hub, GameObject& root) {

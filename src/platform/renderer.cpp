@@ -1,8 +1,13 @@
 #include "platform/renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
+#include <glm/gtc/constants.hpp>
+
+#include "platform/animator.h"
+#include "platform/clone.h"
 #include "platform/gameobject.h"
 #include "platform/transform.h"
 
@@ -105,6 +110,33 @@ Color LineRenderer::colorAt(float t) const {
         }
     }
     return gradient.back().second;
+}
+
+std::vector<glm::vec3> LineRenderer::drawnPositions() const {
+    const Animator* animator = rippleFrom.get();
+    if (!animator || ripples.empty() || rippleRadius <= 0.0f) return positions_;
+    const AnimatorStateInfo state = animator->currentState();
+    const glm::vec3* centre = nullptr;
+    for (const auto& [name, at] : ripples)
+        if (state.isName(name)) centre = &at;
+    if (!centre) return positions_;
+    // Out and back once over the pass; a state played from part-way starts with the net already moving.
+    const float t = std::clamp(state.normalizedTime, 0.0f, 1.0f);
+    const float swing = rippleDepth * std::sin(glm::pi<float>() * t);
+    if (std::abs(swing) < 1e-5f) return positions_;
+    const glm::vec3 c = animator->transform().transformPoint(*centre);
+    std::vector<glm::vec3> out = positions_;
+    for (glm::vec3& p : out) {
+        const glm::vec3 w = useWorldSpace ? p : transform().transformPoint(p);
+        const float d = glm::distance(w, c) / rippleRadius;
+        p += rippleDirection * (swing * std::exp(-d * d));
+    }
+    return out;
+}
+
+void LineRenderer::remapReferences(const CloneMap& map) {
+    Renderer::remapReferences(map);
+    map.remap(rippleFrom);
 }
 
 Bounds LineRenderer::bounds() const {

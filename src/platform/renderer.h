@@ -2,6 +2,7 @@
 // What an object looks like, for the window to draw: a shape with a size and colour, materials, a
 // visibility flag and bounds. Lines and trails are renderers too.
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -10,8 +11,11 @@
 #include "platform/color.h"
 #include "platform/component.h"
 #include "platform/material.h"
+#include "platform/object.h"
 
 namespace platform {
+
+class Animator;
 
 // Shadow: a soft round shadow lying flat, its diameter the size's x and z.
 enum class MeshKind { None, Box, Sphere, Capsule, Cylinder, Plane, Quad, Lines, Shadow };
@@ -88,6 +92,18 @@ class LineRenderer : public Renderer {
     std::vector<std::pair<float, Color>> gradient;
     Color colorAt(float t) const;
 
+    // Cloth, such as a net: while `rippleFrom` plays one of `ripples` (a state name and a centre in the
+    // space of the animator's object), the points near that centre bulge along `rippleDirection` (in the
+    // line's own space) and swing back over one pass of the state.
+    Ref<Animator> rippleFrom;
+    std::vector<std::pair<std::string, glm::vec3>> ripples;
+    glm::vec3 rippleDirection{0.0f, 0.0f, 1.0f};
+    float rippleDepth = 0.35f;  // furthest push, at the centre and the pass's middle
+    float rippleRadius = 1.4f;  // the push falls to about a third this far from the centre
+    // The points as drawn: `positions()`, rippled while a ripple state plays.
+    std::vector<glm::vec3> drawnPositions() const;
+
+    void remapReferences(const CloneMap& map) override;
     Bounds bounds() const override;
 
   private:

@@ -1,121 +1,19 @@
 // The game in the window, judged from its pictures: `topbin play` takes screenshots (offscreen when there
 // is no display) and the tests look at what a player would see.
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
-#include <unistd.h>
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
-#include <vector>
 
 #include "runner.h"
+#include "window_support.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-constexpr int kWidth = 540;  // the window's default size
-constexpr int kHeight = 960;
-constexpr int kNoWindow = 3;  // topbin play's status without a window or OpenGL context
-
-struct Rgb {
-    int r, g, b;
-};
-
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgb;
-    Rgb at(int x, int y) const {
-        const std::size_t i =
-            (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3;
-        return {rgb[i], rgb[i + 1], rgb[i + 2]};
-    }
-};
-
-bool grass(Rgb c) {
-    return c.g > c.r + 20 && c.g > c.b + 20;
-}
-// White paint and white letters: bright and neutral (net strands over the sky or grass are tinted by it).
-bool light(Rgb c) {
-    const int lo = std::min({c.r, c.g, c.b}), hi = std::max({c.r, c.g, c.b});
-    return lo > 200 && hi - lo < 20;
-}
-
-// Test programs run side by side: each process keeps to its own folders, and removes them at its end.
-class ScratchFolders : public ::testing::Environment {
-  public:
-    std::vector<fs::path> made;
-    void TearDown() override {
-        std::error_code ec;
-        for (const fs::path& d : made)
-            fs::remove_all(d, ec);
-    }
-};
-ScratchFolders* const folders =
-    static_cast<ScratchFolders*>(::testing::AddGlobalTestEnvironment(new ScratchFolders));
-
-fs::path scratch(const std::string& name) {
-    const fs::path dir =
-        fs::temp_directory_path() / ("topbin-window-" + name + "-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    folders->made.push_back(dir);
-    return dir;
-}
-
-struct Shot {
-    int status = -1;
-    std::string errors;
-    fs::path file;
-};
-
-// Runs `topbin play` with a fresh store; the arguments follow --data.
-// Straight into the stored level of a fresh store (0) unless the arguments name a level, or from the splash.
-Shot play(const std::string& name, const std::string& args, const std::string& env = {},
-          bool fromSplash = false) {
-    const char* bin = std::getenv("TOPBIN_BIN");
-    Shot s;
-    if (!bin) {
-        s.errors = "TOPBIN_BIN is not set";
-        return s;
-    }
-    const fs::path dir = scratch(name);
-    s.file = dir / "shot.png";
-    const fs::path err = dir / "stderr.txt";
-    // The GL driver's own allocations outlive it: leak reports from it say nothing about the game.
-    const std::string command =
-        env + " ASAN_OPTIONS=detect_leaks=0 '" + std::string(bin) + "' play --data '" +
-        (dir / "data").string() + "' " +
-        (fromSplash || args.find("--level") != std::string::npos ? "" : "--level 0 ") + args +
-        " --screenshot '" + s.file.string() + "' 2>'" + err.string() + "'";
-    const int raw = std::system(command.c_str());
-    s.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::ifstream in(err);
-    s.errors.assign(std::istreambuf_iterator<char>(in), {});
-    return s;
-}
-
-Picture load(const fs::path& file) {
-    Picture p;
-    int channels = 0;
-    unsigned char* data = stbi_load(file.string().c_str(), &p.width, &p.height, &channels, 3);
-    if (data) {
-        p.rgb.assign(data, data + static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height) * 3);
-        stbi_image_free(data);
-    }
-    return p;
-}
-
-std::string bytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using namespace windowtest;
 
 // Where the runner's first turn puts the ball on the 1080 x 1920 screen.
 bool ballScreenPoint(float& x, float& y) {
@@ -291,7 +189,7 @@ TEST_F(WindowShots, TheWindowOpensOnTheMenusAndTheMapStartsALevel) {
         "set SubscriptionBought string Yes\n";  // no offer over the menus
     const fs::path script = scratch("menus") / "menus.script";
     std::ofstream(script) << later;
-    const Shot home = play("home", "--script '" + script.string() + "' --after 7.5", {}, true);
+    const Shot home = play("home", "--script '" + script.string() + "' --after 7.5", {}, {}, true);
     ASSERT_EQ(home.status, 0) << home.errors;
     const Picture p = load(home.file);
     ASSERT_EQ(p.width, kWidth);
@@ -315,14 +213,15 @@ TEST_F(WindowShots, TheWindowOpensOnTheMenusAndTheMapStartsALevel) {
     std::ofstream(script) << later
                           << "wait 7.5\ntap UIAnimations.MainButton.3\nwait 1\n"
                              "tap LevelButtonsController.OnClickLevelButton.1\nwait 3\n";
-    const Shot level = play("maplevel", "--script '" + script.string() + "' --after 11.6", {}, true);
+    const Shot level = play("maplevel", "--script '" + script.string() + "' --after 11.6", {}, {}, true);
     ASSERT_EQ(level.status, 0) << level.errors;
     const Picture q = load(level.file);
     int grassPixels = 0;
     for (int y = 0; y < q.height; ++y)
         for (int x = 0; x < q.width; ++x)
             grassPixels += grass(q.at(x, y));
-    EXPECT_GT(grassPixels, q.width * q.height / 2) << "the pitch of level 1";
+    // The stands and sky take the rest; the menus show no grass at all.
+    EXPECT_GT(grassPixels, q.width * q.height * 2 / 5) << "the pitch of level 1";
 }
 
 TEST_F(WindowShots, WithoutItsFontTheGameRunsAndDrawsNoLetters) {

@@ -30,6 +30,8 @@ const glm::vec3 kLight = glm::normalize(glm::vec3(0.25f, -0.6f, 0.75f));
 constexpr float kMinAmbient = 0.55f;
 // Shadows lie just over the pitch's markings.
 constexpr float kShadowHeight = 0.03f;
+// Figures fade out between these distances from the eye, in figure heights.
+constexpr float kFadeNear = 2.2f, kFadeFar = 3.2f;
 
 enum class Blend { Opaque, Alpha, Add };
 
@@ -149,7 +151,9 @@ struct SceneRenderer::Item {
     GLenum primitive = GL_TRIANGLES;
     Look look;
     bool lit = true;
-    float distance = 0.0f;
+    float distance = 0.0f;  // from the eye to its centre
+    float nearest = 0.0f;   // from the eye to the closest point of its box
+    bool mirrored = false;  // its transform turns its faces inside out
 };
 
 SceneRenderer::SceneRenderer(const Gl& gl, const Shader& shader)
@@ -267,9 +271,17 @@ void SceneRenderer::draw(const Viewport& vp, glm::ivec2 drawable, const ScreenSi
         MeshData bands;
         auto keep = [&](Item& item) {
             const glm::mat3 m3(item.model);
-            if (std::abs(glm::determinant(m3)) < 1e-15f) return;
+            const float det = glm::determinant(m3);
+            if (std::abs(det) < 1e-15f) return;
+            item.mirrored = det < 0.0f;
             item.normal = glm::transpose(glm::inverse(m3));
-            item.distance = glm::distance(eye, glm::vec3(item.model[3]));
+            const glm::vec3 centre(item.model[3]);
+            item.distance = glm::distance(eye, centre);
+            // The meshes span a unit box round their origin.
+            const glm::vec3 half =
+                0.5f * (glm::abs(glm::vec3(item.model[0])) + glm::abs(glm::vec3(item.model[1])) +
+                        glm::abs(glm::vec3(item.model[2])));
+            item.nearest = glm::length(glm::max(glm::abs(eye - centre) - half, glm::vec3(0.0f)));
             (item.look.blend == Blend::Opaque ? opaque : blended).push_back(item);
         };
         for (Renderer* r : renderers) {
@@ -277,7 +289,7 @@ void SceneRenderer::draw(const Viewport& vp, glm::ivec2 drawable, const ScreenSi
             const Color base = r->shape().color;
             if (auto* figure = dynamic_cast<FigureRenderer*>(r)) {
                 if (figure->kitFrom && !figure->kitFrom->isVisible()) continue;
-                addFigure(*figure, keep);
+                addFigure(*figure, eye, keep);
                 continue;
             }
             if (auto* line = dynamic_cast<LineRenderer*>(r)) {
@@ -285,7 +297,7 @@ void SceneRenderer::draw(const Viewport& vp, glm::ivec2 drawable, const ScreenSi
                 if (n < 2) continue;
                 std::vector<glm::vec3> points;
                 points.reserve(static_cast<std::size_t>(n) + (line->loop ? 1 : 0));
-                for (const glm::vec3& p : line->positions())
+                for (const glm::vec3& p : line->drawnPositions())
                     points.push_back(line->useWorldSpace ? p : line->transform().transformPoint(p));
                 if (line->loop) points.push_back(points.front());
                 const Look look = lookOf(*r, base, MeshKind::Lines);
@@ -377,7 +389,19 @@ void SceneRenderer::draw(const Viewport& vp, glm::ivec2 drawable, const ScreenSi
             keep(item);
         }
 
+        bool culling = false;
         auto drawItem = [&](const Item& item) {
+            // A solid box never shows its inner faces: skipping them spares a software renderer their
+            // pixels.
+            const bool cull = item.mesh == &box_ && item.look.blend == Blend::Opaque;
+            if (cull != culling) {
+                culling = cull;
+                if (cull)
+                    gl_.Enable(GL_CULL_FACE);
+                else
+                    gl_.Disable(GL_CULL_FACE);
+            }
+            if (cull) gl_.FrontFace(item.mirrored ? GL_CW : GL_CCW);
             setBlend(gl_, item.look.blend);
             shader_.setMatrices(viewProjection * item.model, item.normal);
             shader_.setColor(item.look.color);
@@ -385,8 +409,14 @@ void SceneRenderer::draw(const Viewport& vp, glm::ivec2 drawable, const ScreenSi
             shader_.setPattern(item.look.pattern, item.look.checker, item.look.second);
             item.mesh->draw(item.primitive);
         };
+        // Near to far, so that hidden surfaces (the pitch under a stadium's ground, the back rows of a
+        // stand) fail the depth test before they are shaded.
+        std::stable_sort(opaque.begin(), opaque.end(),
+                         [](const Item& a, const Item& b) { return a.nearest < b.nearest; });
         for (const Item& item : opaque)
             drawItem(item);
+        gl_.Disable(GL_CULL_FACE);
+        culling = false;
         // Far to near; equal distances keep creation order.
         std::stable_sort(blended.begin(), blended.end(),
                          [](const Item& a, const Item& b) { return a.distance > b.distance; });
@@ -423,13 +453,18 @@ void SceneRenderer::drawSky(const Sky& sky) {
     skyQuad_.draw(GL_TRIANGLES);
 }
 
-void SceneRenderer::addFigure(const FigureRenderer& figure, const std::function<void(Item&)>& keep) {
+void SceneRenderer::addFigure(const FigureRenderer& figure, const glm::vec3& eye,
+                              const std::function<void(Item&)>& keep) {
     const FigurePose p = figure.pose();
     const Kit kit = figure.currentKit();
     const Face face = figure.currentFace();
     const float h = p.height;
     const glm::mat4 world = figure.transform().localToWorldMatrix();
-    const float alpha = std::clamp(figure.opacity(), 0.0f, 1.0f);
+    // A figure the camera comes close to (flying over the kicker after his kick) fades out rather than
+    // fill the picture with his back.
+    const float near = glm::distance(eye, figure.transform().transformPoint(p[Joint::Chest]));
+    const float alpha =
+        std::clamp(figure.opacity(), 0.0f, 1.0f) * glm::smoothstep(kFadeNear * h, kFadeFar * h, near);
     if (alpha <= 0.001f) return;
     using J = Joint;
     const glm::vec3 right = glm::normalize(p[J::ShoulderR] - p[J::ShoulderL]);
@@ -550,7 +585,7 @@ void SceneRenderer::addFigure(const FigureRenderer& figure, const std::function<
     shadow.mesh = &plane_;
     shadow.model = glm::translate(glm::mat4(1.0f), under) *
                    glm::scale(glm::mat4(1.0f), glm::vec3(0.7f * h, 1.0f, 0.5f * h));
-    shadow.look.color = {0.0f, 0.0f, 0.0f, 0.45f};
+    shadow.look.color = {0.0f, 0.0f, 0.0f, 0.45f * alpha};
     shadow.look.blend = Blend::Alpha;
     shadow.look.pattern = Pattern::SoftDisc;
     shadow.lit = false;

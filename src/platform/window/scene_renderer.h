@@ -53,7 +53,8 @@ class SceneRenderer {
     };
     static Sky skyOf();
     void drawSky(const Sky& sky);
-    void addFigure(const FigureRenderer& figure, const std::function<void(Item&)>& keep);
+    void addFigure(const FigureRenderer& figure, const glm::vec3& eye,
+                   const std::function<void(Item&)>& keep);
     void addNumber(int number, const glm::vec3& centre, const glm::vec3& right, const glm::vec3& up,
                    const glm::vec3& out, float size, const Color& color,
                    const std::function<void(const MeshBuffer&, const glm::mat4&, const Color&, Pattern,

@@ -1,6 +1,8 @@
 #include "platform/window/shader.h"
 
 #include <cstddef>
+#include <initializer_list>
+#include <string>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -28,16 +30,16 @@ void main() {
 }
 )";
 
-const char* kFragmentSource = R"(#version 330 core
+// Built once per shade mode and pattern (MODE, PATTERN), so that a fragment runs only its own branch:
+// a software renderer would otherwise pay for every branch on every fragment.
+const char* kFragmentSource = R"(
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 in vec3 vLocal;
 uniform vec4 uColor;
-uniform int uMode;
 uniform vec3 uLight;
 uniform vec3 uAmbient;
-uniform int uPattern;
 uniform vec2 uChecker;
 uniform vec4 uCheckerColor;
 uniform sampler2D uTexture;
@@ -47,48 +49,47 @@ float hash(vec2 p) {
 }
 void main() {
     vec4 c = uColor * vColor;
-    if (uPattern == 1) {
-        vec2 cell = floor(vUv * uChecker);
-        if (mod(cell.x + cell.y, 2.0) > 0.5) c.rgb = uCheckerColor.rgb * vColor.rgb;
-    } else if (uPattern == 2) {
-        // Panels of a ball: a dark pentagon round each of the twelve corners of an icosahedron.
-        vec3 n = abs(normalize(vLocal));
-        float best = max(max(dot(n, vec3(0.0, 0.5257, 0.8507)), dot(n, vec3(0.5257, 0.8507, 0.0))),
-                         dot(n, vec3(0.8507, 0.0, 0.5257)));
-        if (best > 0.935) c.rgb = uCheckerColor.rgb;
-        else if (best > 0.915) c.rgb *= 0.6;
-    } else if (uPattern == 3) {
-        // A crowd: a spectator in each seat, some seats empty.
-        vec2 cell = floor(vUv * uChecker);
-        vec2 f = fract(vUv * uChecker);
-        vec3 shirt = 0.25 + 0.7 * vec3(hash(cell + 1.3), hash(cell + 2.7), hash(cell + 5.1));
-        vec3 skin = mix(vec3(0.95, 0.78, 0.62), vec3(0.4, 0.27, 0.18), hash(cell + 9.7));
-        float seat = hash(cell);
-        if (seat > 0.12) {
-            if (f.y < 0.5 && abs(f.x - 0.5) < 0.38) c.rgb = shirt * vColor.rgb;
-            else if (length(f - vec2(0.5, 0.7)) < 0.22) c.rgb = skin * vColor.rgb;
-        }
-    } else if (uPattern == 4) {
-        // A soft round shadow.
-        float d = length(vUv - vec2(0.5)) * 2.0;
-        c.a *= 1.0 - smoothstep(0.25, 1.0, d);
+#if PATTERN == 1
+    vec2 cell = floor(vUv * uChecker);
+    if (mod(cell.x + cell.y, 2.0) > 0.5) c.rgb = uCheckerColor.rgb * vColor.rgb;
+#elif PATTERN == 2
+    // Panels of a ball: a dark pentagon round each of the twelve corners of an icosahedron.
+    vec3 n = abs(normalize(vLocal));
+    float best = max(max(dot(n, vec3(0.0, 0.5257, 0.8507)), dot(n, vec3(0.5257, 0.8507, 0.0))),
+                     dot(n, vec3(0.8507, 0.0, 0.5257)));
+    if (best > 0.935) c.rgb = uCheckerColor.rgb;
+    else if (best > 0.915) c.rgb *= 0.6;
+#elif PATTERN == 3
+    // A crowd: a spectator in each seat, some seats empty.
+    vec2 cell = floor(vUv * uChecker);
+    vec2 f = fract(vUv * uChecker);
+    float seat = hash(cell);
+    vec3 shirt = mix(vec3(0.5), 0.15 + 0.8 * fract(seat * vec3(13.7, 71.3, 37.9)), 0.65);
+    vec3 skin = mix(vec3(0.95, 0.78, 0.62), vec3(0.4, 0.27, 0.18), fract(seat * 23.3));
+    if (seat > 0.12) {
+        if (f.y < 0.5 && abs(f.x - 0.5) < 0.38) c.rgb = shirt * vColor.rgb;
+        else if (length(f - vec2(0.5, 0.7)) < 0.22) c.rgb = skin * vColor.rgb;
     }
-    if (uMode == 1) {
-        vec3 n = vNormal;
-        float len = length(n);
-        n = len > 1e-6 ? n / len : vec3(0.0, 1.0, 0.0);
-        float diffuse = max(dot(n, -uLight), 0.0);
-        c.rgb *= uAmbient + (vec3(1.0) - uAmbient) * diffuse;
-    } else if (uMode == 2) {
-        c *= texture(uTexture, vUv);
-    }
+#elif PATTERN == 4
+    // A soft round shadow.
+    float d = length(vUv - vec2(0.5)) * 2.0;
+    c.a *= 1.0 - smoothstep(0.25, 1.0, d);
+#endif
+#if MODE == 1
+    float len = length(vNormal);
+    vec3 towards = len > 1e-6 ? vNormal / len : vec3(0.0, 1.0, 0.0);
+    float diffuse = max(dot(towards, -uLight), 0.0);
+    c.rgb *= uAmbient + (vec3(1.0) - uAmbient) * diffuse;
+#elif MODE == 2
+    c *= texture(uTexture, vUv);
+#endif
     fragColor = c;
 }
 )";
 
-GLuint compile(const Gl& gl, GLenum kind, const char* source, std::string& error) {
+GLuint compile(const Gl& gl, GLenum kind, std::initializer_list<const char*> sources, std::string& error) {
     GLuint s = gl.CreateShader(kind);
-    gl.ShaderSource(s, 1, &source, nullptr);
+    gl.ShaderSource(s, static_cast<GLsizei>(sources.size()), sources.begin(), nullptr);
     gl.CompileShader(s);
     GLint ok = 0;
     gl.GetShaderiv(s, GL_COMPILE_STATUS, &ok);
@@ -102,70 +103,101 @@ GLuint compile(const Gl& gl, GLenum kind, const char* source, std::string& error
     return s;
 }
 
+std::size_t variantOf(ShadeMode m, Pattern p) {
+    return static_cast<std::size_t>(m) * kPatterns + static_cast<std::size_t>(p);
+}
+
 }  // namespace
 
 Shader::~Shader() {
-    if (program_) gl_.DeleteProgram(program_);
+    for (const Program& p : programs_)
+        if (p.id) gl_.DeleteProgram(p.id);
 }
 
 bool Shader::build(std::string& error) {
-    GLuint vs = compile(gl_, GL_VERTEX_SHADER, kVertexSource, error);
+    GLuint vs = compile(gl_, GL_VERTEX_SHADER, {kVertexSource}, error);
     if (!vs) return false;
-    GLuint fs = compile(gl_, GL_FRAGMENT_SHADER, kFragmentSource, error);
-    if (!fs) {
-        gl_.DeleteShader(vs);
-        return false;
-    }
-    program_ = gl_.CreateProgram();
-    gl_.AttachShader(program_, vs);
-    gl_.AttachShader(program_, fs);
-    gl_.LinkProgram(program_);
+    bool built = true;
+    for (std::size_t mode = 0; mode < kModes && built; ++mode)
+        for (std::size_t pattern = 0; pattern < kPatterns && built; ++pattern) {
+            const std::string defines = "#define MODE " + std::to_string(mode) + "\n#define PATTERN " +
+                                        std::to_string(pattern) + "\n";
+            GLuint fs = compile(gl_, GL_FRAGMENT_SHADER,
+                                {"#version 330 core\n", defines.c_str(), kFragmentSource}, error);
+            if (!fs) {
+                built = false;
+                break;
+            }
+            Program& p = programs_[mode * kPatterns + pattern];
+            p.id = gl_.CreateProgram();
+            gl_.AttachShader(p.id, vs);
+            gl_.AttachShader(p.id, fs);
+            gl_.LinkProgram(p.id);
+            gl_.DeleteShader(fs);
+            GLint ok = 0;
+            gl_.GetProgramiv(p.id, GL_LINK_STATUS, &ok);
+            if (!ok) {
+                char log[1024] = {};
+                gl_.GetProgramInfoLog(p.id, sizeof log, nullptr, log);
+                error = std::string("shader link: ") + log;
+                built = false;
+                break;
+            }
+            p.mvp = gl_.GetUniformLocation(p.id, "uMvp");
+            p.normal = gl_.GetUniformLocation(p.id, "uNormal");
+            p.color = gl_.GetUniformLocation(p.id, "uColor");
+            p.light = gl_.GetUniformLocation(p.id, "uLight");
+            p.ambient = gl_.GetUniformLocation(p.id, "uAmbient");
+            p.checker = gl_.GetUniformLocation(p.id, "uChecker");
+            p.checkerColor = gl_.GetUniformLocation(p.id, "uCheckerColor");
+            gl_.UseProgram(p.id);
+            gl_.Uniform1i(gl_.GetUniformLocation(p.id, "uTexture"), 0);
+        }
     gl_.DeleteShader(vs);
-    gl_.DeleteShader(fs);
-    GLint ok = 0;
-    gl_.GetProgramiv(program_, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        gl_.GetProgramInfoLog(program_, sizeof log, nullptr, log);
-        error = std::string("shader link: ") + log;
-        return false;
-    }
-    mvp_ = gl_.GetUniformLocation(program_, "uMvp");
-    normal_ = gl_.GetUniformLocation(program_, "uNormal");
-    color_ = gl_.GetUniformLocation(program_, "uColor");
-    mode_ = gl_.GetUniformLocation(program_, "uMode");
-    light_ = gl_.GetUniformLocation(program_, "uLight");
-    ambient_ = gl_.GetUniformLocation(program_, "uAmbient");
-    pattern_ = gl_.GetUniformLocation(program_, "uPattern");
-    checker_ = gl_.GetUniformLocation(program_, "uChecker");
-    checkerColor_ = gl_.GetUniformLocation(program_, "uCheckerColor");
-    texture_ = gl_.GetUniformLocation(program_, "uTexture");
+    if (!built) return false;
     use();
-    gl_.Uniform1i(texture_, 0);
-    setChecker(glm::vec2(0.0f));
     return true;
 }
 
+const Shader::Program& Shader::current() const {
+    return programs_[variantOf(state_.mode, state_.pattern)];
+}
+
 void Shader::use() const {
-    gl_.UseProgram(program_);
+    const Program& p = current();
+    gl_.UseProgram(p.id);
+    gl_.UniformMatrix4fv(p.mvp, 1, GL_FALSE, glm::value_ptr(state_.mvp));
+    gl_.UniformMatrix3fv(p.normal, 1, GL_FALSE, glm::value_ptr(state_.normal));
+    gl_.Uniform4fv(p.color, 1, glm::value_ptr(state_.color));
+    gl_.Uniform3fv(p.light, 1, glm::value_ptr(state_.light));
+    gl_.Uniform3fv(p.ambient, 1, glm::value_ptr(state_.ambient));
+    gl_.Uniform2fv(p.checker, 1, glm::value_ptr(state_.counts));
+    gl_.Uniform4fv(p.checkerColor, 1, glm::value_ptr(state_.other));
 }
 
 void Shader::setMatrices(const glm::mat4& mvp, const glm::mat3& normal) const {
-    gl_.UniformMatrix4fv(mvp_, 1, GL_FALSE, glm::value_ptr(mvp));
-    gl_.UniformMatrix3fv(normal_, 1, GL_FALSE, glm::value_ptr(normal));
+    state_.mvp = mvp;
+    state_.normal = normal;
+    gl_.UniformMatrix4fv(current().mvp, 1, GL_FALSE, glm::value_ptr(mvp));
+    gl_.UniformMatrix3fv(current().normal, 1, GL_FALSE, glm::value_ptr(normal));
 }
 
 void Shader::setColor(const glm::vec4& c) const {
-    gl_.Uniform4fv(color_, 1, glm::value_ptr(c));
+    state_.color = c;
+    gl_.Uniform4fv(current().color, 1, glm::value_ptr(c));
 }
 
 void Shader::setMode(ShadeMode m) const {
-    gl_.Uniform1i(mode_, static_cast<int>(m));
+    if (m == state_.mode) return;
+    state_.mode = m;
+    use();
 }
 
 void Shader::setLight(const glm::vec3& direction, const glm::vec3& ambient) const {
-    gl_.Uniform3fv(light_, 1, glm::value_ptr(direction));
-    gl_.Uniform3fv(ambient_, 1, glm::value_ptr(ambient));
+    state_.light = direction;
+    state_.ambient = ambient;
+    gl_.Uniform3fv(current().light, 1, glm::value_ptr(direction));
+    gl_.Uniform3fv(current().ambient, 1, glm::value_ptr(ambient));
 }
 
 void Shader::setChecker(const glm::vec2& counts, const glm::vec4& other) const {
@@ -173,9 +205,15 @@ void Shader::setChecker(const glm::vec2& counts, const glm::vec4& other) const {
 }
 
 void Shader::setPattern(Pattern p, const glm::vec2& counts, const glm::vec4& other) const {
-    gl_.Uniform1i(pattern_, static_cast<int>(p));
-    gl_.Uniform2fv(checker_, 1, glm::value_ptr(counts));
-    gl_.Uniform4fv(checkerColor_, 1, glm::value_ptr(other));
+    state_.counts = counts;
+    state_.other = other;
+    if (p != state_.pattern) {
+        state_.pattern = p;
+        use();
+        return;
+    }
+    gl_.Uniform2fv(current().checker, 1, glm::value_ptr(counts));
+    gl_.Uniform4fv(current().checkerColor, 1, glm::value_ptr(other));
 }
 
 MeshBuffer::MeshBuffer(const Gl& gl) : gl_(gl) {

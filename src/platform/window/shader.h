@@ -1,6 +1,8 @@
 #pragma once
-// The window's one shader program and the vertex buffers it draws: every mesh, line ribbon and interface
-// quad uses the same vertex layout.
+// The window's shader, one program per shade mode and pattern behind one interface, and the vertex buffers
+// it draws: every mesh, line ribbon and interface quad uses the same vertex layout.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,6 +23,7 @@ struct Vertex {
 enum class ShadeMode : int { Flat = 0, Lit = 1, Textured = 2 };
 // Drawn over the colour: a two-tone check, a ball's panels, a crowd in its seats, a soft round shadow.
 enum class Pattern : int { None = 0, Checker = 1, Panels = 2, Crowd = 3, SoftDisc = 4 };
+inline constexpr std::size_t kModes = 3, kPatterns = 5;
 
 class Shader {
   public:
@@ -30,6 +33,7 @@ class Shader {
     Shader& operator=(const Shader&) = delete;
 
     bool build(std::string& error);
+    // Makes the program of the current mode and pattern the one drawing, with every value set so far.
     void use() const;
 
     void setMatrices(const glm::mat4& mvp, const glm::mat3& normal) const;
@@ -46,10 +50,26 @@ class Shader {
                     const glm::vec4& other = glm::vec4(0.0f, 0.0f, 0.0f, 1.0f)) const;
 
   private:
+    struct Program {
+        GLuint id = 0;
+        GLint mvp = -1, normal = -1, color = -1, light = -1, ambient = -1, checker = -1, checkerColor = -1;
+    };
+    // What the setters set, given again to each program it switches to.
+    struct State {
+        glm::mat4 mvp{1.0f};
+        glm::mat3 normal{1.0f};
+        glm::vec4 color{1.0f};
+        glm::vec3 light{0.0f, -1.0f, 0.0f}, ambient{1.0f};
+        glm::vec2 counts{0.0f};
+        glm::vec4 other{0.0f, 0.0f, 0.0f, 1.0f};
+        ShadeMode mode = ShadeMode::Flat;
+        Pattern pattern = Pattern::None;
+    };
+    const Program& current() const;
+
     const Gl& gl_;
-    GLuint program_ = 0;
-    GLint mvp_ = -1, normal_ = -1, pattern_ = -1, color_ = -1, mode_ = -1, light_ = -1, ambient_ = -1,
-          checker_ = -1, checkerColor_ = -1, texture_ = -1;
+    std::array<Program, kModes * kPatterns> programs_{};
+    mutable State state_;
 };
 
 // A vertex array with its buffers: built once for a static mesh, or refilled every frame.

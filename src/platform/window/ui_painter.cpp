@@ -223,16 +223,21 @@ void* UiPainter::font(int pixelSize) {
 
 void UiPainter::fillPolygon(const std::vector<glm::vec2>& points, const glm::vec4& color) {
     if (points.size() < 3) return;
-    std::vector<Vertex> v;
-    std::vector<std::uint32_t> idx;
+    const auto first = static_cast<std::uint32_t>(shapes_.size());
     for (const glm::vec2& p : points)
-        v.push_back(Vertex{glm::vec3(p, 0.0f), glm::vec3(0, 0, 1), glm::vec2(0.0f)});
+        shapes_.push_back(Vertex{glm::vec3(p, 0.0f), glm::vec3(0, 0, 1), glm::vec2(0.0f), color});
     for (std::uint32_t i = 1; i + 1 < points.size(); ++i)
-        idx.insert(idx.end(), {0u, i, i + 1});
-    quads_.upload(v, idx, true);
+        shapeIndices_.insert(shapeIndices_.end(), {first, first + i, first + i + 1});
+}
+
+void UiPainter::flushShapes() {
+    if (shapeIndices_.empty()) return;
+    quads_.upload(shapes_, shapeIndices_, true);
     shader_.setMode(ShadeMode::Flat);
-    shader_.setColor(color);
+    shader_.setColor(glm::vec4(1.0f));
     quads_.draw(GL_TRIANGLES);
+    shapes_.clear();
+    shapeIndices_.clear();
 }
 
 void UiPainter::drawImage(const ui::Image& image, const ui::Rect& r, const glm::vec4& color, bool button,
@@ -440,28 +445,31 @@ void UiPainter::drawText(const ui::Text& text, const ui::Rect& r, float scale, f
     // On whole pixels, so the letters stay sharp.
     x = std::round(x * scale) / scale;
     y = std::round(y * scale) / scale;
-    const std::vector<Vertex> quad = {{{x, y, 0}, {0, 0, 1}, {0, 1}},
-                                      {{x + w, y, 0}, {0, 0, 1}, {1, 1}},
-                                      {{x + w, y + hgt, 0}, {0, 0, 1}, {1, 0}},
-                                      {{x, y + hgt, 0}, {0, 0, 1}, {0, 0}}};
-    gl_.ActiveTexture(GL_TEXTURE0);
-    gl_.BindTexture(GL_TEXTURE_2D, img->texture);
-    shader_.setMode(ShadeMode::Textured);
+    flushShapes();
+    // The outline's four offset copies and the letters in one draw, each quad in its own colour.
+    std::vector<Vertex> quads;
+    std::vector<std::uint32_t> indices;
+    auto addQuad = [&](glm::vec2 d, const glm::vec4& c) {
+        const auto first = static_cast<std::uint32_t>(quads.size());
+        quads.push_back({{x + d.x, y + d.y, 0}, {0, 0, 1}, {0, 1}, c});
+        quads.push_back({{x + w + d.x, y + d.y, 0}, {0, 0, 1}, {1, 1}, c});
+        quads.push_back({{x + w + d.x, y + hgt + d.y, 0}, {0, 0, 1}, {1, 0}, c});
+        quads.push_back({{x + d.x, y + hgt + d.y, 0}, {0, 0, 1}, {0, 0}, c});
+        indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    };
     // Light letters standing over the pitch get a dark outline, so they read on grass and sky alike.
     const float lum = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
     if (outline && lum > 0.6f) {
         const float o = std::max(1.0f, std::round(2.0f * scale)) / scale;
-        shader_.setColor(glm::vec4(0.0f, 0.0f, 0.0f, 0.55f * color.a));
-        for (glm::vec2 d : {glm::vec2(o, 0), glm::vec2(-o, 0), glm::vec2(0, o), glm::vec2(0, -o)}) {
-            std::vector<Vertex> moved = quad;
-            for (Vertex& v : moved)
-                v.position += glm::vec3(d, 0.0f);
-            quads_.upload(moved, {0, 1, 2, 0, 2, 3}, true);
-            quads_.draw(GL_TRIANGLES);
-        }
+        for (glm::vec2 d : {glm::vec2(o, 0), glm::vec2(-o, 0), glm::vec2(0, o), glm::vec2(0, -o)})
+            addQuad(d, glm::vec4(0.0f, 0.0f, 0.0f, 0.55f * color.a));
     }
-    quads_.upload(quad, {0, 1, 2, 0, 2, 3}, true);
-    shader_.setColor(color);
+    addQuad(glm::vec2(0.0f), color);
+    gl_.ActiveTexture(GL_TEXTURE0);
+    gl_.BindTexture(GL_TEXTURE_2D, img->texture);
+    shader_.setMode(ShadeMode::Textured);
+    shader_.setColor(glm::vec4(1.0f));
+    quads_.upload(quads, indices, true);
     quads_.draw(GL_TRIANGLES);
 }
 
@@ -504,6 +512,7 @@ void UiPainter::draw(const Viewport& vp) {
         shader_.setMatrices(projection_, glm::mat3(1.0f));
         const float scale = static_cast<float>(vp.height) / ref.y;
         ui::forEachDrawn(canvas->gameObject(), [&](GameObject& o) { drawElement(o, scale); });
+        flushShapes();
     }
     gl_.Disable(GL_BLEND);
     for (auto it = texts_.begin(); it != texts_.end();) {

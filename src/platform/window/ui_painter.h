@@ -62,7 +62,10 @@ class UiPainter {
     void drawText(const ui::Text& text, const ui::Rect& rect, float scale, float alpha, bool outline);
     const TextImage* textImage(const std::string& text, int pixelSize, int wrap, int align);
     void* font(int pixelSize);
+    // Shapes wait in one batch, drawn in order with one call when a text or another canvas comes: each
+    // draw call costs a software renderer more than the few pixels of a shape.
     void fillPolygon(const std::vector<glm::vec2>& points, const glm::vec4& color);
+    void flushShapes();
 
     const Gl& gl_;
     const Shader& shader_;
@@ -70,6 +73,8 @@ class UiPainter {
     bool fontReady_ = false;
     bool ttfStarted_ = false;
     MeshBuffer quads_;
+    std::vector<Vertex> shapes_;
+    std::vector<std::uint32_t> shapeIndices_;
     glm::mat4 projection_{1.0f};
     glm::vec2 canvas_{1080.0f, 1920.0f};
     std::map<int, void*> fonts_;
