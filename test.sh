@@ -23,3 +23,10 @@ find build -maxdepth 1 -name 'test_*' -type f -executable | sort | xargs -P "$(t
   'p=$(basename {}); if {} --gtest_shuffle --gtest_random_seed='"$seed"' >build/shuffled/$p.log 2>&1;
    then echo "  $p: passed"; else echo "  $p: FAILED"; tail -n 40 build/shuffled/$p.log; exit 1; fi'
 echo "Whole shuffled runs passed (seed $seed)"
+
+# The optimised build ./play.sh makes: warnings differ from the sanitizer build's, so it is built here too,
+# and its headless demo must run to the end.
+cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DTOPBIN_TESTS=OFF -DTOPBIN_BENCH=OFF -DTOPBIN_DEV_TOOLS=OFF >/dev/null
+cmake --build build-release -j "$(topbin_jobs)" >/dev/null
+build-release/topbin run --data "$(mktemp -d)" --script tools/demo.script >build/demo.jsonl
+echo "Release build and headless demo passed ($(wc -l <build/demo.jsonl) events)"

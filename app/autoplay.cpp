@@ -9,6 +9,10 @@
 #include "data/FixedTables.h"
 #include "data/GameConstants.h"
 #include "kick/Shoot.h"
+#include "levelend/BallGiveAway.h"
+#include "levelend/FortuneWheels.h"
+#include "levelend/LevelCompleteMenu.h"
+#include "levelend/RewardCostumeManager.h"
 #include "levelplay/GamePlayManager.h"
 #include "levelplay/LevelStartCutscenesManager.h"
 #include "menus/MenuManager.h"
@@ -79,6 +83,26 @@ bool startUpDone() {
     return GameConstants::getStarGameCount() != 1;
 }
 
+void press(const platform::Ref<platform::GameObject>& object) {
+    if (object && object->activeInHierarchy())
+        if (auto* button = object->getComponent<platform::ui::Button>()) button->click();
+}
+
+// The level end's offers, as a player in a hurry answers them: the level-end wheel is closed once it has
+// paid, the reward-track item refused, the ball give-away left without its ball.
+void answerLevelEndOffers() {
+    if (LevelEndFortuneWheel* wheel = LevelEndFortuneWheel::Instance()) press(wheel->Backbutton);
+    LevelCompleteMenu* summary = LevelCompleteMenu::Instance();
+    if (!summary) return;
+    if (summary->RewardCostumeMenu)
+        if (auto* offer = summary->RewardCostumeMenu->getComponent<RewardCostumeManager>();
+            offer && offer->NoThanksButton)
+            press(platform::Ref<platform::GameObject>(&offer->NoThanksButton->gameObject()));
+    if (summary->footballGiveAwayMenu)
+        if (auto* giveAway = summary->footballGiveAwayMenu->getComponent<BallGiveAway>())
+            press(giveAway->continueButton);
+}
+
 }  // namespace
 
 CommandResult autoplay(Runner& r, int levels) {
@@ -146,6 +170,8 @@ CommandResult autoplay(Runner& r, int levels) {
                 r.frame();
                 continue;
             }
+            // The level-end wheel stays up over the next level until it is closed.
+            answerLevelEndOffers();
             const auto& shot = kShots[static_cast<size_t>(pattern.range(0, static_cast<int>(kShots.size())))];
             float x, y, z, px, py;
             if (!ballOnScreen(x, y, z, px, py)) return "autoplay: no ball on screen";
@@ -171,8 +197,12 @@ CommandResult autoplay(Runner& r, int levels) {
             continue;
         }
         if (watch.won && level >= lastLevel()) {
-            // The ladder's last level returns to the level menu: nothing more to play.
-            r.advance(5.0);
+            // The ladder's last level returns to the level menu once its offers are answered: nothing more
+            // to play.
+            for (int i = 0; i < static_cast<int>(5.0 / Runner::kFrame); ++i) {
+                answerLevelEndOffers();
+                r.frame();
+            }
             break;
         }
 
@@ -184,6 +214,7 @@ CommandResult autoplay(Runner& r, int levels) {
         while (watch.starts == startsBefore) {
             if (now() > followDeadline)
                 return "autoplay: nothing followed the end of level " + std::to_string(level);
+            if (watch.won) answerLevelEndOffers();
             // A paid retry announces the new attempt at once.
             if (!watch.won && platform::ui::pressButton("LevelFailRestartButton") &&
                 watch.starts == startsBefore) {

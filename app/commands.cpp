@@ -3,9 +3,11 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "autoplay.h"
 #include "data/FixedTables.h"
@@ -21,15 +23,23 @@
 #include "kick/ShootAI.h"
 #include "kick/ShootAIForBall2.h"
 #include "level_start.h"
+#include "levelend/RewardedTimeManager.h"
 #include "levelplay/GamePlayManager.h"
 #include "menus/MenuManager.h"
+#include "platform/clock.h"
+#include "platform/dates.h"
 #include "platform/input.h"
 #include "platform/objects.h"
 #include "platform/prefs.h"
 #include "platform/screen.h"
+#include "platform/services/ad_simulation.h"
+#include "platform/services/recording_analytics.h"
+#include "platform/services/sent_events.h"
+#include "platform/services/simulated_remote_config.h"
 #include "platform/ui/button.h"
 #include "runner.h"
 #include "services/FirebaseDataFetcher.h"
+#include "services/ZelkAnalysisManager.h"
 
 namespace app {
 
@@ -181,19 +191,97 @@ CommandResult cmdDesign(Runner& r, const ScriptLine& line) {
     return {};
 }
 
+// The providers scripts drive; null when a test installed others.
+platform::SimulatedRemoteConfig* simulatedRemote() {
+    return dynamic_cast<platform::SimulatedRemoteConfig*>(&platform::RemoteConfig::current());
+}
+
+platform::RecordingAnalytics* recordingAnalytics() {
+    return dynamic_cast<platform::RecordingAnalytics*>(&platform::AnalyticsService::current());
+}
+
+// Runs frames until a fetch has been evaluated: one the hub is asked for as soon as it has started, or the
+// one already under way. A fetch that never answers faults after 30 s, so a minute is plenty.
+CommandResult fetchRemoteValues(Runner& r) {
+    constexpr double kLimitSeconds = 60.0;
+    bool evaluated = false;
+    ZelkAnalysisManager::FetchEvaluated().add(
+        &evaluated, [&evaluated](const ZelkAnalysisManager::FetchReport&) { evaluated = true; });
+    bool asked = false;
+    const long frames = std::lround(kLimitSeconds / Runner::kFrame);
+    for (long i = 0; i < frames && !evaluated && !r.quitRequested(); ++i) {
+        ZelkAnalysisManager* hub = ZelkAnalysisManager::Instance();
+        if (!asked && hub && hub->started()) {
+            asked = true;
+            hub->FetchFireBase();  // as its retry would; a fetch under way is waited for instead
+        }
+        r.frame();
+    }
+    ZelkAnalysisManager::FetchEvaluated().remove(&evaluated);
+    if (!evaluated && !r.quitRequested())
+        return "remote: no fetch was evaluated within " + std::to_string(static_cast<int>(kLimitSeconds)) +
+               " s (no analytics hub started)";
+    return {};
+}
+
 CommandResult cmdRemote(Runner& r, const ScriptLine& line) {
     if (line.words.size() < 3) return "usage: remote KEY TEXT | remote #N VALUE";
-    const std::string& key = line.words[1];
+    platform::SimulatedRemoteConfig* remote = simulatedRemote();
+    if (!remote) return "remote: the remote configuration is not the simulated one";
+    std::string key = line.words[1];
     if (key.starts_with('#')) {
+        // A position is the key of the store's record there, so the value is checked as that record's.
+        const auto& records = FirebaseDataFetcher::builtInVariables();
         int position = -1;
-        if (!parseInt(key.substr(1), position) || position < 0 ||
-            position >= static_cast<int>(GameApp::kRemotePositions))
+        if (!parseInt(key.substr(1), position) || position < 0 || position >= static_cast<int>(records.size()))
             return "remote: position '" + key.substr(1) + "' must be a whole number from 0 to " +
-                   std::to_string(GameApp::kRemotePositions - 1);
-        r.app().deliverRemoteValueAt(static_cast<std::size_t>(position), line.rest(2));
+                   std::to_string(records.size() - 1);
+        key = records[static_cast<std::size_t>(position)].variableName;
+    }
+    remote->setServerValue(key, line.rest(2));
+    return fetchRemoteValues(r);
+}
+
+CommandResult cmdFetch(Runner&, const ScriptLine& line) {
+    static const std::array<std::pair<std::string_view, platform::FetchOutcome>, 5> outcomes = {{
+        {"success", platform::FetchOutcome::Success},
+        {"fail", platform::FetchOutcome::Fail},
+        {"throttled", platform::FetchOutcome::Throttled},
+        {"pending", platform::FetchOutcome::Pending},
+        {"timeout", platform::FetchOutcome::Timeout},
+    }};
+    const char* usage = "usage: fetch success|fail|throttled|pending|timeout";
+    if (line.words.size() != 2) return usage;
+    platform::SimulatedRemoteConfig* remote = simulatedRemote();
+    if (!remote) return "fetch: the remote configuration is not the simulated one";
+    for (const auto& [name, outcome] : outcomes)
+        if (line.words[1] == name) {
+            remote->setOutcome(outcome);
+            return {};
+        }
+    return usage;
+}
+
+CommandResult cmdAnalytics(Runner&, const ScriptLine& line) {
+    const char* usage = "usage: analytics available|unavailable|throw | analytics fail on|off";
+    if (line.words.size() == 3 && line.words[1] == "fail" &&
+        (line.words[2] == "on" || line.words[2] == "off")) {
+        platform::SentEvents::of().setFailingAll(line.words[2] == "on");
         return {};
     }
-    r.app().deliverRemoteValue(key, line.rest(2));
+    if (line.words.size() != 2) return usage;
+    platform::DependencyAnswer answer;
+    if (line.words[1] == "available")
+        answer = platform::DependencyAnswer::Available;
+    else if (line.words[1] == "unavailable")
+        answer = platform::DependencyAnswer::Unavailable;
+    else if (line.words[1] == "throw")
+        answer = platform::DependencyAnswer::Failure;
+    else
+        return usage;
+    platform::RecordingAnalytics* analytics = recordingAnalytics();
+    if (!analytics) return "analytics: the analytics service is not the recording one";
+    analytics->setDependencyAnswer(answer);
     return {};
 }
 
@@ -335,6 +423,38 @@ CommandResult cmdTouch(Runner&, const ScriptLine& line) {
     return {};
 }
 
+CommandResult cmdAd(Runner& r, const ScriptLine& line) {
+    const char* usage =
+        "usage: ad next watched|skipped|failed|late-reward [SECONDS]|duplicate | ad fill on|off";
+    if (line.words.size() < 3) return usage;
+    auto& sim = platform::AdSimulation::of(r.app().engine());
+    const std::string& what = line.words[1];
+    const std::string& value = line.words[2];
+    if (what == "fill") {
+        if (line.words.size() != 3 || (value != "on" && value != "off")) return usage;
+        sim.setFill(value == "on");
+        return {};
+    }
+    if (what != "next") return usage;
+    using platform::ShowOutcome;
+    static constexpr std::pair<std::string_view, ShowOutcome> kOutcomes[] = {
+        {"watched", ShowOutcome::Watched},
+        {"skipped", ShowOutcome::Skipped},
+        {"failed", ShowOutcome::Failed},
+        {"late-reward", ShowOutcome::LateReward},
+        {"duplicate", ShowOutcome::Duplicate}};
+    const auto* found = std::find_if(std::begin(kOutcomes), std::end(kOutcomes),
+                                     [&](const auto& o) { return o.first == value; });
+    if (found == std::end(kOutcomes)) return "ad: unknown outcome '" + value + "'; " + usage;
+    platform::ScriptedShow show{found->second, 0.5};
+    const bool late = found->second == ShowOutcome::LateReward;
+    if (line.words.size() > (late ? 4u : 3u)) return usage;
+    if (late && line.words.size() == 4 && !parseSeconds(line.words[3], show.rewardDelay))
+        return secondsError("ad next late-reward", "0 or more", line.words[3]);
+    sim.queueShow(show);
+    return {};
+}
+
 bool parseDirection(const std::string& text, Direction& out) {
     if (text == "Left")
         out = Direction::Left;
@@ -404,6 +524,70 @@ CommandResult cmdBall2(Runner&, const ScriptLine& line) {
     return {};
 }
 
+// How far one `clock +S` or `clock -S` may move the wall clock: ten years.
+constexpr long long kMaxClockMove = 10LL * 365 * 86400;
+
+CommandResult cmdClock(Runner& r, const ScriptLine& line) {
+    const char* usage = "usage: clock | clock set YYYY-MM-DDTHH:MM:SSZ | clock +S | clock -S";
+    if (line.words.size() == 1) {
+        r.events().emit("clock", {{"now", platform::formatDate(platform::WallClock::now())}});
+        return {};
+    }
+    if (line.words.size() == 3 && line.words[1] == "set") {
+        const auto at = platform::parseIsoUtc(line.words[2]);
+        if (!at) return "clock: '" + line.words[2] + "' is not a UTC moment YYYY-MM-DDTHH:MM:SSZ";
+        platform::WallClock::set(*at);
+        return {};
+    }
+    const std::string& move = line.words[1];
+    long long seconds = 0;
+    if (line.words.size() != 2 || move.size() < 2 || (move[0] != '+' && move[0] != '-')) return usage;
+    auto [p, ec] = std::from_chars(move.data() + 1, move.data() + move.size(), seconds);
+    if (ec != std::errc() || p != move.data() + move.size() || seconds > kMaxClockMove)
+        return "clock: S must be whole seconds from 0 to " + std::to_string(kMaxClockMove) + ", not '" +
+               move.substr(1) + "'";
+    platform::WallClock::advance(std::chrono::seconds(move[0] == '+' ? seconds : -seconds));
+    return {};
+}
+
+CommandResult cmdTimers(Runner& r, const ScriptLine& line) {
+    if (line.words.size() != 1) return "usage: timers";
+    auto left = [](std::string_view key) -> EventJson {
+        if (auto s = RewardedTimeManager::secondsLeft(key)) return *s;
+        return nullptr;
+    };
+    r.events().emit("timers", {{"daily", left(RewardedTimeManager::kDailyKey)},
+                               {"rewardkick", left(RewardedTimeManager::kRewardKickKey)},
+                               {"energy", left(RewardedTimeManager::kEnergyKey)}});
+    return {};
+}
+
+// Screens that nothing in the game opens, shown as their scene control would show them.
+constexpr std::array<std::pair<std::string_view, MenuManager::ObjectRef MenuManager::*>, 3> kOpenable = {{
+    {"MenuManager.rewardMultiplierPanel", &MenuManager::rewardMultiplierPanel},
+    {"MenuManager.OfflineEarningMenu", &MenuManager::OfflineEarningMenu},
+    {"MenuManager.ItemsOnRewardAdMenu", &MenuManager::ItemsOnRewardAdMenu},
+}};
+
+CommandResult cmdOpen(Runner& r, const ScriptLine& line) {
+    if (line.words.size() != 2) return "usage: open NAME";
+    const std::string& name = line.words[1];
+    auto it =
+        std::find_if(kOpenable.begin(), kOpenable.end(), [&](const auto& e) { return e.first == name; });
+    if (it == kOpenable.end()) {
+        std::string known;
+        for (const auto& e : kOpenable)
+            known += (known.empty() ? "" : ", ") + std::string(e.first);
+        return "open: '" + name + "' is not a screen a script may open (one of " + known + ")";
+    }
+    finishStartUp(r.app());
+    MenuManager* hub = MenuManager::Instance();
+    platform::GameObject* screen = hub ? (hub->*(it->second)).get() : nullptr;
+    if (!screen) return "open: the screen '" + name + "' is not built";
+    screen->setActive(true);
+    return {};
+}
+
 }  // namespace
 
 const std::vector<Command>& commandTable() {
@@ -423,9 +607,9 @@ const std::vector<Command>& commandTable() {
          "\"type\":T,\"targets\":[..],\"coins\":[..],\"time\":S|null}",
          cmdDesign},
         {"remote", "remote KEY TEXT | remote #N VALUE",
-         "delivers one remote value (the rest of the line) as a completed fetch would, then raises "
-         "fetch-complete; #N sets position N of the remote list (0 to 63, padded with empty records), as the "
-         "readers by position see it (true/false, a whole number, the text)",
+         "the simulated remote configuration holds KEY = TEXT (the rest of the line) and the analytics hub "
+         "fetches at once; runs frames until that fetch has been evaluated; #N names the key of position N "
+         "of the remote list",
          cmdRemote},
         {"scene", "scene NAME",
          "loads a scene as the game would (every load prints {\"event\":\"scene\",\"name\":N,\"index\":I}); "
@@ -455,6 +639,10 @@ const std::vector<Command>& commandTable() {
          cmdSwipe},
         {"touch", "touch down X Y | touch move X Y | touch up",
          "hand-made touch paths; each shows from the next frame (use wait between them)", cmdTouch},
+        {"ad", "ad next watched|skipped|failed|late-reward [SECONDS]|duplicate | ad fill on|off",
+         "the next full-screen advert's outcome (late-reward: closed, the reward SECONDS of real time later, "
+         "default 0.5; duplicate: each callback twice), or whether advert loads fill; defaults: watched, on",
+         cmdAd},
         {"aishot", "aishot [Left|Right|Both [CURVE [DIFFICULTY]]]",
          "the computer kicks the player's ball as on a shoot-out's computer turn (the player keeps goal "
          "until the next turn); the arguments default to the computer shooter's own; refused unless the ball "
@@ -464,10 +652,30 @@ const std::vector<Command>& commandTable() {
          "in QuickShootsMultiplayer, shows the race's second ball and its pipeline, then sets the computer's "
          "difficulty (default 0.01) and the sideways range -15 to -5 (on); hides them (off)",
          cmdBall2},
+        {"clock", "clock | clock set YYYY-MM-DDTHH:MM:SSZ | clock +S | clock -S",
+         "prints {\"event\":\"clock\",\"now\":\"yyyy-MM-dd HH:mm:ss\"}; set fixes the wall clock at a UTC "
+         "moment, +S and -S move it by whole seconds as a hand-set device clock would; it runs on with the "
+         "frames",
+         cmdClock},
+        {"timers", "timers",
+         "prints {\"event\":\"timers\",\"daily\":R,\"rewardkick\":R,\"energy\":R}: the whole seconds left "
+         "of each stored cooldown, null when over",
+         cmdTimers},
+        {"open", "open NAME",
+         "shows a screen nothing in the game opens, as its scene control would "
+         "(MenuManager.rewardMultiplierPanel, "
+         "MenuManager.OfflineEarningMenu, MenuManager.ItemsOnRewardAdMenu)",
+         cmdOpen},
         {"wallet", "wallet",
          "prints "
          "{\"event\":\"wallet\",\"coins\":..,\"diamonds\":..,\"energy\":..,\"fire\":..,\"levels_passed\":..}",
          cmdWallet},
+        {"fetch", "fetch success|fail|throttled|pending|timeout",
+         "how later remote-configuration fetches end (default success; timeout faults after 30 s)", cmdFetch},
+        {"analytics", "analytics available|unavailable|throw | analytics fail on|off",
+         "the answer to later analytics start-up attempts (default available); fail on makes every analytics "
+         "send fail",
+         cmdAnalytics},
     };
     return table;
 }

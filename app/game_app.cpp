@@ -1,7 +1,5 @@
 #include "game_app.h"
 
-#include <algorithm>
-
 #include "data/GameConstants.h"
 #include "data/GameSequenceManager.h"
 #include "data/KitsSequenceManager.h"
@@ -31,14 +29,19 @@ GameApp::GameApp(const AppOptions& options)
     : prefs_(openStore(options, dataDir_)), previousPrefs_(&platform::Prefs::store()) {
     platform::Prefs::use(prefs_.get());
     platform::Random::Seed(options.seed);
-    wallClock_ = std::make_unique<platform::ScopedWallClock>(
-        std::chrono::time_point_cast<std::chrono::seconds>(platform::WallClock::now()));
     previousEngine_ = platform::Engine::currentOrNull();
     engine_ = std::make_unique<platform::Engine>();
     platform::Engine::setCurrent(engine_.get());
+    // The engine's own wall clock, fixed so that it runs on with the frames: cooldowns run out at the same
+    // frame every time.
+    platform::WallClock::set(options.wallClockStart.value_or(
+        std::chrono::time_point_cast<std::chrono::seconds>(platform::WallClock::now())));
     // Before anything reaches a service: the simulated providers read their settings when first used.
     if (!options.servicesFile.empty())
         platform::useServiceSettings(platform::loadServiceSettings(options.servicesFile), *engine_);
+    else if (!options.inMemory)
+        platform::useServiceSettings(
+            platform::loadServiceSettings(std::filesystem::path(dataDir_) / kServicesFileName), *engine_);
     menusscene::registerSplashScene(engine_->scenes());
     menusscene::registerMenusScene(engine_->scenes());
     registerGameplayScene(engine_->scenes());
@@ -65,7 +68,6 @@ bool GameApp::shutDown() {
     rewardedAdsSequence_.reset();
     remoteValues_.reset();
     engine_.reset();
-    wallClock_.reset();
     platform::Engine::setCurrent(previousEngine_);
     const bool saved = prefs_->close();
     platform::Prefs::use(previousPrefs_ == prefs_.get() ? nullptr : previousPrefs_);
@@ -76,40 +78,6 @@ void GameApp::step(float realDt) {
     engine_->step(realDt);
     platform::WallClock::tick(realDt);
     prefs_->autosave(platform::RealClock::now());
-}
-
-namespace {
-// A fetched value as each reading of it sees it: the text, a switch, a number.
-void takeValue(RemoteConfigVariable& record, const std::string& text) {
-    record.fetchVariableJson = text;
-    record.fetchVariableBoal = (text == "true" || text == "1");
-    try {
-        size_t used = 0;
-        int value = std::stoi(text, &used);
-        if (used == text.size()) record.fetchVariableInt = value;
-    } catch (...) {
-        // Not a number: the int reading stays as it was.
-    }
-}
-}  // namespace
-
-void GameApp::deliverRemoteValue(const std::string& key, const std::string& text) {
-    auto& records = remoteValues_->remoteConfigVariables;
-    auto it = std::find_if(records.begin(), records.end(),
-                           [&](const RemoteConfigVariable& v) { return v.variableName == key; });
-    if (it == records.end()) {
-        records.push_back(RemoteConfigVariable{key, false, 0, {}});
-        it = records.end() - 1;
-    }
-    takeValue(*it, text);
-    FirebaseDataFetcher::onDataFetchedComplete().raise();
-}
-
-void GameApp::deliverRemoteValueAt(std::size_t position, const std::string& text) {
-    auto& records = remoteValues_->remoteConfigVariables;
-    if (records.size() <= position) records.resize(position + 1);
-    takeValue(records[position], text);
-    FirebaseDataFetcher::onDataFetchedComplete().raise();
 }
 
 void GameApp::idle() {

@@ -1,8 +1,9 @@
 #pragma once
 // The game as one object: engine, stored settings and seeded random, shared by the window and the runner.
-#include <cstddef>
+#include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/clock.h"
@@ -17,11 +18,22 @@ class RewardedAdsSequenceManager;
 
 namespace app {
 
+// The outside services' settings in the data folder, read when no file is named.
+inline constexpr const char* kServicesFileName = "services.json";
+
+// Where a script's wall clock starts, so the same script prints the same output; `clock` moves it.
+inline constexpr platform::WallTime kScriptClockStart{
+    std::chrono::sys_days{std::chrono::year{2025} / std::chrono::January / 1}};
+
 struct AppOptions {
-    std::string dataDir;       // empty: the platform's default data folder
-    std::uint64_t seed = 1;    // the one random source
-    bool inMemory = false;     // tests: nothing touches the disk
-    std::string servicesFile;  // the outside services' settings; empty: none, every identifier empty
+    std::string dataDir;     // empty: the platform's default data folder
+    std::uint64_t seed = 1;  // the one random source
+    bool inMemory = false;   // tests: nothing touches the disk
+    // The outside services' settings; empty: services.json in the data folder (none in memory), and
+    // without one every identifier is empty.
+    std::string servicesFile;
+    // The game's wall clock starts here and runs on with the frames; none: at the machine's time.
+    std::optional<platform::WallTime> wallClockStart = kScriptClockStart;
 };
 
 class GameApp {
@@ -42,13 +54,6 @@ class GameApp {
     void step(float realDt);
     // Between frames while the caller may block (reading a script): commits pending writes.
     void idle();
-    // A remote value arriving as a completed fetch would deliver it: the record of that name takes the
-    // text, then the fetch-complete notification is raised.
-    void deliverRemoteValue(const std::string& key, const std::string& text);
-    // The same for the record at a position of the list (the readers by position), padding the list with
-    // empty records up to it.
-    void deliverRemoteValueAt(std::size_t position, const std::string& text);
-    static constexpr std::size_t kRemotePositions = 64;
 
     double gameTime() const { return engine_->time().time; }
 
@@ -57,9 +62,6 @@ class GameApp {
     std::unique_ptr<platform::PrefsStore> prefs_;
     platform::PrefsStore* previousPrefs_ = nullptr;
     platform::Engine* previousEngine_ = nullptr;
-    // The wall clock runs on with the frames from the machine's time at start, so a script's cooldowns
-    // run out at the same frame every time.
-    std::unique_ptr<platform::ScopedWallClock> wallClock_;
     std::unique_ptr<platform::Engine> engine_;
     // Kept for the whole run, as the persistent service objects are.
     std::unique_ptr<FirebaseDataFetcher> remoteValues_;

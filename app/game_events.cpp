@@ -1,6 +1,9 @@
 #include "game_events.h"
 
 #include <cmath>
+#include <string>
+#include <variant>
+#include <vector>
 
 #include "data/GenericVariables.h"
 #include "kick/Area.h"
@@ -13,13 +16,24 @@
 #include "kick/ShootAI.h"
 #include "kick/ShootAIForBall2.h"
 #include "levelplay/CutsceneNotice.h"
+#include "levelend/FortuneWheels.h"
+#include "levelend/PointerValueTracker.h"
+#include "levelend/RewardCostumeManager.h"
+#include "levelend/RewardedTimeManager.h"
 #include "levelplay/GamePlayManager.h"
 #include "platform/camera.h"
+#include "platform/dates.h"
 #include "platform/objects.h"
 #include "platform/physics.h"
 #include "platform/prefs.h"
+#include "platform/services/ad_simulation.h"
+#include "platform/services/sent_events.h"
 #include "platform/time_scale.h"
 #include "platform/ui/panel.h"
+#include "services/AdController.h"
+#include "services/FirebaseDataFetcher.h"
+#include "services/PluginCallBackManager.h"
+#include "services/ZelkAnalysisManager.h"
 
 namespace app {
 
@@ -43,6 +57,20 @@ void addComputerShot(EventJson& fields, const ComputerShot& shot) {
     fields["end"] = triple(shot.end());
     fields["curve"] = r3(shot.curve);
     fields["difficulty"] = r3(shot.difficulty);
+}
+EventJson paramsOf(const platform::Params& params) {
+    EventJson out = EventJson::object();
+    for (const auto& p : params)
+        std::visit([&](const auto& v) { out[p.name] = v; }, p.value);
+    return out;
+}
+
+const char* fetchStatus(const ZelkAnalysisManager::FetchReport& r) {
+    // A fetch that never answered faults; that is how a timeout ends.
+    if (r.task == platform::FetchTaskEnd::Faulted) return "timeout";
+    if (r.info.status == platform::FetchStatus::Success) return "success";
+    if (r.info.status == platform::FetchStatus::Pending) return "pending";
+    return r.info.failure == platform::FetchFailure::Throttled ? "throttled" : "failed";
 }
 }  // namespace
 
@@ -118,9 +146,54 @@ GameEvents::GameEvents(EventOut& out) : out_(out) {
                                {"action", cutscenes::actionName(c.action)},
                                {"time", r3(c.time)}});
     });
+    platform::AdSimulation::of().activity.add(this, [this](const platform::AdActivity& a) {
+        out_.emit("ad", {{"format", a.format}, {"action", a.action}});
+    });
+    auto result = [this](const char* outcome) { out_.emit("ad_result", {{"result", outcome}}); };
+    AdController::gaveRewardMethod().add(this, [result] { result("reward"); });
+    AdController::cancelRewardedAdMethod().add(this, [result] { result("skipped"); });
+    AdController::noRewardedVideoMethod().add(this, [result] { result("none"); });
+    PluginCallBackManager::RewardDispatched().add(this, [this](int code) {
+        out_.emit("reward", {{"code", code}});
+    });
+    RewardedTimeManager::CooldownChanged().add(this, [this](const RewardedTimeManager::CooldownInfo& c) {
+        out_.emit("cooldown", {{"name", std::string(c.name)},
+                               {"running", c.running},
+                               {"expires", c.expires ? EventJson(platform::formatDate(*c.expires))
+                                                     : EventJson(nullptr)}});
+    });
+    RewardCostumeManager::Answered().add(this, [this](const RewardCostumeManager::AnswerInfo& a) {
+        out_.emit("reward_track",
+                  {{"number", a.number},
+                   {"item", std::string(rewardKindName(a.item.kind)) + " " + std::to_string(a.item.id)},
+                   {"answer", a.taken ? "taken" : "refused"}});
+    });
+    PointerValueTracker::MultiplierClaimed().add(this, [this](float value) {
+        out_.emit("multiplier", {{"value", r3(value)}});
+    });
+    FortuneWheelSpin::SpinStopped().add(this, [this](const FortuneWheelSpin::SpinInfo& s) {
+        EventJson prize = nullptr;
+        if (s.prize) prize = {{"currency", std::string(s.prize->currency)}, {"amount", s.prize->amount}};
+        out_.emit(
+            "wheel",
+            {{"wheel", std::string(s.wheel)}, {"angle", r3(s.angle)}, {"key", s.key}, {"prize", prize}});
+    });
+    platform::SentEvents::of().sent.add(this, [this](const platform::SentEvent& e) {
+        out_.emit("analytics", {{"service", e.service}, {"name", e.name}, {"params", paramsOf(e.params)}});
+    });
+    FirebaseDataFetcher::ValuesStored().add(this, [this](const std::vector<std::string>& keys) {
+        storedKeys_.insert(storedKeys_.end(), keys.begin(), keys.end());
+    });
+    ZelkAnalysisManager::FetchEvaluated().add(this, [this](const ZelkAnalysisManager::FetchReport& r) {
+        out_.emit("fetch", {{"status", fetchStatus(r)}, {"stored", storedKeys_}});
+        storedKeys_.clear();
+    });
 }
 
 GameEvents::~GameEvents() {
+    platform::SentEvents::of().sent.remove(this);
+    FirebaseDataFetcher::ValuesStored().remove(this);
+    ZelkAnalysisManager::FetchEvaluated().remove(this);
     Shoot::EventChangeSpeedZ().remove(this);
     Shoot::EventShoot().remove(this);
     Shoot::EventBallContact().remove(this);
@@ -135,9 +208,18 @@ GameEvents::~GameEvents() {
     GoalKeeper::EventBallHitGK().remove(this);
     GamePlayManager::ShotScored().remove(this);
     cutscenes::Changed().remove(this);
+    RewardedTimeManager::CooldownChanged().remove(this);
+    FortuneWheelSpin::SpinStopped().remove(this);
+    RewardCostumeManager::Answered().remove(this);
+    PointerValueTracker::MultiplierClaimed().remove(this);
     platform::ui::panelVisibilityChanged().remove(this);
     platform::SceneLoader::sceneLoaded().remove(this);
     platform::TimeScale::changed().remove(this);
+    platform::AdSimulation::of().activity.remove(this);
+    AdController::gaveRewardMethod().remove(this);
+    AdController::cancelRewardedAdMethod().remove(this);
+    AdController::noRewardedVideoMethod().remove(this);
+    PluginCallBackManager::RewardDispatched().remove(this);
 }
 
 void GameEvents::onPlacement(float) {

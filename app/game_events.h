@@ -1,5 +1,8 @@
 #pragma once
 // Subscribes the runner to the game's own notifications and prints them as events.
+#include <string>
+#include <vector>
+
 #include "event_out.h"
 
 namespace app {
@@ -31,6 +34,7 @@ class GameEvents {
     bool ai2LaunchPending_ = false;
     bool turn2Pending_ = false;
     float turn2Yaw_ = 0.0f;
+    std::vector<std::string> storedKeys_;  // what the remote-value store kept since the last fetch event
 };
 
 // The wallet as the `wallet` event shows it.

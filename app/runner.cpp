@@ -81,17 +81,18 @@ int Runner::run(std::istream& script) {
 
 std::string runnerHelp() {
     std::ostringstream out;
-    out << "usage: topbin run [--data DIR] [--seed N] [--script FILE|-] [--log]\n\n"
+    out << "usage: topbin run [--data DIR] [--seed N] [--services FILE] [--script FILE|-] [--log]\n\n"
            "Plays a script, one command a line ('#' starts a comment), and prints one JSON object a line\n"
            "for each event, each with \"t\" (game seconds since start) and \"event\". Errors go to stderr;\n"
            "the exit status is 0 at the end of the script or on quit, 2 on a bad command, 4 when stored\n"
            "settings could not be saved by the end of the run.\n\n"
            "options:\n"
-           "  --data DIR     folder of the stored settings (default $XDG_DATA_HOME/topbin or "
+           "  --data DIR       folder of the stored settings (default $XDG_DATA_HOME/topbin or "
            "~/.local/share/topbin)\n"
-           "  --seed N       seed of the game's random source (default 1)\n"
-           "  --script FILE  the script to play; - (the default) reads standard input\n"
-           "  --log          print every log line too, as {\"event\":\"log\",\"level\":..,\"text\":..}\n\n"
+           "  --seed N         seed of the game's random source (default 1)\n"
+           "  --services FILE  the outside services' settings (default services.json in the data folder)\n"
+           "  --script FILE    the script to play; - (the default) reads standard input\n"
+           "  --log            print every log line too, as {\"event\":\"log\",\"level\":..,\"text\":..}\n\n"
            "commands:\n";
     for (const auto& c : commandTable()) {
         out << "  " << c.usage << "\n      " << c.help << "\n";
@@ -130,6 +131,10 @@ int runMain(int argc, char** argv) {
             const char* v = value("a file or -");
             if (!v) return 2;
             options.script = v;
+        } else if (arg == "--services") {
+            const char* v = value("a file");
+            if (!v) return 2;
+            options.app.servicesFile = v;
         } else if (arg == "--log") {
             options.log = true;
         } else {

@@ -115,6 +115,9 @@ int parse(int argc, char** argv, PlayOptions& o) {
         } else if (arg == "--data") {
             if (!need(1)) return 2;
             o.app.dataDir = argv[++i];
+        } else if (arg == "--services") {
+            if (!need(1)) return 2;
+            o.app.servicesFile = argv[++i];
         } else if (arg == "--seed") {
             if (!need(1) || !number(v) || v < 0 || v != std::floor(v)) {
                 std::cerr << "topbin play: --seed needs a whole number\n";
@@ -169,14 +172,16 @@ int parse(int argc, char** argv, PlayOptions& o) {
 
 std::string playHelp() {
     std::ostringstream out;
-    out << "usage: topbin play [--data DIR] [--seed N] [--level N] [--screenshot FILE --after SECONDS]\n"
-           "                   [--script FILE] [--drag X0 Y0 X1 Y1 --at SECONDS] [--fps]\n\n"
+    out << "usage: topbin play [--data DIR] [--seed N] [--services FILE] [--level N]\n"
+           "                   [--screenshot FILE --after SECONDS] [--script FILE]\n"
+           "                   [--drag X0 Y0 X1 Y1 --at SECONDS] [--fps]\n\n"
            "Opens the game in a window (540 x 960, resizable) straight into the stored level's gameplay.\n"
            "The mouse is the finger, a click presses a button, Escape is the back key. Without a display\n"
            "(no DISPLAY or WAYLAND_DISPLAY) the window is drawn offscreen.\n\n"
            "options:\n"
            "  --data DIR          folder of the stored settings (as for topbin run)\n"
            "  --seed N            seed of the game's random source (default 1)\n"
+           "  --services FILE     the outside services' settings (as for topbin run)\n"
            "  --level N           stores N as the level to play first\n"
            "  --screenshot FILE   writes the frame shown after SECONDS of game time as a PNG, then quits;\n"
            "  --after SECONDS     frames then run as fast as they can be drawn\n"
@@ -209,7 +214,8 @@ int playMain(int argc, char** argv) {
     std::ostringstream quiet;
     RunOptions runOptions;
     runOptions.app = options.app;
-    runOptions.startAtSplash = false;  // the window opens on the stored level
+    runOptions.app.wallClockStart.reset();  // a person plays on the machine's date
+    runOptions.startAtSplash = false;       // the window opens on the stored level
     Runner runner(runOptions, options.script.empty() ? static_cast<std::ostream&>(quiet) : std::cout);
     GameApp& game = runner.app();
 

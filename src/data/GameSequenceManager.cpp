@@ -1,11 +1,10 @@
 #include "data/GameSequenceManager.h"
 
 #include <algorithm>
-#include <fstream>
-#include <system_error>
 
 #include "data/FixedTables.h"
 #include "data/GameConstants.h"
+#include "data/ResourceExport.h"
 #include "platform/json.h"
 #include "platform/log.h"
 #include "services/FirebaseDataFetcher.h"
@@ -200,15 +199,5 @@ void GameSequenceManager::applyRecord() {
 }
 
 bool GameSequenceManager::CreateJasonOfLocalSettings(const std::filesystem::path& dataPath) const {
-    std::filesystem::path file = dataPath / "Resources" / "GameSequence.json";
-    std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << toJson(fetchGameSequence);
-    out.close();
-    if (!out) {
-        Log::error("GameSequenceManager.CreateJasonOfLocalSettings: could not write " + file.string());
-        return false;
-    }
-    return true;
+    return writeResourceFile(dataPath, "GameSequence.json", toJson(fetchGameSequence), "GameSequenceManager");
 }

@@ -1,10 +1,9 @@
 #include "data/KitsSequenceManager.h"
 
 #include <algorithm>
-#include <fstream>
-#include <system_error>
 
 #include "data/FixedTables.h"
+#include "data/ResourceExport.h"
 #include "platform/json.h"
 #include "platform/log.h"
 #include "services/FirebaseDataFetcher.h"
@@ -74,15 +73,5 @@ void KitsSequenceManager::setDataInLocalVaraibles() {
 }
 
 bool KitsSequenceManager::CreateJasonOfLocalSettings(const std::filesystem::path& dataPath) const {
-    std::filesystem::path file = dataPath / "Resources" / "KitsSequence.json";
-    std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << toJson(fetchKitsSequence);
-    out.close();
-    if (!out) {
-        Log::error("KitsSequenceManager.CreateJasonOfLocalSettings: could not write " + file.string());
-        return false;
-    }
-    return true;
+    return writeResourceFile(dataPath, "KitsSequence.json", toJson(fetchKitsSequence), "KitsSequenceManager");
 }

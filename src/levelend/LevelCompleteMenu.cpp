@@ -10,6 +10,9 @@
 #include "data/GenericVariables.h"
 #include "data/PopUpLevelDetailsSetter.h"
 #include "data/TextForms.h"
+#include "levelend/FortuneWheels.h"
+#include "levelend/RewardCostumeManager.h"
+#include "levelend/RewardSteps.h"
 #include "levelplay/GamePlayManager.h"
 #include "menus/CustomizationScript.h"
 #include "menus/MenuManager.h"
@@ -27,19 +30,12 @@
 #include "services/PluginCallBackManager.h"
 
 using platform::Log;
+using rewardsteps::setShown;
+using rewardsteps::showCoinBalance;
 
 namespace {
 
 constexpr int kAllRewardsDone = 36;
-
-void setShown(const platform::Ref<platform::GameObject>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
-template <class C>
-void setShown(const platform::Ref<C>& component, bool shown) {
-    if (component) component->gameObject().setActive(shown);
-}
 
 void setInteractable(const platform::Ref<platform::ui::Button>& button, bool on) {
     if (button) button->setInteractable(on);
@@ -49,31 +45,9 @@ void setFill(const platform::Ref<platform::ui::Image>& image, float value) {
     if (image) image->setFillAmount(value);
 }
 
-void showCoinBalance(const platform::Ref<platform::ui::Text>& label) {
-    if (label) label->setText(std::to_string(GameConstants::getCollectedCoins()));
-}
-
 // Whether reward-track item n is already claimed or owned.
 bool rewardItemDone(int n) {
-    if (GameConstants::GetGameOverRewardClaim(n) == "Claimed") return true;
-    auto status = [](const auto& list, int index, int (*check)(int)) {
-        if (index < 0 || index >= static_cast<int>(list.size())) return 0;
-        return check(list[static_cast<std::size_t>(index)]);
-    };
-    int s = 0;
-    if (n % 2 == 1)
-        s = status(GameConstants::RewardFootballstoOffer, (n - 1) / 2,
-                   &GenericVariables::checkUnlockedFootballWithStatus);
-    else if (n % 6 == 2)
-        s = status(GameConstants::RewardCelebrationstoOffer, (n - 2) / 6,
-                   &GenericVariables::checkUnlockedCelebrationWithStatus);
-    else if (n % 6 == 4)
-        s = status(GameConstants::RewardBodystoOffer, (n - 4) / 6,
-                   &GenericVariables::checkUnlockedBodyWithStatus);
-    else
-        s = status(GameConstants::RewardSkinstoOffer, n / 6 - 1,
-                   &GenericVariables::checkUnlockedSkinWithStatus);
-    return s == 2;
+    return GameConstants::GetGameOverRewardClaim(n) == "Claimed" || rewardItemStatus(rewardTrackItem(n)) == 2;
 }
 
 }  // namespace
@@ -90,6 +64,8 @@ void LevelCompleteMenu::onEnable() {
     advanced_ = false;
     doubled_ = false;
     Log::debug("LevelCompletePanelEnable");
+    LevelEndFortuneWheel::LevelEndSpinDone_().add(this,
+                                                  &LevelCompleteMenu::EnableClaimButtonsAfterRewardNoThanks);
 
     const int level = GameConstants::GetLevelNumber();
     const int type = GameConstants::Mode();
@@ -155,6 +131,8 @@ void LevelCompleteMenu::onEnable() {
 
 void LevelCompleteMenu::onDisable() {
     PluginCallBackManager::Score2xRewardAdComplete_().remove(this, &LevelCompleteMenu::giveRewardScore2x);
+    LevelEndFortuneWheel::LevelEndSpinDone_().remove(
+        this, &LevelCompleteMenu::EnableClaimButtonsAfterRewardNoThanks);
     Log::debug("WhyDisableThis");
     stopRoutine(progressFillRoutine);
     progressFillRoutine = {};
@@ -249,9 +227,15 @@ platform::Routine LevelCompleteMenu::SetClaimButtons(float time) {
     CustomizationScript* looks = CustomizationScript::instance();
     const bool ballDue = progress != 1.0f && level % 6 == 0 && looks &&
                          looks->SpecialBallForRewardAvaliable() && wonAtFrontier_;
+    platform::Ref<platform::GameObject> popUp;
+    platform::RoutineHandle opener;
     if (trackItemDue || ballDue) {
         AllClaimButtonsActiveState(false);
         Log::debug("Claim 2x button Disable");
+        // The item or the ball is offered now, and the claim waits for its answer, so that no pop-up is left
+        // open over the next level.
+        popUp = trackItemDue ? RewardCostumeMenu : footballGiveAwayMenu;
+        opener = startRoutine(trackItemDue ? rewardMenuCall(kPopUpDelay) : footballGiveaway(kPopUpDelay));
     } else if (level != 1 && level != 2) {
         Log::debug("Claim 2x button enable");
         startRoutine(DelayClaimButtonEnable());
@@ -260,6 +244,12 @@ platform::Routine LevelCompleteMenu::SetClaimButtons(float time) {
         Log::debug("Claim 2x button not enable");
     } else {
         startRoutine(DelayClaimButtonEnable());
+    }
+    if (popUp) {
+        offerShown_ = popUp;
+        co_await platform::WaitForRoutine{opener};
+        platform::WaitWhile answered{[this] { return offerShown_ && offerShown_->activeInHierarchy(); }};
+        co_await answered;
     }
     LevelSuccessNextButton();
 }
@@ -403,11 +393,7 @@ void LevelCompleteMenu::NextPlayBonusLevel() {
 // ---- Double coins ---------------------------------------------------------------------------------------
 
 void LevelCompleteMenu::onClickClaim2xCoinButton() {
-    GenericVariables::RewardAdIndex() = 1;
-    if (AdController* ads = AdController::instance())
-        ads->ShowAd(AdType::REWARDED);
-    else
-        Log::error("LevelCompleteMenu: AdController.instance is null");
+    rewardsteps::askForRewardedAd(1, "LevelCompleteMenu");
 }
 
 void LevelCompleteMenu::giveRewardScore2x() {

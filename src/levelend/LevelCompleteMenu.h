@@ -33,6 +33,7 @@ class LevelCompleteMenu : public platform::Component {
     static constexpr float kCoinFlightSeconds = 2.0f;
     static constexpr float kMoveOnDelay = 0.8f;
     static constexpr float kProgressStep = 0.0625f;
+    static constexpr float kPopUpDelay = 0.5f;  // the track item's and the give-away's
 
     // The one summary; a later copy destroys its own object.
     static LevelCompleteMenu* Instance() { return sessionInstance<LevelCompleteMenu>(); }
@@ -122,4 +123,5 @@ class LevelCompleteMenu : public platform::Component {
     bool advanced_ = false;
     bool doubled_ = false;
     bool wonAtFrontier_ = false;
+    ObjectRef offerShown_;  // the track item or give-away the claim waits for
 };

@@ -7,6 +7,7 @@
 #include "levelend/LevelCompleteMenu.h"
 #include "levelend/LevelEndCelebrationManager.h"
 #include "levelend/LevelEndSkipButtonReveal.h"
+#include "levelend/RewardPopUpsScene.h"
 #include "levelplay/GamePlayManager.h"
 #include "menus/MenuManager.h"
 #include "platform/animation_clip.h"
@@ -173,6 +174,8 @@ LevelEndPopUps buildLevelEndPopUps(World& world, MenuManager& hub) {
     menu.levelEndSpinWheelImage =
         &ui::makeImage(summary, "LevelEndSpinWheelImage", at(0.5f, 0.5f, 0, -300, 200, 200), kGreen, false)
              .gameObject();
+
+    rewardpopups::buildSummaryPopUps(canvas, menu);
 
     // ---- Pop-up 5: the level-fail panel ----
     GameObject& fail = ui::makePanel(canvas, "LevelFailMenu", ui::Place::fill(), false);

@@ -1,8 +1,8 @@
 #pragma once
-// The coin sections of the practice end menu and of the level-end wheel, and the daily wheel's countdown:
-// the places the hub's counter icons and timer texts reach. The screens' own steps come with their
-// subsystems.
+// The coin section of the practice end menu, the place the hub's counter icons reach; the wheels' own.
+// The practice menu's own steps come with its subsystem.
 #include "data/SessionSingletons.h"
+#include "levelend/FortuneWheels.h"
 #include "platform/component.h"
 #include "platform/gameobject.h"
 #include "platform/object.h"
@@ -15,21 +15,5 @@ class PracticeModeEndMenu : public platform::Component {
   public:
     static PracticeModeEndMenu* instance() { return sessionInstance<PracticeModeEndMenu>(); }
     platform::Ref<platform::GameObject> coinBar;
-    void awake() override { registerSingleton(*this, SingletonRule::FirstWins); }
-};
-
-class LevelEndFortuneWheel : public platform::Component {
-  public:
-    static LevelEndFortuneWheel* Instance() { return sessionInstance<LevelEndFortuneWheel>(); }
-    platform::Ref<platform::GameObject> coinBar;
-    void awake() override { registerSingleton(*this, SingletonRule::FirstWins); }
-};
-
-class FortuneWheelManager : public platform::Component {
-  public:
-    // May be absent.
-    static FortuneWheelManager* Instance() { return sessionInstance<FortuneWheelManager>(); }
-    platform::Ref<platform::ui::Text> Timer;
-    platform::Ref<platform::GameObject> Backbutton;
     void awake() override { registerSingleton(*this, SingletonRule::FirstWins); }
 };

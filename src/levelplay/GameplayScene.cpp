@@ -11,10 +11,12 @@
 #include "platform/engine.h"
 #include "platform/scene.h"
 #include "platform/ui/button.h"
+#include "services/ServicesScene.h"
 
 GameplayScene buildGameplayScene(platform::Engine& engine) {
     platform::World& world = engine.world();
     GameplayScene s;
+    buildServices(engine);  // the splash builds it in a full start
     // Made before the controller, so the controller finds it awake.
     menusscene::ensureMenuHub(world);
     s.kick = kickscene::buildKickScene(world);

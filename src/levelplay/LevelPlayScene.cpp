@@ -111,7 +111,7 @@ void stockCataloguePictures() {
     auto fill = [](std::vector<CustomisationItem>& items, int count, const std::string& prefix) {
         if (!items.empty()) return;
         for (int i = 0; i < count; ++i)
-            items.push_back({texture(prefix + std::to_string(i))});
+            items.push_back({texture(prefix + std::to_string(i)), {}});
     };
     fill(catalogue->Bodys, kCatalogueKits, "Kit");
     fill(catalogue->Skins, kCatalogueFaces, "Face");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/SessionSingletons.h"
+#include "platform/object.h"
 
 namespace platform {
 class GameObject;
@@ -13,9 +14,11 @@ class Texture;
 
 enum class PlayerGender : int { none = 0, MenPlayer = 1, FemalePlayer = 2 };
 
-// One item of a catalogue: the picture it puts on a model.
+// One item of a catalogue: the picture it puts on a model, and the lock shown over its button while it is
+// not owned.
 struct CustomisationItem {
     std::shared_ptr<platform::Texture> texture;
+    platform::Ref<platform::GameObject> LockImage;
 };
 
 class CustomizationScript {
@@ -45,6 +48,8 @@ class CustomizationScript {
     void ChangeSkin(platform::GameObject& player, int index);
     // At even odds nothing new; otherwise one of the character's head props at random.
     void ChangeOpponentHeadProp(platform::GameObject& player);
+    std::vector<CustomisationItem> Footballs;
+    std::vector<CustomisationItem> Celebrations;
 
     // index -1 takes the head prop off.
     void ChangeHeadProp(platform::GameObject& player, int index);
@@ -59,4 +64,18 @@ class CustomizationScript {
     bool NewCelebrationBought = false;
     // Some special reward ball (38 to 52) is still locked.
     bool SpecialBallForRewardAvaliable() const;
+    // The first special reward ball (38 to 52) not owned, else -1.
+    int Unlock_1st_Locked_Ball() const;
+    // The first kit of the catalogue not owned, else -1.
+    int Unlock_1st_Locked_Kit() const;
+
+    // Dressing the models in reward items; their looks come with the catalogue's menus.
+    void ChangeBody(int kit);  // the player
+    void ChangePalyerSkinForRewardCostume(platform::GameObject& model);
+    void ChangeFootball(int football);
+    void ChangeCelebration(platform::GameObject& model, int celebration);
+    void ChangeCelebration(int celebration);  // the player
+    void SettingUpCharacter();
+    void KitsLockingUnlocking();
+    void SetBodyTickImage(int kit);
 };

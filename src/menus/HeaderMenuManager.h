@@ -15,6 +15,7 @@ class HeaderMenuManager : public platform::Component {
     ObjectRef barPenal;    // the bar
     ObjectRef BG;          // its background
     ObjectRef SettingsBG;  // the settings button's image, with its button
+    ObjectRef FireballPenel;
 
     void awake() override;
 };

@@ -183,6 +183,7 @@ class MenuManager : public platform::Component {
     ObjectRef FutsalWinPenal, FutsalLosePenal, FutsalDrawPenal, FutsalStartMenu, FutsalOfferDialogueMenu;
     ObjectRef CoinRewardsMenu;
     ObjectRef NewBonusMenu;
+    ObjectRef OfflineEarningMenu;
     bool IsClickisPlayMultiplayerMode = false;  // a versus entry screen started a match
 
     // ---- Lifecycle: the start-up steps ----

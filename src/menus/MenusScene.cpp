@@ -1,14 +1,18 @@
 #include "menus/MenusScene.h"
 
+#include <cmath>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 
 #include "data/Screens.h"
 #include "devtools/DevTools.h"
+#include "levelend/FortuneWheels.h"
 #include "levelend/LevelCompleteMenu.h"
 #include "levelend/LevelEndScene.h"
 #include "levelend/LevelEndScreens.h"
+#include "levelend/RewardPopUpsScene.h"
 #include "levelend/RewardShotEndMenu.h"
 #include "levelend/RewardedTimeManager.h"
 #include "levelplay/LevelPlayScene.h"
@@ -17,6 +21,7 @@
 #include "menus/MainMenuScript.h"
 #include "menus/MenuManager.h"
 #include "menus/SplashScreenPlay.h"
+#include "services/ServicesScene.h"
 #include "menus/UIAnimations.h"
 #include "modes/cups/MissionMenuScript.h"
 #include "modes/versus/MultiplayerQuickShootOfferDialog.h"
@@ -26,6 +31,7 @@
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/gameobject.h"
+#include "platform/math.h"
 #include "platform/objects.h"
 #include "platform/scene.h"
 #include "platform/ui/builder.h"
@@ -170,6 +176,7 @@ void laterScreens(MenuManager& hub, GameObject& root) {
         {&MenuManager::FutsalOfferDialogueMenu, "FutsalOfferDialogueMenu"},
         {&MenuManager::CoinRewardsMenu, "CoinRewardsMenu"},
         {&MenuManager::NewBonusMenu, "NewBonusMenu"},
+        {&MenuManager::OfflineEarningMenu, "OfflineEarningMenu"},
     };
     for (const auto& [member, name] : kScreens)
         hub.*member = &screen(root, name);
@@ -214,6 +221,59 @@ void playScreenCloses(MenuManager& hub) {
         .button.onClick.add(&offer, &MultiplayerQuickShootOfferDialog::OnClickCloseButton);
 }
 
+// The disc with its sectors' prizes, the pointer above it and the turn, back and advert buttons, each named
+// after the wheel class and field as the runner taps them.
+template <class Wheel>
+void wheelParts(Wheel& wheel, GameObject& panel, const char* className, void (Wheel::*back)()) {
+    const std::string prefix = std::string(className) + ".";
+    GameObject& disc = ui::makeElement(panel, prefix + "Circle", at(0.5f, 0.55f, 0, 0, 700, 700));
+    ui::makeIcon(disc, prefix + "CircleImage", "Wheel", ui::Place::fill(), kGold);
+    for (const WheelPrize& p : Wheel::kPrizes) {
+        const float a = -static_cast<float>(p.key) * platform::kDegToRad;
+        ui::makeText(disc, prefix + "Sector" + std::to_string(-p.key),
+                     at(0.5f, 0.5f, 230.0f * std::sin(a), 230.0f * std::cos(a), 200, 60),
+                     std::to_string(p.amount) + " " + std::string(p.currency), 30);
+    }
+    wheel.Circle = &disc;
+    wheel.Pin =
+        &ui::makeIcon(panel, prefix + "Pin", "Pin", at(0.5f, 0.55f, 0, 380, 80, 80), kFire).gameObject();
+    auto make = [&](const char* field, const ui::Place& place, const char* label, auto click, bool shown) {
+        auto b = ui::makeButton(panel, prefix + field, place, label, shown);
+        b.button.onClick.add(&wheel, click);
+        return b;
+    };
+    wheel.TurnButton = &make("TurnButton", at(0.5f, 0.2f, 0, 0, 300, 120), "Turn",
+                             static_cast<void (Wheel::*)()>(&Wheel::TurnWheel), true)
+                            .button;
+    wheel.Backbutton = &make("Backbutton", at(0, 1, 100, -120, 140, 110), "<", back, false).object;
+    wheel.WatchAdButton = &make("WatchAdButton", at(0.5f, 0.1f, 0, 0, 420, 120), "Spin again",
+                                static_cast<void (Wheel::*)()>(&Wheel::watchAdClicked), false)
+                               .object;
+}
+
+void dailyWheel(MenuManager& hub, GameObject& panel) {
+    auto& wheel = panel.addComponent<FortuneWheelManager>();
+    wheelParts(wheel, panel, "FortuneWheelManager", &FortuneWheelManager::OnClickBackButton);
+    hub.turnButton = wheel.TurnButton;
+    wheel.Timer =
+        &ui::makeText(panel, "FortuneWheelManager.Timer", at(0.5f, 0.3f, 0, 0, 400, 80), "", 44, false);
+}
+
+void levelEndWheel(GameObject& panel, GameObject& coinSection) {
+    auto& wheel = panel.addComponent<LevelEndFortuneWheel>();
+    wheel.coinBar = &coinSection;
+    wheel.CoinsTxt = &ui::makeText(coinSection, "LevelEndFortuneWheel.CoinsTxt", ui::Place::fill(), "0", 44);
+    wheelParts(wheel, panel, "LevelEndFortuneWheel", &LevelEndFortuneWheel::OnClickBackButton);
+    wheel.tryNextTime = &ui::makeText(panel, "LevelEndFortuneWheel.tryNextTime",
+                                      at(0.5f, 0.3f, 0, 0, 500, 80), "Try next time", 44, false);
+    wheel.coinImage1 = &ui::makeIcon(panel, "LevelEndFortuneWheel.coinImage1", "Coin",
+                                     at(0.5f, 0.55f, 0, 230, 80, 80), kGold)
+                            .gameObject();
+    wheel.coinImage2 = &ui::makeIcon(panel, "LevelEndFortuneWheel.coinImage2", "Coin",
+                                     at(0.5f, 0.55f, 0, -230, 80, 80), kGold)
+                            .gameObject();
+}
+
 // The end screens whose coin sections the counter icons fly to.
 void coinSectionScreens(MenuManager& hub, GameObject& root) {
     auto section = [](GameObject& panel) -> GameObject& {
@@ -224,7 +284,7 @@ void coinSectionScreens(MenuManager& hub, GameObject& root) {
     hub.practiceModeEndMenu = &practice;
 
     GameObject& wheel = screen(root, "SpinWheelPanel");
-    wheel.addComponent<LevelEndFortuneWheel>().coinBar = &section(wheel);
+    levelEndWheel(wheel, section(wheel));
     hub.SpinWheelPanel = &wheel;
 
     for (auto [member, name] : {std::pair{&MenuManager::FutsalWinPenal, "FutsalWinPenal"},
@@ -274,6 +334,9 @@ void inGameHeader(MenuManager& hub, GameObject& root) {
 void homePanel(MenuManager& hub, GameObject& home) {
     home.addComponent<MainMenuScript>();
     auto claim = ui::makeButton(home, field("claimButton"), at(1, 0.5f, -120, 300, 200, 100), "Spin", false);
+    claim.button.onClick.addListener([] {
+        if (UIAnimations* nav = UIAnimations::instance()) nav->MainButton(screens::FortuneWheel);
+    });
     hub.claimButton = &claim.button;
     hub.timerPanel = &ui::makePanel(home, field("timerPanel"), at(1, 0.5f, -120, 300, 200, 100), false);
     hub.timer = text(*hub.timerPanel, "timer", ui::Place::fill(), "");
@@ -293,11 +356,6 @@ void levelMenu(GameObject& map) {
     map.addComponent<ButtonFiller>().Hand = &hand;
 }
 
-void wheelPanel(MenuManager& hub, GameObject& wheel) {
-    auto turn = ui::makeButton(wheel, field("turnButton"), at(0.5f, 0.3f, 0, 0, 300, 120), "Turn");
-    hub.turnButton = &turn.button;
-}
-
 void mainPanels(MenuManager& hub, GameObject& root) {
     static constexpr const char* kNames[] = {"Home", "Customisation", "Shop", "LevelMenu", "FortuneWheel"};
     for (int i = 0; i <= screens::FortuneWheel; ++i) {
@@ -307,7 +365,7 @@ void mainPanels(MenuManager& hub, GameObject& root) {
     }
     homePanel(hub, *hub.MainPanels[screens::Home]);
     levelMenu(*hub.MainPanels[screens::LevelMenu]);
-    wheelPanel(hub, *hub.MainPanels[screens::FortuneWheel]);
+    dailyWheel(hub, *hub.MainPanels[screens::FortuneWheel]);
 }
 
 void settingsPopUp(MenuManager& hub, GameObject& popUp) {
@@ -429,6 +487,7 @@ MenuManager& buildMenuHub(World& world) {
 
     laterScreens(hub, root);
     playScreenCloses(hub);
+    rewardpopups::buildHubRewardMenus(hub);
     coinSectionScreens(hub, root);
     popUpList(hub, root);
     levelendscene::LevelEndPopUps levelEnd = levelendscene::buildLevelEndPopUps(world, hub);
@@ -437,6 +496,7 @@ MenuManager& buildMenuHub(World& world) {
             hub.ClaimButtonLevelSuccess = &levelEnd.menu->ClaimButton->gameObject();
         if (levelEnd.menu->ClaimButton2x)
             hub.ClaimButton2XLevelSuccess = &levelEnd.menu->ClaimButton2x->gameObject();
+        levelEnd.menu->SpinWheelPanel = hub.SpinWheelPanel;
     }
     testButtons(hub, root);
 
@@ -466,6 +526,7 @@ void buildMenusScene(platform::Engine& engine) {
     World& world = engine.world();
     // The hub keeps itself across loads: a scene loaded again finds it and builds none.
     MenuManager& hub = ensureMenuHub(world);
+    buildServices(engine);  // the splash builds it in a full start
 
     GameObject& camera = world.create("MenuCamera");
     camera.transform().setPosition({0.0f, 1.0f, -10.0f});
@@ -480,6 +541,16 @@ void buildMenusScene(platform::Engine& engine) {
     GameObject& right = world.create("UIAnimationsRight", &tabs.transform());
     right.transform().setPosition({1620.0f, 960.0f, 0.0f});
     nav.Containerpanels = {&left.transform(), &right.transform()};
+
+    // The bottom tabs, one per main panel, over the hub's canvas.
+    GameObject& bar = ui::makeCanvas(world, "UIAnimationsTabs", kHubSortingOrder + 1);
+    static constexpr const char* kTabs[] = {"Home", "Customise", "Shop", "Levels", "Wheel"};
+    for (int i = 0; i <= screens::FortuneWheel; ++i) {
+        const float x = -432.0f + 216.0f * static_cast<float>(i);
+        auto tab = ui::makeButton(bar, "UIAnimations.MainButton." + std::to_string(i),
+                                  at(0.5f, 0, x, 70, 200, 110), kTabs[i]);
+        tab.button.onClick.addListener([&nav, i] { nav.MainButton(i); });
+    }
 }
 
 void registerMenusScene(platform::SceneManager& scenes) {
@@ -487,6 +558,7 @@ void registerMenusScene(platform::SceneManager& scenes) {
 }
 
 SplashScreenPlay& buildSplashScene(platform::Engine& engine) {
+    buildServices(engine);
     World& world = engine.world();
     GameObject& canvas = ui::makeCanvas(world, "SplashCanvas", 30);
     auto& splash = canvas.addComponent<SplashScreenPlay>();

@@ -1,15 +1,21 @@
 #include "platform/clock.h"
 
+#include "platform/engine.h"
+
 namespace platform {
 
 namespace {
-struct WallState {
-    bool fixed = false;
-    WallTime time{};
-};
-WallState& wall() {
-    static WallState state;
+WallClockState& outsideAnyEngine() {
+    static WallClockState state;
     return state;
+}
+// An engine's own clock starts as the one outside any engine was when the engine first read it.
+struct EngineWallClock {
+    WallClockState state = outsideAnyEngine();
+};
+WallClockState& wall() {
+    if (Engine* engine = Engine::currentOrNull()) return engine->locals().get<EngineWallClock>().state;
+    return outsideAnyEngine();
 }
 
 struct RealState {
@@ -63,11 +69,11 @@ bool RealClock::fixed() {
     return real().fixed;
 }
 
-ScopedWallClock::ScopedWallClock(WallTime t) : wasFixed_(wall().fixed), previous_(wall().time) {
-    WallClock::set(t);
+ScopedWallClock::ScopedWallClock(WallTime t) : clock_(&wall()), previous_(*clock_) {
+    *clock_ = {true, t};
 }
 ScopedWallClock::~ScopedWallClock() {
-    wall() = {wasFixed_, previous_};
+    *clock_ = previous_;
 }
 
 ScopedRealClock::ScopedRealClock(double seconds) : wasFixed_(real().fixed), previous_(real().time) {

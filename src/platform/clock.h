@@ -2,6 +2,10 @@
 // The two clocks the game reads: the wall clock (dates, cooldowns that run while the game is closed) and the
 // real-time clock (frame timing, autosave). Both run on the system by default and can be fixed and moved by
 // hand, so tests and scripts never sleep and give the same results every run.
+//
+// Each engine has a wall clock of its own, taken from the clock outside any engine when first read, so a
+// clock one engine (a test, a script) sets never reaches another. Code running with no current engine
+// reads and sets the clock outside any engine.
 #include <chrono>
 
 namespace platform {
@@ -9,6 +13,13 @@ namespace platform {
 using WallTime = std::chrono::system_clock::time_point;  // UTC
 using WallDuration = std::chrono::system_clock::duration;
 
+// One wall clock: the system's, or fixed at a moment.
+struct WallClockState {
+    bool fixed = false;
+    WallTime time{};
+};
+
+// The wall clock of the current engine, or the one outside any engine.
 class WallClock {
   public:
     static WallTime now();
@@ -33,7 +44,8 @@ class RealClock {
     static bool fixed();
 };
 
-// Fixes the wall clock for a scope and restores what was there before.
+// Fixes the wall clock for a scope and restores what was there before: the current engine's, or the one
+// outside any engine when none is current. The scope must end before that engine is destroyed.
 class ScopedWallClock {
   public:
     explicit ScopedWallClock(WallTime t);
@@ -42,8 +54,8 @@ class ScopedWallClock {
     ScopedWallClock& operator=(const ScopedWallClock&) = delete;
 
   private:
-    bool wasFixed_;
-    WallTime previous_;
+    WallClockState* clock_;
+    WallClockState previous_;
 };
 
 // Fixes the real-time clock for a scope and restores what was there before.

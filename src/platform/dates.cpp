@@ -50,6 +50,50 @@ std::optional<WallTime> parseDate(std::string_view text) {
     return time_point_cast<WallDuration>(at);
 }
 
+namespace {
+// Reads 1 to maxCount digits at pos, moving pos past them.
+bool number(std::string_view text, size_t& pos, size_t maxCount, int& out) {
+    size_t count = 0;
+    out = 0;
+    while (pos < text.size() && count < maxCount && text[pos] >= '0' && text[pos] <= '9') {
+        out = out * 10 + (text[pos] - '0');
+        ++pos;
+        ++count;
+    }
+    return count > 0;
+}
+bool expect(std::string_view text, size_t& pos, char c) {
+    if (pos >= text.size() || text[pos] != c) return false;
+    ++pos;
+    return true;
+}
+}  // namespace
+
+std::optional<WallTime> parseRegionalDate(std::string_view text) {
+    size_t pos = 0;
+    int mo, d, y, h, mi, s;
+    if (!number(text, pos, 2, mo) || !expect(text, pos, '/') || !number(text, pos, 2, d) ||
+        !expect(text, pos, '/')) {
+        return std::nullopt;
+    }
+    const size_t yearAt = pos;
+    if (!number(text, pos, 4, y) || pos - yearAt != 4 || !expect(text, pos, ' ') ||
+        !number(text, pos, 2, h) || !expect(text, pos, ':') || !number(text, pos, 2, mi) ||
+        !expect(text, pos, ':') || !number(text, pos, 2, s)) {
+        return std::nullopt;
+    }
+    const std::string_view rest = text.substr(pos);
+    if (rest == " AM" || rest == " PM") {
+        if (h < 1 || h > 12) return std::nullopt;
+        h = h % 12 + (rest == " PM" ? 12 : 0);
+    } else if (!rest.empty()) {
+        return std::nullopt;
+    }
+    char fixed[32];
+    std::snprintf(fixed, sizeof fixed, "%04d-%02d-%02d %02d:%02d:%02d", y, mo, d, h, mi, s);
+    return parseDate(fixed);
+}
+
 std::optional<WallTime> parseIsoUtc(std::string_view text) {
     if (text.size() != 20 || text[10] != 'T' || text[19] != 'Z') return std::nullopt;
     std::string fixed(text.substr(0, 19));

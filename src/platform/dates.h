@@ -16,6 +16,11 @@ std::string formatDate(WallTime t);
 // nullopt.
 std::optional<WallTime> parseDate(std::string_view text);
 
+// A date as a device's regional settings write it, kept by older versions of the game: month first, then
+// day and year, a blank and the time with seconds, in 12-hour form with AM or PM ("1/2/2025 3:04:05 PM") or
+// in 24-hour form ("01/02/2025 15:04:05"). Read as UTC, the game's time. Anything else gives nullopt.
+std::optional<WallTime> parseRegionalDate(std::string_view text);
+
 // "yyyy-MM-ddTHH:mm:ssZ", the UTC form scripts write a moment in; anything else gives nullopt.
 std::optional<WallTime> parseIsoUtc(std::string_view text);
 // "yyyyMMddTHHmmssZ": a moment inside a file name.

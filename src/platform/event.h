@@ -13,8 +13,10 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <exception>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
@@ -62,24 +64,24 @@ class Event {
     }
 
     void raise(Args... args) {
-        ++depth_;
-        const std::size_t n = entries_.size();  // added during the raise: from the next raise on
-        for (std::size_t i = 0; i < n; ++i) {
-            Entry& e = *entries_[i];
-            if (e.guarded && !e.guard.alive()) {
-                drop(e);
-                continue;
-            }
-            if (e.dropped && !e.droppedDuringRaise) continue;
-            e.fn(args...);
-        }
-        if (--depth_ == 0) {
-            for (auto& e : entries_)
-                e->droppedDuringRaise = false;
-            compact();
-        }
+        each([&](Entry& e) { e.fn(args...); });
     }
     void operator()(Args... args) { raise(std::forward<Args>(args)...); }
+
+    // As raise, but each handler runs in its own guard: one that throws is reported to onFailure with the
+    // exception's description, and the handlers after it still run.
+    template <class OnFailure>
+    void raiseGuarded(OnFailure&& onFailure, Args... args) {
+        each([&](Entry& e) {
+            try {
+                e.fn(args...);
+            } catch (const std::exception& failure) {
+                onFailure(std::string_view(failure.what()));
+            } catch (...) {
+                onFailure(std::string_view("an unknown failure"));
+            }
+        });
+    }
 
     bool hasSubscribers() const { return subscriberCount() > 0; }
     std::size_t subscriberCount() const {
@@ -106,6 +108,26 @@ class Event {
         bool dropped = false;
         bool droppedDuringRaise = false;  // still called by the raise in progress
     };
+
+    template <class Call>
+    void each(Call&& call) {
+        ++depth_;
+        const std::size_t n = entries_.size();  // added during the raise: from the next raise on
+        for (std::size_t i = 0; i < n; ++i) {
+            Entry& e = *entries_[i];
+            if (e.guarded && !e.guard.alive()) {
+                drop(e);
+                continue;
+            }
+            if (e.dropped && !e.droppedDuringRaise) continue;
+            call(e);
+        }
+        if (--depth_ == 0) {
+            for (auto& e : entries_)
+                e->droppedDuringRaise = false;
+            compact();
+        }
+    }
 
     template <class Method>
     static Key methodKey(Method m) {

@@ -2,11 +2,16 @@
 
 #include <exception>
 #include <iterator>
-#include <stdexcept>
 #include <string>
 
 #include "data/GenericVariables.h"
+#include "levelplay/InGameGiftRewardHandler.h"
+#include "menus/MenuManager.h"
+#include "platform/gameobject.h"
 #include "platform/log.h"
+#include "platform/objects.h"
+#include "platform/resources.h"
+#include "services/AdController.h"
 
 using platform::Log;
 
@@ -55,21 +60,79 @@ PluginCallBackManager::RewardEvent* PluginCallBackManager::EventFor(int code) {
     return &(sessionPart<SessionState>().*events[code]);
 }
 
+void PluginCallBackManager::onEnable() {
+    AdController::gaveRewardMethod().add(this, &PluginCallBackManager::answerGaveReward);
+    AdController::noRewardedVideoMethod().add(this, &PluginCallBackManager::answerNoRewardedVideo);
+    AdController::reviewDialogMethod().add(this, &PluginCallBackManager::answerReviewDialog);
+}
+
+void PluginCallBackManager::onDisable() {
+    AdController::gaveRewardMethod().remove(this, &PluginCallBackManager::answerGaveReward);
+    AdController::noRewardedVideoMethod().remove(this, &PluginCallBackManager::answerNoRewardedVideo);
+    AdController::reviewDialogMethod().remove(this, &PluginCallBackManager::answerReviewDialog);
+}
+
+void PluginCallBackManager::answerGaveReward() {
+    if (instance() == this) GaveReward();
+}
+void PluginCallBackManager::answerNoRewardedVideo() {
+    if (instance() == this) NoRewardedVideo();
+}
+void PluginCallBackManager::answerReviewDialog() {
+    if (instance() == this) promptReviewDialog();
+}
+
 void PluginCallBackManager::GaveReward() {
     const int code = GenericVariables::RewardAdIndex();
     Log::debug("GaveReward called. RewardAdIndex = " + std::to_string(code));
-    try {
-        if (RewardEvent* event = EventFor(code)) {
-            // Nobody offered this reward: nothing may be granted.
-            if (!event->hasSubscribers()) throw std::runtime_error("the reward event has no subscriber");
-            event->raise();
-        } else if (code == 32) {
-            // The in-play gift panel claims the gift itself, and there is none to ask.
-            Log::error("InGameGiftRewardHandler.Instance is null");
-        } else {
-            Log::error("Unhandled RewardAdIndex: " + std::to_string(code));
+    auto failed = [code](std::string_view what) {
+        Log::error("Exception in GaveReward for RewardAdIndex = " + std::to_string(code) + " | " +
+                   std::string(what));
+    };
+    if (RewardEvent* event = EventFor(code)) {
+        // Nobody offered this reward: nothing may be granted.
+        if (!event->hasSubscribers()) {
+            failed("the reward event has no subscriber");
+            return;
         }
-    } catch (const std::exception& e) {
-        Log::error("Exception in GaveReward for RewardAdIndex = " + std::to_string(code) + " | " + e.what());
+        RewardDispatched().raise(code);
+        event->raiseGuarded(failed);
+    } else if (code == 32) {
+        InGameGiftRewardHandler* gift = InGameGiftRewardHandler::Instance();
+        if (!gift) {
+            Log::error("InGameGiftRewardHandler.Instance is null");
+            return;
+        }
+        RewardDispatched().raise(code);
+        try {
+            gift->OnClickGetNowButton();
+        } catch (const std::exception& e) {
+            failed(e.what());
+        }
+    } else {
+        Log::error("Unhandled RewardAdIndex: " + std::to_string(code));
     }
+}
+
+void PluginCallBackManager::NoRewardedVideo() {
+    Log::debug("No Rewards");
+    MenuManager* hub = MenuManager::Instance();
+    platform::GameObject* dialog = hub ? hub->NoRewardAdDialog.get() : nullptr;
+    if (!dialog) {
+        Log::warning("PluginCallBackManager.NoRewardedVideo: the hub has no NoRewardAdDialog to show");
+        return;
+    }
+    dialog->setActive(true);
+}
+
+void PluginCallBackManager::promptReviewDialog() {
+    Log::debug("Rate event called");
+    if (platform::GameObject* dialog =
+            platform::Resources::load<platform::GameObject>("NativeAndroidRateDialogMenuVimbly"))
+        platform::instantiate(*dialog);
+}
+
+void PluginCallBackManager::LoadScene() {
+    Log::debug("Scene Loading");
+    platform::SceneLoader::loadSceneAsync(platform::SceneLoader::activeSceneIndex() + 1);
 }

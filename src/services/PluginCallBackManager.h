@@ -1,6 +1,8 @@
 #pragma once
 // Turns "the rewarded advert was watched to the end" into the reward the player was offered: the pending
 // reward code picks one static event, to which the offering screen subscribes its grant while it is shown.
+#include <string>
+
 #include "data/SessionSingletons.h"
 #include "platform/component.h"
 #include "platform/event.h"
@@ -46,6 +48,7 @@ class PluginCallBackManager : public platform::Component {
         RewardEvent FlyingFreeReward_;                     // 29
         RewardEvent InGameGift_;                           // 30
         RewardEvent freeCoinsReward_;                      // 31
+        platform::Event<int> RewardDispatched;             // the code whose reward was handed out
     };
     static RewardEvent& fireRewardAdComplete_() { return sessionPart<SessionState>().fireRewardAdComplete_; }
     static RewardEvent& Score2xRewardAdComplete_() {
@@ -123,14 +126,38 @@ class PluginCallBackManager : public platform::Component {
     static RewardEvent& InGameGift_() { return sessionPart<SessionState>().InGameGift_; }
     static RewardEvent& freeCoinsReward_() { return sessionPart<SessionState>().freeCoinsReward_; }
 
+    // Raised by GaveReward when it hands the reward of a code to its event or to the gift panel.
+    static platform::Event<int>& RewardDispatched() { return sessionPart<SessionState>().RewardDispatched; }
+
     // The gift box on the pitch is the free one.
     bool IsFreeGift = false;
 
     void awake() override;
+    // While enabled, the published manager answers the advert controller's notifications.
+    void onEnable() override;
+    void onDisable() override;
 
-    // The advert of the pending reward code was watched to the end. Never changes the code.
+    // The advert of the pending reward code was watched to the end. Never changes the code; each of the
+    // event's handlers runs in its own guard.
     void GaveReward();
+    // No rewarded advert could be shown: the hub's no-advert dialog opens.
+    void NoRewardedVideo();
+    // Opens the rate dialog from its template.
+    void promptReviewDialog();
+    // Loads, in the background, the scene after the active one.
+    void LoadScene();
 
     // The event of a reward code; null for a code without one.
     static RewardEvent* EventFor(int code);
+
+    // Purchase analytics for controls bound in the scenes; a failed send is only logged.
+    void Inapp_Clicked_Analytics(const std::string& amount);
+    void InappSuccess();
+    void InappPurchase();
+
+  private:
+    // Only the published manager answers; a second enabled one stays silent.
+    void answerGaveReward();
+    void answerNoRewardedVideo();
+    void answerReviewDialog();
 };

@@ -72,8 +72,9 @@ TEST(Runner, SetGetDeleteByType) {
 TEST(Runner, WaitAdvancesGameTimeAndQuitStops) {
     auto r = play("wait 2\nget X\nquit\nget X\n");
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out,
-              kSplash + "{\"t\":2.0,\"event\":\"pref\",\"key\":\"X\",\"type\":\"none\",\"value\":null}\n");
+    // The start-up's first remote fetch ends within the first frames.
+    EXPECT_EQ(r.out, kSplash + "{\"t\":0.1,\"event\":\"fetch\",\"status\":\"success\",\"stored\":[]}\n" +
+                         "{\"t\":2.0,\"event\":\"pref\",\"key\":\"X\",\"type\":\"none\",\"value\":null}\n");
 }
 
 TEST(Runner, BadCommandsStopWithStatusTwo) {
@@ -90,7 +91,10 @@ TEST(Runner, BadCommandsStopWithStatusTwo) {
           "level -5\n", "level 99999\n", "level 309\n", "level 5 Bogus\n", "level 5 classic\n",
           "level 2147483648\n",
           // Positions of the remote list it does not have.
-          "remote #64 true\n", "remote #-1 true\n", "remote #x 1\n", "remote # 1\n"}) {
+          "remote #11 true\n", "remote #-1 true\n", "remote #x 1\n", "remote # 1\n",
+          // Advert outcomes the simulated service does not have.
+          "ad\n", "ad next sometimes\n", "ad next watched 2\n", "ad next late-reward -1\n",
+          "ad next late-reward 1 2\n", "ad fill maybe\n", "ad show\n"}) {
         SCOPED_TRACE(script);
         auto r = play(std::string("get A\n") + script + "get A\n");
         EXPECT_EQ(r.status, 2);
@@ -103,7 +107,8 @@ TEST(Runner, BadCommandsStopWithStatusTwo) {
 TEST(Runner, TheEdgesOfWhatACommandAllowsAreAccepted) {
     for (const char* line :
          {"wait 0", "swipe -1080 -1920 2160 3840 0.05", "touch down 2160 -1920", "touch move -1080 3840",
-          "touch up", "level 0 PracticeMode", "level 308 Futasl", "remote #0 1", "remote #63 true"}) {
+          "touch up", "level 0 PracticeMode", "level 308 Futasl", "ad next late-reward 0",
+          "ad next late-reward", "ad next duplicate", "ad fill off", "remote #4 1", "remote #10 true"}) {
         SCOPED_TRACE(line);
         auto r = play(std::string(line) + "\nwait 0.05\n");
         EXPECT_EQ(r.status, 0) << r.err;
@@ -149,12 +154,17 @@ TEST(Runner, ARunThatEndsWithSettingsNotSavedExitsWithStatusFour) {
         auto r = play(script, options);
         EXPECT_EQ(r.status, app::kExitNotSaved);
         EXPECT_NE(r.err.find("error: Stored settings: cannot save to"), std::string::npos) << r.err;
-        EXPECT_NE(r.err.find("error: Stored settings: closing with 1 changed settings not saved"),
+        // The coins and the run's game-session count.
+        EXPECT_NE(r.err.find("error: Stored settings: closing with 2 changed settings not saved"),
                   std::string::npos)
             << r.err;
     }
-    // Reading needs no lock, and a run that writes nothing has nothing to lose.
-    EXPECT_EQ(play("get Coins\n", options).status, 0);
+    // Reading needs no lock; every run still counts its game session, which cannot be saved.
+    auto reading = play("get Coins\n", options);
+    EXPECT_NE(reading.out.find("\"key\":\"Coins\",\"type\":\"int\",\"value\":5"), std::string::npos);
+    EXPECT_EQ(reading.status, app::kExitNotSaved);
+    EXPECT_NE(reading.err.find("closing with 1 changed settings not saved"), std::string::npos)
+        << reading.err;
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     auto r = play("get Coins\n", options);

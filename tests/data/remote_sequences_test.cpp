@@ -61,9 +61,12 @@ struct RemoteSequences : public GameTest {
     KitsSequenceManager kits;
 
     RemoteSequences() {
-        store.remoteConfigVariables = {{"AdsSwitch", true, 0, ""},
-                                       {"GameSequenceManager", false, 0, ""},
-                                       {"KitsSequence", false, 0, ""}};
+        store.remoteConfigVariables = {
+            {.variableName = "AdsSwitch",
+             .fetchVariableType = FetchVariableType::BOOL,
+             .fetchVariableBoal = true},
+            {.variableName = "GameSequenceManager", .fetchVariableType = FetchVariableType::JASON},
+            {.variableName = "KitsSequence", .fetchVariableType = FetchVariableType::JASON}};
         // Start from something other than the built-in values so "initial values" show.
         gc::HalloweenFlow() = 1;
         gc::TournamentModesOfferIndex() = 2;

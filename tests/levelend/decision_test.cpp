@@ -123,6 +123,8 @@ TEST_F(LevelEnd, AWinOnTheLastLevelReturnsToTheLevelMenu) {
     GenericVariables::setTotalLevelsPassed(300);
     play(300);
     winWithTopScore();
+    // A frontier level divisible by 6 offers the ball give-away first; the claim waits for it.
+    ASSERT_TRUE(runUntil([] { return platform::ui::pressButton("BallGiveAway.continueButton"); }));
     ASSERT_TRUE(runUntil([&] { return log.contains("Enavleling level sucess take to Level Menu 2"); }));
     EXPECT_TRUE(MenuManager::Instance()->LevelMenuLoadBool);
     EXPECT_EQ(GenericVariables::getTotalLevelsPassed(), 300);

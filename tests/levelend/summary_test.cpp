@@ -1,4 +1,5 @@
 #include "level_end_fixture.h"
+#include "platform/services/sent_events.h"
 #include "services/PluginCallBackManager.h"
 
 #include <limits>
@@ -117,6 +118,21 @@ TEST_F(Summary, DoubledCoinsArePaidOnceAndTheNextLevelLoadsOnce) {
     }
 }
 
+TEST_F(Summary, AFailingAnalyticsServiceChangesNothingOfTheLevelItsWinOrItsDoubledCoins) {
+    platform::SentEvents::of(engine).setFailingAll(true);
+    const int before = GenericVariables::GetCoins();
+    winOneStar();
+    const int earned = GameConstants::CoinsEarned();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_TRUE(results[0].won);
+    doubledCoinsWatched();
+    ASSERT_TRUE(runUntil([&] { return startsOf(kLevel + 1) == 1; }));
+    EXPECT_EQ(GenericVariables::GetCoins(), before + 2 * earned);
+    // The events were tried and refused, not skipped.
+    EXPECT_TRUE(log.contains("The analytics service did not take the event Levels"));
+    EXPECT_TRUE(platform::SentEvents::of(engine).all().empty());
+}
+
 TEST_F(Summary, ASecondClaimWhileOneRunsOnlySaysSo) {
     winOneStar();
     ASSERT_TRUE(runUntil([&] { return summary().isTransitioningLevel; }));
@@ -158,6 +174,8 @@ TEST_F(Summary, TheRewardTrackGainsASixteenthPerNewCompletionAndNothingOnAReplay
     winOneStar();
     ASSERT_TRUE(runUntil([&] { return summary().RewardProgressText->text() == "100%"; }));
     EXPECT_FLOAT_EQ(GameConstants::GetRewardProgress(), 1.0f);
+    // The full bar offers its item; the claim waits for the answer.
+    ASSERT_TRUE(runUntil([] { return platform::ui::pressButton("RewardCostumeManager.NoThanksButton"); }));
     ASSERT_TRUE(runUntil([&] { return startsOf(kLevel + 1) == 1; }));
     EXPECT_FLOAT_EQ(GameConstants::GetRewardProgress(), 0.0f);  // the full bar empties with its summary
 

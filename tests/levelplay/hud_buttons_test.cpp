@@ -25,8 +25,11 @@ class HudButtons : public LevelScene {
     void enter(int level, int fireballs = 2) {
         platform::Prefs::SetInt("Fire", fireballs);
         play(level);
+        // The scene may already hold the services object with its own dispatch and controller.
+        if (!dispatch) dispatch = PluginCallBackManager::instance();
         if (!dispatch)
             dispatch = &engine.world().create("PluginCallBackManager").addComponent<PluginCallBackManager>();
+        if (!ads) ads = AdController::instance();
         if (!ads) ads = &engine.world().create("AdController").addComponent<AdController>();
         step();
     }

@@ -5,6 +5,7 @@
 
 #include "platform/clock.h"
 #include "platform/dates.h"
+#include "platform/engine.h"
 
 using namespace std::chrono;
 using platform::formatDate;
@@ -140,4 +141,52 @@ TEST(Dates, AFixedWallClockMovesOnWithTheFramesRealTime) {
     WallClock::tick(3600.0);  // the system clock is never moved by hand
     EXPECT_FALSE(WallClock::fixed());
     EXPECT_LT(WallClock::now() - before, hours(1));
+}
+
+TEST(Clocks, EachEngineKeepsItsOwnWallClock) {
+    const WallTime t = at(2025, 1, 1, 0, 0, 0);
+    {
+        platform::Engine first;
+        platform::ScopedEngine useFirst(first);
+        WallClock::set(t);
+        {
+            platform::Engine second;
+            platform::ScopedEngine useSecond(second);
+            EXPECT_FALSE(WallClock::fixed());  // taken from the clock outside any engine
+            WallClock::set(t + hours(5));
+            WallClock::tick(1.0);
+            EXPECT_EQ(WallClock::now(), t + hours(5) + seconds(1));
+        }
+        EXPECT_EQ(WallClock::now(), t);
+        {
+            platform::ScopedWallClock scoped(t - hours(1));
+            EXPECT_EQ(WallClock::now(), t - hours(1));
+        }
+        EXPECT_EQ(WallClock::now(), t);
+    }
+    // What an engine set never reaches code running outside it.
+    EXPECT_FALSE(WallClock::fixed());
+}
+
+TEST(Dates, TheRegionalFormOlderVersionsStoredStillReads) {
+    struct Case {
+        const char* text;
+        std::optional<WallTime> date;
+    } cases[] = {
+        {"1/2/2025 3:04:05 PM", at(2025, 1, 2, 15, 4, 5)},
+        {"12/31/2024 12:00:00 AM", at(2024, 12, 31, 0, 0, 0)},
+        {"12/31/2024 12:30:00 PM", at(2024, 12, 31, 12, 30, 0)},
+        {"01/02/2025 15:04:05", at(2025, 1, 2, 15, 4, 5)},
+        {"2/29/2024 11:59:59 PM", at(2024, 2, 29, 23, 59, 59)},
+        {"2/29/2025 1:00:00 AM", std::nullopt},  // no such day
+        {"1/2/2025 13:00:00 PM", std::nullopt},
+        {"1/2/2025 0:00:00 AM", std::nullopt},
+        {"1/2/25 3:04:05 PM", std::nullopt},
+        {"1/2/2025 3:04 PM", std::nullopt},
+        {"1/2/2025 3:04:05 pm", std::nullopt},
+        {"2025-01-02 15:04:05", std::nullopt},  // the fixed form has its own reader
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::parseRegionalDate(c.text), c.date) << c.text;
 }

@@ -1,5 +1,9 @@
 #include "core_fixture.h"
 
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
 enum class Area { Normal, Top };
 
 struct Shooter {
@@ -73,4 +77,21 @@ TEST_F(EventTest, HandlerOfADestroyedComponentIsDropped) {
     Shooter::EventFinishShoot.raise(true, Area::Normal);
     EXPECT_TRUE(trace.empty());
     EXPECT_FALSE(Shooter::EventFinishShoot.hasSubscribers());
+}
+
+TEST_F(EventTest, AGuardedRaiseReportsAFailingHandlerAndRunsTheRest) {
+    platform::Event<int> ev;
+    int owner = 0;
+    ev.add(&owner, [&](int) { throw std::runtime_error("broken"); });
+    ev.add(&a, [&](int v) { trace.push_back("after " + std::to_string(v)); });
+    ev.add(&b, [&](int) { throw 7; });
+    std::vector<std::string> failures;
+    ev.raiseGuarded([&](std::string_view what) { failures.emplace_back(what); }, 3);
+    EXPECT_EQ(trace, (Trace{"after 3"}));
+    EXPECT_EQ(failures, (std::vector<std::string>{"broken", "an unknown failure"}));
+    // The event is left as usable as before.
+    ev.remove(&owner);
+    ev.remove(&b);
+    ev.raise(4);
+    EXPECT_EQ(trace, (Trace{"after 3", "after 4"}));
 }

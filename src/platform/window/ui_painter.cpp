@@ -354,6 +354,14 @@ bool UiPainter::drawIcon(const std::string& name, const ui::Rect& box, const glm
         fillPolygon(ellipse(c, glm::vec2(s * 0.82f)), rgba(0.97f, 0.97f, 0.97f, a));
         rect(-0.07f, -0.05f, 0.07f, 0.62f, ink);
         rect(-0.05f, -0.07f, 0.5f, 0.07f, ink);
+    } else if (named(name, "Wheel")) {
+        fillPolygon(ellipse(c, glm::vec2(s)), goldDark);
+        fillPolygon(ellipse(c, glm::vec2(s * 0.94f)), glm::vec4(glm::vec3(tint), a));
+        fillPolygon(ellipse(c, glm::vec2(s * 0.12f)), goldDark);
+    } else if (named(name, "Pin")) {
+        fillPolygon(
+            {c + s * glm::vec2(-0.6f, 0.8f), c + s * glm::vec2(0.6f, 0.8f), c + s * glm::vec2(0.0f, -0.9f)},
+            glm::vec4(glm::vec3(tint), a));
     } else {
         return false;
     }

@@ -1,0 +1,5 @@
+#include "services/InappReviewManager.h"
+
+platform::Routine InappReviewManager::requireRate() {
+    co_return;
+}
