@@ -233,7 +233,8 @@ CommandResult cmdRemote(Runner& r, const ScriptLine& line) {
         // A position is the key of the store's record there, so the value is checked as that record's.
         const auto& records = FirebaseDataFetcher::builtInVariables();
         int position = -1;
-        if (!parseInt(key.substr(1), position) || position < 0 || position >= static_cast<int>(records.size()))
+        if (!parseInt(key.substr(1), position) || position < 0 ||
+            position >= static_cast<int>(records.size()))
             return "remote: position '" + key.substr(1) + "' must be a whole number from 0 to " +
                    std::to_string(records.size() - 1);
         key = records[static_cast<std::size_t>(position)].variableName;
