@@ -15,12 +15,14 @@
 #include "kick/Shoot.h"
 #include "kick/ShootAI.h"
 #include "kick/ShootAIForBall2.h"
-#include "levelplay/CutsceneNotice.h"
 #include "levelend/FortuneWheels.h"
 #include "levelend/PointerValueTracker.h"
 #include "levelend/RewardCostumeManager.h"
 #include "levelend/RewardedTimeManager.h"
+#include "levelplay/CutsceneNotice.h"
 #include "levelplay/GamePlayManager.h"
+#include "levelplay/GiftHandlerGameplay.h"
+#include "levelplay/InGameGiftRewardHandler.h"
 #include "platform/camera.h"
 #include "platform/dates.h"
 #include "platform/objects.h"
@@ -188,9 +190,26 @@ GameEvents::GameEvents(EventOut& out) : out_(out) {
         out_.emit("fetch", {{"status", fetchStatus(r)}, {"stored", storedKeys_}});
         storedKeys_.clear();
     });
+    GiftHandlerGameplay::BoxPlaced().add(this, [this](const GiftHandlerGameplay::Placed& p) {
+        out_.emit("giftbox", {{"free", p.free}, {"position", triple(p.position)}});
+    });
+    InGameGiftRewardHandler::PanelClosed().add(this, [this](const InGameGiftRewardHandler::Closed& c) {
+        static constexpr const char* kAnswers[] = {"get", "later", "none"};
+        EventJson kind = nullptr, item = nullptr;
+        if (c.item) {
+            kind = std::string(giftKindName(c.item->kind));
+            item = c.item->id;
+        }
+        out_.emit("gift", {{"number", c.number},
+                           {"kind", kind},
+                           {"item", item},
+                           {"answer", kAnswers[static_cast<int>(c.answer)]}});
+    });
 }
 
 GameEvents::~GameEvents() {
+    GiftHandlerGameplay::BoxPlaced().remove(this);
+    InGameGiftRewardHandler::PanelClosed().remove(this);
     platform::SentEvents::of().sent.remove(this);
     FirebaseDataFetcher::ValuesStored().remove(this);
     ZelkAnalysisManager::FetchEvaluated().remove(this);

@@ -4,6 +4,7 @@
 #include "levelend/LevelEndScene.h"
 #include "levelplay/CutsceneScene.h"
 #include "levelplay/GamePlayManager.h"
+#include "levelplay/GiftScene.h"
 #include "levelplay/HudManager.h"
 #include "levelplay/HudScene.h"
 #include "levelplay/LevelPlayScene.h"
@@ -34,6 +35,7 @@ GameplayScene buildGameplayScene(platform::Engine& engine) {
     s.levelEnd = &levelendscene::buildLevelEndStaging(world, *s.level);
     s.versusHud = &buildVersusHud(world);
     s.cutscenes = cutscenescene::buildCutscenes(world, s.kick, *s.hud);
+    s.gifts = &giftscene::buildGiftHandler(world);
     return s;
 }
 

@@ -15,13 +15,13 @@
 #include "levelend/RewardPopUpsScene.h"
 #include "levelend/RewardShotEndMenu.h"
 #include "levelend/RewardedTimeManager.h"
+#include "levelplay/GiftScene.h"
 #include "levelplay/LevelPlayScene.h"
 #include "menus/ButtonFiller.h"
 #include "menus/LevelButtonsController.h"
 #include "menus/MainMenuScript.h"
 #include "menus/MenuManager.h"
 #include "menus/SplashScreenPlay.h"
-#include "services/ServicesScene.h"
 #include "menus/UIAnimations.h"
 #include "modes/cups/MissionMenuScript.h"
 #include "modes/versus/MultiplayerQuickShootOfferDialog.h"
@@ -42,6 +42,7 @@
 #include "platform/ui/text.h"
 #include "platform/video.h"
 #include "platform/world.h"
+#include "services/ServicesScene.h"
 
 namespace ui = platform::ui;
 using platform::Color;
@@ -180,10 +181,11 @@ void laterScreens(MenuManager& hub, GameObject& root) {
     };
     for (const auto& [member, name] : kScreens)
         hub.*member = &screen(root, name);
-    // The level flow waits for these three to close before it goes on, and only their own screens close
+    // The level flow waits for these two to close before it goes on, and only their own screens close
     // them: until those are built the panels stand here unwired, so the flow goes on at once.
-    for (const char* name : {"_InGameGiftRewardPanel", "TrophyUnlockMenu", "ChestBoxMenu"})
+    for (const char* name : {"TrophyUnlockMenu", "ChestBoxMenu"})
         screen(root, name);
+    giftscene::buildGiftPanel(hub, root);
 
     hub.WorldCupDefeatText =
         text(*hub.WorldCup_LevelFailMenu, "WorldCupDefeatText", at(0.5f, 0.5f, 0, 0, 800, 100));
