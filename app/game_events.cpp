@@ -29,6 +29,7 @@
 #include "platform/physics.h"
 #include "platform/prefs.h"
 #include "platform/services/ad_simulation.h"
+#include "platform/services/recorders.h"
 #include "platform/services/sent_events.h"
 #include "platform/time_scale.h"
 #include "platform/ui/panel.h"
@@ -190,6 +191,13 @@ GameEvents::GameEvents(EventOut& out) : out_(out) {
         out_.emit("fetch", {{"status", fetchStatus(r)}, {"stored", storedKeys_}});
         storedKeys_.clear();
     });
+    GamePlayManager::VersusInvited().add(this, [this](int level) {
+        out_.emit("invite", {{"level", level}});
+    });
+    if (auto* review = dynamic_cast<platform::RecordingStoreReview*>(&platform::StoreReview::current()))
+        review->activity.add(this, [this](const std::string& what) {
+            if (what == "request") out_.emit("review");
+        });
     GiftHandlerGameplay::BoxPlaced().add(this, [this](const GiftHandlerGameplay::Placed& p) {
         out_.emit("giftbox", {{"free", p.free}, {"position", triple(p.position)}});
     });
@@ -208,6 +216,9 @@ GameEvents::GameEvents(EventOut& out) : out_(out) {
 }
 
 GameEvents::~GameEvents() {
+    GamePlayManager::VersusInvited().remove(this);
+    if (auto* review = dynamic_cast<platform::RecordingStoreReview*>(&platform::StoreReview::current()))
+        review->activity.remove(this);
     GiftHandlerGameplay::BoxPlaced().remove(this);
     InGameGiftRewardHandler::PanelClosed().remove(this);
     platform::SentEvents::of().sent.remove(this);
