@@ -225,20 +225,19 @@ CommandResult fetchRemoteValues(Runner& r) {
 }
 
 CommandResult cmdRemote(Runner& r, const ScriptLine& line) {
-    if (line.words.size() < 3) return "usage: remote KEY TEXT | remote #N VALUE";
-    platform::SimulatedRemoteConfig* remote = simulatedRemote();
-    if (!remote) return "remote: the remote configuration is not the simulated one";
+    if (line.words.size() < 3) return "usage: remote KEY TEXT | remote #N TEXT";
     std::string key = line.words[1];
     if (key.starts_with('#')) {
-        // A position is the key of the store's record there, so the value is checked as that record's.
-        const auto& records = FirebaseDataFetcher::builtInVariables();
+        // Some readers take the list by position: #N is the key of the record at N.
+        const auto& list = FirebaseDataFetcher::builtInVariables();
         int position = -1;
-        if (!parseInt(key.substr(1), position) || position < 0 ||
-            position >= static_cast<int>(records.size()))
+        if (!parseInt(key.substr(1), position) || position < 0 || position >= static_cast<int>(list.size()))
             return "remote: position '" + key.substr(1) + "' must be a whole number from 0 to " +
-                   std::to_string(records.size() - 1);
-        key = records[static_cast<std::size_t>(position)].variableName;
+                   std::to_string(list.size() - 1);
+        key = list[static_cast<std::size_t>(position)].variableName;
     }
+    platform::SimulatedRemoteConfig* remote = simulatedRemote();
+    if (!remote) return "remote: the remote configuration is not the simulated one";
     remote->setServerValue(key, line.rest(2));
     return fetchRemoteValues(r);
 }
@@ -615,10 +614,11 @@ const std::vector<Command>& commandTable() {
          "{\"event\":\"design\",\"level\":L,\"design\":D,"
          "\"type\":T,\"targets\":[..],\"coins\":[..],\"time\":S|null}",
          cmdDesign},
-        {"remote", "remote KEY TEXT | remote #N VALUE",
+        {"remote", "remote KEY TEXT | remote #N TEXT",
          "the simulated remote configuration holds KEY = TEXT (the rest of the line) and the analytics hub "
          "fetches at once; runs frames until that fetch has been evaluated; #N names the key of position N "
-         "of the remote list",
+         "of "
+         "the remote list (0 to 10), as the readers by position see it",
          cmdRemote},
         {"scene", "scene NAME",
          "loads a scene as the game would (every load prints {\"event\":\"scene\",\"name\":N,\"index\":I}); "

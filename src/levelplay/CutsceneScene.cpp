@@ -178,7 +178,7 @@ platform::TimelinePlayer& buildLong(World& world, GameObject& parent, int n, Gam
     auto& director = object.addComponent<platform::TimelinePlayer>();
     auto asset = std::make_shared<platform::TimelineAsset>("Cutscene" + std::to_string(n), kLongSeconds);
     std::vector<Move> moves = {
-        along(&camera1, {0.0f, 4.0f, kHalfway + 22.0f}, {0.0f, 2.6f, kHalfway + 12.0f}, 0.0f, kLongSeconds,
+        along(&camera1, {0.0f, 4.0f, kHalfway + 28.0f}, {0.0f, 2.4f, kHalfway + 17.0f}, 0.0f, kLongSeconds,
               {0.0f, 1.0f, kHalfway}),
         along(&camera2, {22.0f, 11.0f, kHalfway + 8.0f}, {12.0f, 8.0f, kHalfway + 4.0f}, 0.0f, kLongSeconds,
               {0.0f, 0.0f, kHalfway}),
@@ -189,13 +189,13 @@ platform::TimelinePlayer& buildLong(World& world, GameObject& parent, int n, Gam
         for (int k = 1; k <= LevelStartCutscenesManager::kTeamSize; ++k) {
             const std::string track = "Team" + std::to_string(team) + "Player" + std::to_string(k);
             asset->addTrack(track);
-            const float x = side * (1.5f + 1.4f * static_cast<float>(k - 1));
+            const float x = side * (0.7f + 1.0f * static_cast<float>(k - 1));
             moves.push_back(
                 actor(track, {x, 0.0f, kHalfway - 14.0f}, {x, 0.0f, kHalfway}, 0.5f, 7.0f, false, camera));
         }
         const std::string keeper = "Team" + std::to_string(team) + "GK";
         asset->addTrack(keeper);
-        moves.push_back(actor(keeper, {side * 10.0f, 0.0f, kHalfway - 12.0f}, {side * 9.5f, 0.0f, kHalfway},
+        moves.push_back(actor(keeper, {side * 6.5f, 0.0f, kHalfway - 12.0f}, {side * 6.0f, 0.0f, kHalfway},
                               0.5f, 7.5f, false, camera));
     }
     director.setAsset(asset);

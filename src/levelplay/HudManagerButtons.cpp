@@ -31,6 +31,19 @@ void show(const HudManager::ObjectRef& object, bool shown) {
     if (object) object->setActive(shown);
 }
 
+// Hidden at once; shown after the wait, with its new-item dot exactly when the dot's setting is 1. The
+// references are the display's own fields, and its routines end with it.
+platform::Routine showAfter(bool active, const HudManager::ObjectRef& button, float seconds,
+                            const HudManager::ObjectRef* dot = nullptr, int (*dotSetting)() = nullptr) {
+    if (!active) {
+        show(button, false);
+        co_return;
+    }
+    co_await platform::WaitForSeconds{seconds};
+    show(button, true);
+    if (dot) show(*dot, dotSetting() == 1);
+}
+
 void transition(Event_triggers trigger) {
     AnalyticsManagerSkorvo::Instance().Event_Transitions(trigger, Event_State::Gameplay_Events);
 }
@@ -138,14 +151,8 @@ void HudManager::EnableDisableCustomizeButton(bool active) {
 }
 
 platform::Routine HudManager::DelayEnableDisableCustomizeButton(bool active) {
-    if (!active) {
-        show(CustomizeButton, false);
-        co_return;
-    }
-    co_await platform::WaitForSeconds{1.0f};
-    show(CustomizeButton, true);
-    show(CustomizeButton_Notificaiton,
-         GameConstants::GetNewNotification_CustomizationButton_InGamePlay() == 1);
+    return showAfter(active, CustomizeButton, 1.0f, &CustomizeButton_Notificaiton,
+                     &GameConstants::GetNewNotification_CustomizationButton_InGamePlay);
 }
 
 void HudManager::EnableDisableMultiplayerButton(bool active) {
@@ -153,14 +160,8 @@ void HudManager::EnableDisableMultiplayerButton(bool active) {
 }
 
 platform::Routine HudManager::DelayEnableDisableMultiplayerButton(bool active) {
-    if (!active) {
-        show(MultiplayerButton, false);
-        co_return;
-    }
-    co_await platform::WaitForSeconds{2.0f};
-    show(MultiplayerButton, true);
-    show(MultiplayerButton_Notificaiton,
-         GameConstants::GetNewNotification_MultiplayerButton_inGameplay() == 1);
+    return showAfter(active, MultiplayerButton, 2.0f, &MultiplayerButton_Notificaiton,
+                     &GameConstants::GetNewNotification_MultiplayerButton_inGameplay);
 }
 
 void HudManager::EnableDisableChallengesButton(bool active) {
@@ -178,12 +179,7 @@ void HudManager::EnableDisableFreeFlyingRewardButton(bool active) {
 }
 
 platform::Routine HudManager::DelayEnableDisableFreeFlyingRewardButton(bool active) {
-    if (!active) {
-        show(flyingFreeRewardButton, false);
-        co_return;
-    }
-    co_await platform::WaitForSeconds{1.0f};
-    show(flyingFreeRewardButton, true);
+    return showAfter(active, flyingFreeRewardButton, 1.0f);
 }
 
 // ---- Menus over play ------------------------------------------------------------------------------------

@@ -39,6 +39,8 @@ class CustomizationScript {
     std::vector<CustomisationItem> Bodys;       // kits
     std::vector<CustomisationItem> HeadProps;
     std::vector<CustomisationItem> femaleHairs;
+    std::vector<CustomisationItem> Footballs;
+    std::vector<CustomisationItem> Celebrations;
     std::vector<std::shared_ptr<platform::Texture>> GKBodyTextures;  // keeper body pictures
 
     // Item index of the kit list on that character's body; an index past the list takes item 0.
@@ -48,8 +50,6 @@ class CustomizationScript {
     void ChangeSkin(platform::GameObject& player, int index);
     // At even odds nothing new; otherwise one of the character's head props at random.
     void ChangeOpponentHeadProp(platform::GameObject& player);
-    std::vector<CustomisationItem> Footballs;
-    std::vector<CustomisationItem> Celebrations;
 
     // index -1 takes the head prop off.
     void ChangeHeadProp(platform::GameObject& player, int index);

@@ -19,6 +19,13 @@ Bounds boundsOf(const glm::vec3& lo, const glm::vec3& hi) {
 }
 }  // namespace
 
+Renderer::Renderer(const Renderer& other)
+    : Component(other),
+      shape_(other.shape_),
+      localBounds_(other.localBounds_),
+      materials_(other.materials_),
+      instanced_(other.materials_.size(), false) {}
+
 void Renderer::setShape(MeshKind kind, const glm::vec3& size, const Color& color) {
     shape_ = Shape{kind, size, color};
     localBounds_ = Bounds{glm::vec3(0.0f), size};

@@ -33,6 +33,12 @@ struct Bounds {
 
 class Renderer : public Component {
   public:
+    Renderer() = default;
+    // A copy treats the original's materials, its own ones included, as shared: its first material() makes
+    // a copy of its own, so dressing a copy never touches the original.
+    Renderer(const Renderer& other);
+    Renderer& operator=(const Renderer&) = delete;
+
     const Shape& shape() const { return shape_; }
     // Also makes the local bounds the shape's box.
     void setShape(MeshKind kind, const glm::vec3& size, const Color& color = colors::white);

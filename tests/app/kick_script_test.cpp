@@ -140,7 +140,8 @@ TEST(LevelScript, AWallLeavesWithItsLevel) {
     // Level 33 stands a wall; the levels after it in a row have none, in their layout or in the way. The
     // level-start cutscenes are switched off, as remote values can, so the swipe meets the turn at once.
     auto all = events(
-        "remote #6 true\nremote #9 400\nlevel 33\nwait 1\nlayout\nlevel 34\nwait 1\nlayout\nlevel 36\nwait "
+        "remote EarlyLevelAds true\nremote EarlyLevelLimit 400\nlevel 33\nwait 1\nlayout\nlevel 34\nwait "
+        "1\nlayout\nlevel 36\nwait "
         "1\nlayout\n"
         "swipe ball 0 600\nwait 3\n");
     auto layouts = only(all, "layout");

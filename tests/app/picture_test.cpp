@@ -103,7 +103,8 @@ TEST(Picture, EveryPlacedTargetAndObstacleIsInThePictureAtLevelStart) {
     std::string list;
     for (const auto& [type, level] : firstLevelOfEachType()) {
         // Without the level-start cutscenes, as remote values can switch them off: the view of play.
-        GameRun run("remote #6 true\nremote #9 400\nlevel " + std::to_string(level) + "\nwait 0.5\n");
+        GameRun run("remote EarlyLevelAds true\nremote EarlyLevelLimit 400\nlevel " + std::to_string(level) +
+                    "\nwait 0.5\n");
         ASSERT_EQ(run.status, 0) << run.out.str();
         const platform::Camera* camera = platform::Camera::main();
         ASSERT_NE(camera, nullptr);

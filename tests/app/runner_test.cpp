@@ -90,11 +90,13 @@ TEST(Runner, BadCommandsStopWithStatusTwo) {
           // Levels and modes the game does not have.
           "level -5\n", "level 99999\n", "level 309\n", "level 5 Bogus\n", "level 5 classic\n",
           "level 2147483648\n",
-          // Positions of the remote list it does not have.
-          "remote #11 true\n", "remote #-1 true\n", "remote #x 1\n", "remote # 1\n",
           // Advert outcomes the simulated service does not have.
           "ad\n", "ad next sometimes\n", "ad next watched 2\n", "ad next late-reward -1\n",
-          "ad next late-reward 1 2\n", "ad fill maybe\n", "ad show\n"}) {
+          "ad next late-reward 1 2\n", "ad fill maybe\n", "ad show\n",
+          // Positions of the remote list it does not have.
+          "remote #11 true\n", "remote #-1 true\n", "remote #x 1\n", "remote # 1\n",
+          // The offer check with no level, or with words after it.
+          "offers\n", "offers now\n"}) {
         SCOPED_TRACE(script);
         auto r = play(std::string("get A\n") + script + "get A\n");
         EXPECT_EQ(r.status, 2);
@@ -108,7 +110,7 @@ TEST(Runner, TheEdgesOfWhatACommandAllowsAreAccepted) {
     for (const char* line :
          {"wait 0", "swipe -1080 -1920 2160 3840 0.05", "touch down 2160 -1920", "touch move -1080 3840",
           "touch up", "level 0 PracticeMode", "level 308 Futasl", "ad next late-reward 0",
-          "ad next late-reward", "ad next duplicate", "ad fill off", "remote #4 1", "remote #10 true"}) {
+          "ad next late-reward", "ad next duplicate", "ad fill off", "remote #0 []", "remote #10 true"}) {
         SCOPED_TRACE(line);
         auto r = play(std::string(line) + "\nwait 0.05\n");
         EXPECT_EQ(r.status, 0) << r.err;

@@ -164,6 +164,9 @@ TEST_F(CutsceneTest, ALongCutsceneDressesTwoFreshTeamsWithTheOpponentsInAnotherK
         EXPECT_NE(opponents, looks.Bodys[7].texture.get());
         for (const auto& player : m.Team2Players)
             EXPECT_EQ(kitOf(player), opponents);
+        // Dressing the copies leaves the player's own kicker and team in the player's kit.
+        EXPECT_EQ(kitOf(gpm->Player), looks.Bodys[7].texture.get());
+        EXPECT_EQ(kitOf(m.Team1Players[0]), looks.Bodys[7].texture.get());
         // Bound into the timeline that plays: the own team on "Team2", the opponents on "Team1".
         platform::TimelinePlayer& playing = level == 3 ? *m.Cutscene4 : *m.Cutscene1;
         EXPECT_EQ(playing.binding("Team2Player1"), m.Team1Players[0].get());

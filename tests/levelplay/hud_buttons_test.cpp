@@ -25,7 +25,7 @@ class HudButtons : public LevelScene {
     void enter(int level, int fireballs = 2) {
         platform::Prefs::SetInt("Fire", fireballs);
         play(level);
-        // The scene may already hold the services object with its own dispatch and controller.
+        // The scenes may already hold the services; a second of either would be destroyed.
         if (!dispatch) dispatch = PluginCallBackManager::instance();
         if (!dispatch)
             dispatch = &engine.world().create("PluginCallBackManager").addComponent<PluginCallBackManager>();
@@ -128,6 +128,44 @@ TEST_F(HudButtons, TheChallengesButtonNeverShowsOnceTenMissionsAreDone) {
         run(0.2f);
         EXPECT_EQ(shown(hud().ChallengesButton), missions == 9);
     }
+}
+
+TEST_F(HudButtons, DelayedButtonsShowAfterTheirWaitWithTheirDotByItsSettingAndHideAtOnce) {
+    struct Case {
+        const char* name;
+        void (HudManager::*ask)(bool);
+        HudManager::ObjectRef HudManager::*button;
+        float wait;
+        HudManager::ObjectRef HudManager::*dot;  // null: no dot
+        const char* dotKey;
+    };
+    const std::vector<Case> cases = {
+        {"customise", &HudManager::EnableDisableCustomizeButton, &HudManager::CustomizeButton, 1.0f,
+         &HudManager::CustomizeButton_Notificaiton, "Notification_CustomizationButton_inGameplay"},
+        {"versus", &HudManager::EnableDisableMultiplayerButton, &HudManager::MultiplayerButton, 2.0f,
+         &HudManager::MultiplayerButton_Notificaiton, "Notification_MultiplayerButton_inGameplay"},
+        {"free reward", &HudManager::EnableDisableFreeFlyingRewardButton, &HudManager::flyingFreeRewardButton,
+         1.0f, nullptr, ""},
+    };
+    enter(5);
+    for (const Case& c : cases)
+        for (const int dotSetting : {1, 0}) {
+            SCOPED_TRACE(std::string(c.name) + " dot setting " + std::to_string(dotSetting));
+            if (c.dot) platform::Prefs::SetInt(c.dotKey, dotSetting);
+            HudManager& h = hud();
+            (h.*c.button)->setActive(false);
+            if (c.dot) (h.*c.dot)->setActive(dotSetting == 0);  // the routine sets it either way
+            (h.*c.ask)(true);
+            run(c.wait - 0.1f);
+            EXPECT_FALSE(shown(h.*c.button));
+            run(0.2f);
+            EXPECT_TRUE(shown(h.*c.button));
+            if (c.dot) {
+                EXPECT_EQ(shown(h.*c.dot), dotSetting == 1);
+            }
+            (h.*c.ask)(false);
+            EXPECT_FALSE(shown(h.*c.button));
+        }
 }
 
 TEST_F(HudButtons, MenuButtonsOpenTheirScreensOverPlayAndTheClosesGiveTheButtonsBack) {

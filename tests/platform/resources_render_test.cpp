@@ -84,6 +84,13 @@ TEST_F(ModelTest, MaterialOfARendererIsItsOwnCopy) {
     kit->setMainTexture(std::make_shared<Texture>("UniformFootball_Brazil"));
     EXPECT_EQ(rb.sharedMaterial()->mainTexture()->name(), "UniformFootball_Brazil");
     EXPECT_EQ(ra.material()->mainTexture(), nullptr);
+
+    // A copy of a renderer that has its own material starts from it as a shared one and makes its own.
+    Renderer& copy = *world.instantiate(a).getComponent<Renderer>();
+    EXPECT_EQ(copy.sharedMaterial(), ra.material());
+    copy.material()->setMainTexture(std::make_shared<Texture>("Kit25"));
+    EXPECT_NE(copy.material(), ra.material());
+    EXPECT_EQ(ra.material()->mainTexture(), nullptr);
 }
 
 TEST_F(ModelTest, ParticlesPlayWithTheirChildrenAndEndAfterTheirDuration) {
