@@ -25,6 +25,20 @@ TEST(GiftScript, AFreshLevelSixGetsTheFreeBoxBesideTheGoal) {
     EXPECT_EQ(boxes[0]["position"][2], -1.0);
 }
 
+TEST(GiftScript, AKickIntoTheFreeBoxPausesOnTheGiftPanelWhichAutoplayTakes) {
+    const auto all = events("remote #8 true\nlevel 6\nwait 2\nswipe ball -120 450\nwait 3\nautoplay 1\n");
+    std::vector<double> scales;
+    for (const auto& e : only(all, "timescale"))
+        scales.push_back(e["value"].get<double>());
+    EXPECT_EQ(scales, (std::vector<double>{0.0, 1.0}));
+    const auto gifts = only(all, "gift");
+    ASSERT_EQ(gifts.size(), 1u);
+    EXPECT_EQ(gifts[0]["number"], 1);
+    EXPECT_EQ(gifts[0]["kind"], "football");
+    EXPECT_EQ(gifts[0]["item"], 58);
+    EXPECT_EQ(gifts[0]["answer"], "get");
+}
+
 TEST(GiftScript, TheLevelStartPromptsAndTheOffersPrintWhatTheyOpen) {
     const auto all =
         events(std::string(kReturningPlayer) +
