@@ -56,11 +56,40 @@ bool turnReady() {
     return s && s->_enableTouch && s->_isShooting && !s->_isShoot && !cutsceneHolds();
 }
 
-// The in-app offer that opens at some level ends is closed as a player would close it.
+// What opens over play is answered as a player in a hurry would: the in-app offer, the versus invitation and
+// the offers between levels are closed (with their close where they have one), and the gift panel takes a
+// free gift and leaves an advert's for later.
 bool closeInAppOffer() {
-    const MenuManager* hub = MenuManager::Instance();
-    return hub && hub->InAppMenu && hub->InAppMenu->activeInHierarchy() &&
-           platform::ui::pressButton("MenuManager.CloseInAppMenu");
+    MenuManager* hub = MenuManager::Instance();
+    if (!hub) return false;
+    bool acted = false;
+    const std::pair<MenuManager::ObjectRef MenuManager::*, const char*> offers[] = {
+        {&MenuManager::InAppMenu, "MenuManager.CloseInAppMenu"},
+        {&MenuManager::UIMultiplayerOfferDialog, "MenuManager.CloseMultiplayerOfferDialog"},
+        {&MenuManager::ChallengesOfferDialog, "MenuManager.CloseChallengesOfferDialog"},
+        {&MenuManager::ItemsOnRewardAdMenu, "AdRewardItemsMenu.CloseButton"},
+        {&MenuManager::MultiplayerModeMenu, nullptr},
+        {&MenuManager::MultiplayerUnlockDialogueMenu, nullptr},
+        {&MenuManager::WorldCupUnlockDialogMenu, nullptr},
+        {&MenuManager::WorldCupOfferDialogMenu, nullptr},
+        {&MenuManager::ChampionsLeagueUnlockDialogMenu, nullptr},
+        {&MenuManager::ChampionsLeagueOfferDialogMenu, nullptr},
+        {&MenuManager::WomensLeagueUnlockDialogMenu, nullptr},
+        {&MenuManager::WomensLeagueOfferDialogMenu, nullptr},
+        {&MenuManager::FutsalOfferDialogueMenu, nullptr},
+    };
+    for (const auto& [member, close] : offers) {
+        platform::GameObject* panel = (hub->*member).get();
+        if (!panel || !panel->activeInHierarchy()) continue;
+        if (!close || !platform::ui::pressButton(close)) panel->setActive(false);
+        acted = true;
+    }
+    if (hub->_InGameGiftRewardPanel && hub->_InGameGiftRewardPanel->activeInHierarchy()) {
+        if (!platform::ui::pressButton("InGameGiftRewardHandler.SelectBtn"))
+            platform::ui::pressButton("InGameGiftRewardHandler.OnClickLaterButton");
+        acted = true;
+    }
+    return acted;
 }
 
 bool inLevel() {

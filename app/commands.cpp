@@ -618,6 +618,14 @@ CommandResult cmdOpen(Runner& r, const ScriptLine& line) {
     return {};
 }
 
+CommandResult cmdOffers(Runner&, const ScriptLine& line) {
+    if (line.words.size() != 1) return "usage: offers";
+    GamePlayManager* level = GamePlayManager::instance();
+    if (!level) return "offers: no level is loaded";
+    level->DisplayOfferMenus();
+    return {};
+}
+
 }  // namespace
 
 const std::vector<Command>& commandTable() {
@@ -722,6 +730,10 @@ const std::vector<Command>& commandTable() {
          "the answer to later analytics start-up attempts (default available); fail on makes every analytics "
          "send fail",
          cmdAnalytics},
+        {"offers", "offers",
+         "runs the level controller's offer check between levels, as a scene control would; the offer it "
+         "opens prints shown",
+         cmdOffers},
     };
     return table;
 }

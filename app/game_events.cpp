@@ -25,6 +25,8 @@
 #include "levelend/RewardkeyController.h"
 #include "levelplay/CutsceneNotice.h"
 #include "levelplay/GamePlayManager.h"
+#include "levelplay/GiftHandlerGameplay.h"
+#include "levelplay/InGameGiftRewardHandler.h"
 #include "menus/TutorialManager.h"
 #include "platform/camera.h"
 #include "platform/dates.h"
@@ -32,6 +34,7 @@
 #include "platform/physics.h"
 #include "platform/prefs.h"
 #include "platform/services/ad_simulation.h"
+#include "platform/services/recorders.h"
 #include "platform/services/sent_events.h"
 #include "platform/time_scale.h"
 #include "platform/ui/panel.h"
@@ -194,6 +197,28 @@ GameEvents::GameEvents(EventOut& out) : out_(out) {
         out_.emit("fetch", {{"status", fetchStatus(r)}, {"stored", storedKeys_}});
         storedKeys_.clear();
     });
+    GamePlayManager::VersusInvited().add(this, [this](int level) {
+        out_.emit("invite", {{"level", level}});
+    });
+    if (auto* review = dynamic_cast<platform::RecordingStoreReview*>(&platform::StoreReview::current()))
+        review->activity.add(this, [this](const std::string& what) {
+            if (what == "request") out_.emit("review");
+        });
+    GiftHandlerGameplay::BoxPlaced().add(this, [this](const GiftHandlerGameplay::Placed& p) {
+        out_.emit("giftbox", {{"free", p.free}, {"position", triple(p.position)}});
+    });
+    InGameGiftRewardHandler::PanelClosed().add(this, [this](const InGameGiftRewardHandler::Closed& c) {
+        static constexpr const char* kAnswers[] = {"get", "later", "none"};
+        EventJson kind = nullptr, item = nullptr;
+        if (c.item) {
+            kind = std::string(giftKindName(c.item->kind));
+            item = c.item->id;
+        }
+        out_.emit("gift", {{"number", c.number},
+                           {"kind", kind},
+                           {"item", item},
+                           {"answer", kAnswers[static_cast<int>(c.answer)]}});
+    });
     addRewardEvents();
 }
 
@@ -222,6 +247,11 @@ void GameEvents::addRewardEvents() {
 }
 
 GameEvents::~GameEvents() {
+    GamePlayManager::VersusInvited().remove(this);
+    if (auto* review = dynamic_cast<platform::RecordingStoreReview*>(&platform::StoreReview::current()))
+        review->activity.remove(this);
+    GiftHandlerGameplay::BoxPlaced().remove(this);
+    InGameGiftRewardHandler::PanelClosed().remove(this);
     platform::SentEvents::of().sent.remove(this);
     FirebaseDataFetcher::ValuesStored().remove(this);
     ZelkAnalysisManager::FetchEvaluated().remove(this);

@@ -43,6 +43,24 @@ int rewardItemStatus(const RewardTrackItem& item) {
     return 0;
 }
 
+void saveRewardItemStatus(const RewardTrackItem& item, int status) {
+    const int id = item.id;
+    switch (item.kind) {
+        case RewardName::kit:
+            GenericVariables::saveUnlockedBodyWithStatus(id, status);
+            break;
+        case RewardName::skin:
+            GenericVariables::saveUnlockedSkinWithStatus(id, status);
+            break;
+        case RewardName::football:
+            GenericVariables::saveUnlockedFootballWithStatus(id, status);
+            break;
+        case RewardName::celebration:
+            GenericVariables::saveUnlockedCelebrationWithStatus(id, status);
+            break;
+    }
+}
+
 std::string_view rewardKindName(RewardName kind) {
     switch (kind) {
         case RewardName::kit:
@@ -62,23 +80,6 @@ namespace {
 void setSummaryCanvas(bool enabled) {
     if (LevelCompleteMenu* summary = LevelCompleteMenu::Instance())
         if (summary->_levelPassedCanvas) summary->_levelPassedCanvas->setEnabled(enabled);
-}
-
-void saveStatus(RewardName kind, int id, int status) {
-    switch (kind) {
-        case RewardName::kit:
-            GenericVariables::saveUnlockedBodyWithStatus(id, status);
-            break;
-        case RewardName::skin:
-            GenericVariables::saveUnlockedSkinWithStatus(id, status);
-            break;
-        case RewardName::football:
-            GenericVariables::saveUnlockedFootballWithStatus(id, status);
-            break;
-        case RewardName::celebration:
-            GenericVariables::saveUnlockedCelebrationWithStatus(id, status);
-            break;
-    }
 }
 
 void hideLock(const std::vector<CustomisationItem>& items, int id) {
@@ -191,7 +192,7 @@ void RewardCostumeManager::GiveRewardCostume() {
     GenericVariables::RewardAdIndex() = -1;
     if (onTrack()) {
         const int id = RewardOfferNumber;
-        saveStatus(_rewardName, id, 2);
+        saveRewardItemStatus({_rewardName, id}, 2);
         CustomizationScript* looks = CustomizationScript::instance();
         MenuManager* hub = MenuManager::Instance();
         switch (_rewardName) {
@@ -253,7 +254,7 @@ void RewardCostumeManager::CloseButtonClicked() {
     if (onTrack()) {
         const RewardTrackItem item{_rewardName, RewardOfferNumber};
         // An item already owned stays owned: refusing it again offers nothing new.
-        if (rewardItemStatus(item) == 0) saveStatus(item.kind, item.id, 1);
+        if (rewardItemStatus(item) == 0) saveRewardItemStatus(item, 1);
         Answered().raise({RewardNumber, item, false});
     }
     gameObject().setActive(false);

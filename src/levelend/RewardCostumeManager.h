@@ -31,6 +31,7 @@ struct RewardTrackItem {
 RewardTrackItem rewardTrackItem(int n);
 // The item's unlock status: 0 locked, 1 offered, 2 owned.
 int rewardItemStatus(const RewardTrackItem& item);
+void saveRewardItemStatus(const RewardTrackItem& item, int status);
 std::string_view rewardKindName(RewardName kind);
 
 class RewardCostumeManager : public platform::Component {

@@ -21,10 +21,11 @@ void CoinsScript::onEnable() {
 
 void CoinsScript::onTriggerEnter(platform::Collider& other) {
     if (!other.gameObject().compareTag("Ball") || !gameObject().activeInHierarchy()) return;
-    // One count per coin taken (the count is of coins picked up in the level).
+    // Two counts per coin, one either side of the effect; only the developer win reads the count.
     GameConstants::BonusCoinsCount() += 1;
     if (SoundManagerNew* sound = SoundManagerNew::instance()) sound->playSound("BallHitGoalExtra", false);
     if (VibrationsManager* haptics = VibrationsManager::Instance()) haptics->LightImpact();
+    GameConstants::BonusCoinsCount() += 1;
     GenericVariables::AddCoins(1);
     const glm::vec3 at = transform().position();
     if (platform::GameObject* plus =

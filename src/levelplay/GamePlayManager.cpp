@@ -229,6 +229,9 @@ void GamePlayManager::firstStart() {
     }
     SetSelectedPlayerTextures();
     GameConstants::IsRateUs() = false;
+    stopRoutine(_rateUsRoutine);
+    _rateUsRoutine = startRoutine(ShowRateUs(kRateUsDelay));
+    invoke("SetFireBaseRCValue", kRateUsDelay, &GamePlayManager::SetFireBaseRCValue);
 
     if (singlePlayer) announceLevelStart();
 }
@@ -350,6 +353,7 @@ void GamePlayManager::ResetForNewLevel() {
     // and the next level would end on its first frame.
     timerbool = false;
     spawnModels();
+    onEnable();
     firstStart();
 
     if (HudManager* hud = HudManager::instance()) {

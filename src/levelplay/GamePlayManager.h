@@ -202,6 +202,25 @@ class GamePlayManager : public platform::Component {
     void onDisable() override;
     void onDestroy() override;
 
+    // ---- Prompts and offers -------------------------------------------------------------------------------
+    // Showing the controller runs the versus invitation check (levels 3, 9 and 15, once each).
+    void onEnable() override;
+    static std::string GetAutoMultiplayerPrefsKey(int levelNumber);
+    static constexpr float kRateUsDelay = 3.0f;        // game seconds from the first start
+    static constexpr float kRateUsClearDelay = 15.0f;  // real seconds
+    // The store rating prompt on every third level above 10, timer seconds of game time in.
+    platform::Routine ShowRateUs(float timer);
+    platform::Routine SetRateUsDefault();
+    // The interstitial gap from remote position 7, by the delayed call of that name.
+    void SetFireBaseRCValue();
+    // One offer of the fixed sequence on every menuSkipCount-th Classic level; for scene controls between
+    // levels to call.
+    void DisplayOfferMenus();
+    struct PromptState {
+        platform::Event<int> VersusInvited;  // the level whose invitation showed the versus menu
+    };
+    static platform::Event<int>& VersusInvited() { return sessionPart<PromptState>().VersusInvited; }
+
     // ---- Attempt ------------------------------------------------------------------------------------------
     // Clears the attempt state; every screen that starts, retries or advances a level calls it first.
     void ResetScore();
@@ -332,5 +351,6 @@ class GamePlayManager : public platform::Component {
     bool rewardKickPrize_ = false;
     platform::RoutineHandle practiceFailure_;
     platform::RoutineHandle _settingsButtonRoutine;
+    platform::RoutineHandle _rateUsRoutine;  // one per level start, also across in-place advances
     platform::RoutineHandle _missedTextRoutine;
 };

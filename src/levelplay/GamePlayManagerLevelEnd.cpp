@@ -9,6 +9,7 @@
 #include "kick/KickAreaController.h"
 #include "levelend/LevelEndCelebrationManager.h"
 #include "levelplay/GamePlayManager.h"
+#include "levelplay/GiftHandlerGameplay.h"
 #include "levelplay/HudManager.h"
 #include "menus/MenuManager.h"
 #include "menus/SoundManagerNew.h"
@@ -69,6 +70,12 @@ GamePlayManager::StarsAndCoins GamePlayManager::winReward() const {
 
 // ---- Won and lost ---------------------------------------------------------------------------------------
 
+namespace {
+void destroyGift() {
+    if (GiftHandlerGameplay* gifts = GiftHandlerGameplay::Instance()) gifts->DestroyGift();
+}
+}  // namespace
+
 void GamePlayManager::LevelComplete(float timer) {
     // The testing buttons and the developer menu can end a level that has already ended.
     if (LevelEndBool) {
@@ -78,6 +85,7 @@ void GamePlayManager::LevelComplete(float timer) {
     LevelStatus = LevelCompleteStatus::win;
     LevelEndBool = true;
     resultOpened_ = false;
+    destroyGift();
 
     const int level = GameConstants::GetLevelNumber();
     if (isTrophyLevel(level) && level == GenericVariables::getTotalLevelsPassed()) {
@@ -104,6 +112,7 @@ void GamePlayManager::LevelFailed(float timer) {
     LevelStatus = LevelCompleteStatus::lose;
     LevelEndBool = true;
     resultOpened_ = false;
+    destroyGift();
     if (LevelEndCelebrationManager* s = staging()) s->GameLost(kStagingDelay);
     DelayLevelCompleteCoroutine = startRoutine(DelayLevelFailed(timer));
     LevelResultDecided().raise(LevelResultInfo{PlayedLevelNumber(), false, 0, 0});

@@ -4,6 +4,7 @@
 #include "levelend/LevelEndScene.h"
 #include "levelplay/CutsceneScene.h"
 #include "levelplay/GamePlayManager.h"
+#include "levelplay/GiftScene.h"
 #include "levelplay/HudManager.h"
 #include "levelplay/HudScene.h"
 #include "levelplay/LevelPlayScene.h"
@@ -37,6 +38,7 @@ GameplayScene buildGameplayScene(platform::Engine& engine) {
     s.versusHud = &buildVersusHud(world);
     s.cutscenes = cutscenescene::buildCutscenes(world, s.kick, *s.hud);
     tutorialscene::buildGameplayTutorial(world);
+    s.gifts = &giftscene::buildGiftHandler(world);
     return s;
 }
 

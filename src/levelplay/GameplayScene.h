@@ -12,6 +12,7 @@ class SceneManager;
 }  // namespace platform
 
 class GamePlayManager;
+class GiftHandlerGameplay;
 class HudManager;
 class HudManagerMultiplayer;
 class LevelEndCelebrationManager;
@@ -29,6 +30,7 @@ struct GameplayScene {
     LevelEndCelebrationManager* levelEnd = nullptr;
     HudManagerMultiplayer* versusHud = nullptr;
     cutscenescene::CutscenePieces cutscenes;
+    GiftHandlerGameplay* gifts = nullptr;
 };
 
 GameplayScene buildGameplayScene(platform::Engine& engine);

@@ -14,6 +14,7 @@
 #include "levelend/LevelEndScreens.h"
 #include "levelend/RewardPopUpsScene.h"
 #include "levelend/RewardedTimeManager.h"
+#include "levelplay/GiftScene.h"
 #include "levelplay/LevelPlayScene.h"
 #include "menus/ButtonFiller.h"
 #include "menus/LevelButtonsController.h"
@@ -180,10 +181,10 @@ void laterScreens(MenuManager& hub, GameObject& root) {
     };
     for (const auto& [member, name] : kScreens)
         hub.*member = &screen(root, name);
-    // The level flow waits for these two to close before it goes on, and only their own screens close
-    // them: until those are built the panels stand here unwired, so the flow goes on at once.
-    for (const char* name : {"_InGameGiftRewardPanel", "TrophyUnlockMenu"})
-        screen(root, name);
+    // The level flow waits for this one to close before it goes on, and only its own screen closes it:
+    // until that is built the panel stands here unwired, so the flow goes on at once.
+    screen(root, "TrophyUnlockMenu");
+    giftscene::buildGiftPanel(hub, root);
 
     hub.WorldCupDefeatText =
         text(*hub.WorldCup_LevelFailMenu, "WorldCupDefeatText", at(0.5f, 0.5f, 0, 0, 800, 100));

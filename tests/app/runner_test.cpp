@@ -96,7 +96,9 @@ TEST(Runner, BadCommandsStopWithStatusTwo) {
           // Missions the missions menu does not list.
           "mission 0\n", "mission 11\n", "mission two\n", "rewardkick now\n",
           // Positions of the remote list it does not have.
-          "remote #11 true\n", "remote #-1 true\n", "remote #x 1\n", "remote # 1\n"}) {
+          "remote #11 true\n", "remote #-1 true\n", "remote #x 1\n", "remote # 1\n",
+          // The offer check with no level, or with words after it.
+          "offers\n", "offers now\n"}) {
         SCOPED_TRACE(script);
         auto r = play(std::string("get A\n") + script + "get A\n");
         EXPECT_EQ(r.status, 2);

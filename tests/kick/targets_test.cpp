@@ -158,7 +158,7 @@ TEST_F(TargetsTest, ACoinLineCountsEachCoinItsFlightTakesOnce) {
     for (auto& c : line)
         EXPECT_FALSE(c->activeSelf());
     EXPECT_TRUE(aside.activeSelf());
-    EXPECT_EQ(GameConstants::BonusCoinsCount(), 10);
+    EXPECT_EQ(GameConstants::BonusCoinsCount(), 20);  // two for each coin
     EXPECT_EQ(GenericVariables::GetCoins(), coinsBefore + 10);
     finishTurn();
 
@@ -166,7 +166,7 @@ TEST_F(TargetsTest, ACoinLineCountsEachCoinItsFlightTakesOnce) {
     placeBall();
     throwAt(0.0f, 1.0f);
     ASSERT_TRUE(runPast(-6.0f));
-    EXPECT_EQ(GameConstants::BonusCoinsCount(), 10);
+    EXPECT_EQ(GameConstants::BonusCoinsCount(), 20);
     EXPECT_EQ(GenericVariables::GetCoins(), coinsBefore + 10);
 }
 
