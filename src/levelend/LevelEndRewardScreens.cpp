@@ -41,9 +41,7 @@ constexpr Color kDiamond{0.4f, 0.8f, 1.0f, 1.0f};
 constexpr Color kFire{1.0f, 0.4f, 0.1f, 1.0f};
 constexpr int kChestBoxes = 6;
 
-ui::Place at(float ax, float ay, float x, float y, float w, float h) {
-    return ui::Place{{ax, ay}, {x, y}, {w, h}};
-}
+using ui::at;
 
 std::string hubField(const std::string& name) {
     return "MenuManager." + name;

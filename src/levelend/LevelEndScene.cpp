@@ -39,9 +39,7 @@ constexpr Color kBarColor{0.2f, 0.6f, 1.0f, 1.0f};
 constexpr float kTrophyTimelineSeconds = 8.0f;
 constexpr float kLevelEndCameraDepth = 2.0f;
 
-ui::Place at(float ax, float ay, float x, float y, float w, float h) {
-    return ui::Place{{ax, ay}, {x, y}, {w, h}};
-}
+using ui::at;
 
 GameObject& marker(World& world, const std::string& name, const glm::vec3& position, bool shown = true) {
     GameObject& o = world.create(name);

@@ -30,9 +30,7 @@ constexpr Color kGold{1.0f, 0.8f, 0.1f, 1.0f};
 constexpr int kFootballModels = 38;  // ids 0 to 37, the track's balls among them
 constexpr float kBarWidth = 800.0f;
 
-ui::Place at(float ax, float ay, float x, float y, float w, float h) {
-    return ui::Place{{ax, ay}, {x, y}, {w, h}};
-}
+using ui::at;
 
 GameObject& popUp(GameObject& parent, const std::string& name) {
     GameObject& panel = ui::makePanel(parent, name, ui::Place::fill(), false);

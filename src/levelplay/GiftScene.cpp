@@ -38,9 +38,7 @@ GameObject& boxTemplate(platform::World& world, const char* name, const char* ta
     return box;
 }
 
-ui::Place at(float ax, float ay, float x, float y, float w, float h) {
-    return ui::Place{{ax, ay}, {x, y}, {w, h}};
-}
+using ui::at;
 
 }  // namespace
 

@@ -31,9 +31,7 @@ constexpr Color kGreen{0.1f, 0.8f, 0.2f, 1.0f};
 constexpr Color kRed{0.9f, 0.1f, 0.1f, 1.0f};
 constexpr Color kBarColor{0.2f, 0.6f, 1.0f, 1.0f};
 
-ui::Place at(float ax, float ay, float x, float y, float w, float h) {
-    return ui::Place{{ax, ay}, {x, y}, {w, h}};
-}
+using ui::at;
 
 HudManager::Label label(ui::Text& text) {
     return HudManager::Label(text);

@@ -44,9 +44,7 @@ constexpr Color kPanel{0.08f, 0.12f, 0.3f, 1.0f};
 constexpr float kMapRow = 170.0f;
 constexpr float kStripCell = 200.0f;
 
-ui::Place at(float ax, float ay, float x, float y, float w, float h) {
-    return ui::Place{{ax, ay}, {x, y}, {w, h}};
-}
+using ui::at;
 
 template <class Click>
 ui::ButtonWithLabel button(GameObject& parent, const std::string& name, const ui::Place& place,

@@ -64,9 +64,7 @@ constexpr int kHubSortingOrder = 20;
 constexpr int kPopUpCount = screens::MissionFail + 1;
 constexpr float kIntroSeconds = 6.0f;
 
-ui::Place at(float ax, float ay, float x, float y, float w, float h) {
-    return ui::Place{{ax, ay}, {x, y}, {w, h}};
-}
+using ui::at;
 
 std::string field(const std::string& name) {
     return "MenuManager." + name;

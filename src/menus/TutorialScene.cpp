@@ -22,9 +22,7 @@ constexpr platform::Color kHand{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr platform::Color kFire{1.0f, 0.4f, 0.1f, 1.0f};
 constexpr int kSortingOrder = 15;  // over the play display, under the hub
 
-ui::Place at(float ax, float ay, float x, float y, float w, float h) {
-    return ui::Place{{ax, ay}, {x, y}, {w, h}};
-}
+using ui::at;
 
 std::shared_ptr<platform::AnimatorController> handMoves() {
     auto c = std::make_shared<platform::AnimatorController>("TutorialHand");

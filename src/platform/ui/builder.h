@@ -34,6 +34,11 @@ struct Place {
     static Place fill() { return Place{glm::vec2(0.0f), glm::vec2(0.0f), glm::vec2(0.0f), true}; }
 };
 
+// A place of size (w, h) at (x, y) from the anchor (ax, ay) of the parent, the form scene builders write.
+inline Place at(float ax, float ay, float x, float y, float w, float h) {
+    return Place{{ax, ay}, {x, y}, {w, h}};
+}
+
 // A root canvas drawn over the screen.
 GameObject& makeCanvas(World& world, std::string name, int sortingOrder = 0);
 // A plain element: an object with a rect transform, shown or hidden from the start.
