@@ -8,6 +8,7 @@
 #include "levelplay/HudScene.h"
 #include "levelplay/LevelPlayScene.h"
 #include "menus/MenusScene.h"
+#include "modes/cups/TournamentHandler.h"
 #include "platform/engine.h"
 #include "platform/scene.h"
 #include "platform/ui/button.h"
@@ -35,6 +36,7 @@ GameplayScene buildGameplayScene(platform::Engine& engine) {
     levelendscene::buildRewardKey(world);
     s.versusHud = &buildVersusHud(world);
     s.cutscenes = cutscenescene::buildCutscenes(world, s.kick, *s.hud);
+    world.create("TournamentHandler").addComponent<TournamentHandler>();
     return s;
 }
 

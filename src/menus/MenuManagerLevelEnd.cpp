@@ -370,6 +370,8 @@ void MenuManager::NextButtonQuarterTournamentTreePanel() {
 
 void MenuManager::NextButtonTournamentTreePanel() {
     tournamentTreeNext(0.1f, false);
+    // The round before turned touch off; the next round is kicked from a fresh turn.
+    resetKickCore();
 }
 
 void MenuManager::NextClickTournamentLevelPassScreen() {

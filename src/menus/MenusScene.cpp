@@ -22,6 +22,8 @@
 #include "menus/SplashScreenPlay.h"
 #include "menus/UIAnimations.h"
 #include "modes/cups/MissionMenuScript.h"
+#include "modes/cups/TournamentLevelPassedMenu.h"
+#include "modes/cups/TrophyScreens.h"
 #include "modes/versus/MultiplayerQuickShootOfferDialog.h"
 #include "platform/animator.h"
 #include "platform/animator_controller.h"
@@ -178,10 +180,12 @@ void laterScreens(MenuManager& hub, GameObject& root) {
     };
     for (const auto& [member, name] : kScreens)
         hub.*member = &screen(root, name);
-    // The level flow waits for these two to close before it goes on, and only their own screens close
-    // them: until those are built the panels stand here unwired, so the flow goes on at once.
-    for (const char* name : {"_InGameGiftRewardPanel", "TrophyUnlockMenu"})
+    // The level flow waits for the gift panel to close before it goes on, and only its own screen closes
+    // it: until that is built the panel stands here unwired, so the flow goes on at once.
+    for (const char* name : {"_InGameGiftRewardPanel"})
         screen(root, name);
+    hub.TrophyUnlockMenu = &screen(root, "TrophyUnlockMenu");
+    trophyscreens::build(hub);
 
     hub.WorldCupDefeatText =
         text(*hub.WorldCup_LevelFailMenu, "WorldCupDefeatText", at(0.5f, 0.5f, 0, 0, 800, 100));
@@ -381,6 +385,15 @@ void levelDetailPopUp(MenuManager& hub, GameObject& popUp) {
            &MenuManager::penaltyPopUpBackbutton);
 }
 
+void roundPassedCaptions(GameObject& popUp) {
+    auto& captions = popUp.addComponent<TournamentLevelPassedMenu>();
+    const char* words[] = {"Quarter-final passed", "Semi-final passed", "Final passed"};
+    for (int i = 0; i < 3; ++i)
+        captions.TournamentStageText.push_back(
+            &ui::makeText(popUp, "TournamentLevelPassedMenu.TournamentStageText." + std::to_string(i),
+                          at(0.5f, 0.5f, 0, 200, 700, 100), words[i], 44));
+}
+
 void popUpList(MenuManager& hub, GameObject& root) {
     hub.popUps.resize(kPopUpCount);
     for (int i = 0; i < kPopUpCount; ++i) {
@@ -410,6 +423,7 @@ void popUpList(MenuManager& hub, GameObject& root) {
                at(0.5f, 0.5f, 0, -400, 300, 110), "Next", &hub, &MenuManager::NextButtonTournamentTreePanel);
     button(*hub.popUps[screens::TournamentLevelPass], "NextClickTournamentLevelPassScreen",
            at(0.5f, 0.5f, 0, -400, 300, 110), "Next", &hub, &MenuManager::NextClickTournamentLevelPassScreen);
+    roundPassedCaptions(*hub.popUps[screens::TournamentLevelPass]);
     GameObject& missionWon = *hub.popUps[screens::MissionSuccess];
     ui::makeText(missionWon, "MissionSuccessCoinsText", at(0.5f, 0.5f, 0, 200, 400, 100), "0", 64);
     button(*hub.popUps[screens::MissionFail], "MissionFailedRestartGame", at(0.5f, 0.5f, 0, -200, 420, 130),
