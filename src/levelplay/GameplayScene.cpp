@@ -8,6 +8,7 @@
 #include "levelplay/HudScene.h"
 #include "levelplay/LevelPlayScene.h"
 #include "menus/MenusScene.h"
+#include "modes/cups/MissionsPenaltiesHandler.h"
 #include "modes/cups/TournamentHandler.h"
 #include "platform/engine.h"
 #include "platform/scene.h"
@@ -37,6 +38,7 @@ GameplayScene buildGameplayScene(platform::Engine& engine) {
     s.versusHud = &buildVersusHud(world);
     s.cutscenes = cutscenescene::buildCutscenes(world, s.kick, *s.hud);
     world.create("TournamentHandler").addComponent<TournamentHandler>();
+    world.create("MissionsPenaltiesHandler").addComponent<MissionsPenaltiesHandler>();
     return s;
 }
 
