@@ -302,7 +302,7 @@ void MenuManager::MissionButtonClicked() {
     setShownAt(popUps, screens::MissionsPopUp, true);
     if (MainMenuScript* home = MainMenuScript::instance())
         home->UIPlayerPositionReset_SpinLogicEnableDisable(false);
-    if (MissionMenuScript* missions = MissionMenuScript::instance())
+    if (MissionMenuScript* missions = MissionMenuScript::ofHub())
         missions->UnlockMissions(GenericVariables::GetCurrentUnlockedMission() - 1);
 }
 

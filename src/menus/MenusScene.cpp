@@ -22,6 +22,7 @@
 #include "menus/SplashScreenPlay.h"
 #include "menus/UIAnimations.h"
 #include "modes/cups/MissionMenuScript.h"
+#include "modes/cups/MissionScreens.h"
 #include "modes/cups/TournamentLevelPassedMenu.h"
 #include "modes/cups/TrophyScreens.h"
 #include "modes/versus/MultiplayerQuickShootOfferDialog.h"
@@ -489,6 +490,7 @@ MenuManager& buildMenuHub(World& world) {
     coinSectionScreens(hub, root);
     levelendscene::buildRewardScreens(world, hub, root);
     popUpList(hub, root);
+    missionscreens::build(hub);
     levelendscene::LevelEndPopUps levelEnd = levelendscene::buildLevelEndPopUps(world, hub);
     if (levelEnd.menu) {
         if (levelEnd.menu->ClaimButton)
