@@ -47,20 +47,9 @@ void MissionsPenaltiesHandler::ShootFinished(bool goal, Area area) {
         Log::debug("MissionsPenaltiesHandler: no kick is due; the result is ignored");
         return;
     }
-    GamePlayManager* gpm = GamePlayManager::instance();
-    HudManager* hud = HudManager::instance();
-    if (goal) {
-        if (gpm) {
-            gpm->GoalScoreFloatingTextShow();
-            gpm->GoalNetAnimationCaller(static_cast<int>(area));
-            if (gpm->CelebrationParticles) gpm->CelebrationParticles->setActive(true);
-        }
+    if (penaltyseries::stagePlayerKick(goal, area, _currentPenalty, &HudManager::PlayerMissionPenaltyScored,
+                                       &HudManager::PlayerMissionMissPenalty))
         ++_playerScore;
-        if (hud) hud->PlayerMissionPenaltyScored(_currentPenalty);
-    } else {
-        if (gpm) gpm->GoalMissFloatingTextShow();
-        if (hud) hud->PlayerMissionMissPenalty(_currentPenalty);
-    }
     invoke("AiShoot", kAiDelay, &MissionsPenaltiesHandler::AiShoot);
 }
 

@@ -2,7 +2,10 @@
 // What the penalty series of every mode report: each opponent kick and each series' end. Drivers and the
 // runner listen; the series themselves keep their own scores.
 #include "data/SessionSingletons.h"
+#include "kick/Area.h"
 #include "platform/event.h"
+
+class HudManager;
 
 namespace penaltyseries {
 
@@ -36,6 +39,11 @@ inline platform::Event<const Kick&>& Kicked() {
 inline platform::Event<const End&>& Ended() {
     return sessionPart<SessionState>().Ended;
 }
+
+// The player's kick of a pair staged as the level controller stages a goal or a miss, marked on the display's
+// row at `pair` with the mode's marks; true on a goal.
+using Mark = void (HudManager::*)(int);
+bool stagePlayerKick(bool goal, Area area, int pair, Mark goalMark, Mark missMark);
 
 inline Result resultOf(int player, int ai) {
     return player > ai ? Result::won : player == ai ? Result::drawn : Result::lost;

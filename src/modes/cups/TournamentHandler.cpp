@@ -109,20 +109,9 @@ void TournamentHandler::EventShootFinish(bool goal, Area area) {
         Log::debug("TournamentHandler: no round is running; the result is ignored");
         return;
     }
-    GamePlayManager* gpm = GamePlayManager::instance();
-    HudManager* hud = HudManager::instance();
-    if (goal) {
-        if (gpm) {
-            gpm->GoalScoreFloatingTextShow();
-            gpm->GoalNetAnimationCaller(static_cast<int>(area));
-            if (gpm->CelebrationParticles) gpm->CelebrationParticles->setActive(true);
-        }
+    if (penaltyseries::stagePlayerKick(goal, area, Count_penalties, &HudManager::PlayerGoalTournamentUpdate,
+                                       &HudManager::PlayerGoalMissTournamentUpdate))
         ++PlayerScore;
-        if (hud) hud->PlayerGoalTournamentUpdate(Count_penalties);
-    } else {
-        if (gpm) gpm->GoalMissFloatingTextShow();
-        if (hud) hud->PlayerGoalMissTournamentUpdate(Count_penalties);
-    }
     AiShoot();
 }
 
