@@ -2,6 +2,7 @@
 #include "modes/tournament_fixture.h"
 
 #include "kick/Shoot.h"
+#include "levelplay/CutsceneNotice.h"
 #include "modes/cups/PenaltySeries.h"
 #include "modes/cups/TournamentLevelPassedMenu.h"
 
@@ -195,4 +196,18 @@ TEST_F(Tournament, TheSkipsRunTheDecidedEndAtOnceAndOnce) {
         MenuManager::Instance()->DisableAll();
         run(1.0f);
     }
+}
+
+TEST_F(Tournament, TheQuarterFinalTreesNextStartsTheCutsceneOnce) {
+    playTournament(kLevel, 1);
+    int starts = 0;
+    cutscenes::Changed().add(
+        this, [&](const CutsceneNotice& c) { starts += c.action == CutsceneAction::Start ? 1 : 0; });
+    ASSERT_TRUE(popUpShown(screens::TournamentTreeFirst));
+    ASSERT_TRUE(platform::ui::pressButton("MenuManager.NextButtonQuarterTournamentTreePanel"));
+    run(0.2f);
+    platform::ui::pressButton("MenuManager.NextButtonQuarterTournamentTreePanel");  // while it closes
+    run(0.5f);
+    EXPECT_EQ(starts, 1);
+    cutscenes::Changed().remove(this);
 }
