@@ -105,6 +105,7 @@ TEST_F(Tournament, ALostRoundAndAWonFinalEndTheLevelOnce) {
         t().Final = c.round == 2;
         endRound(c.player, c.ai);
         ASSERT_EQ(results.size(), 1u);
+        EXPECT_TRUE(gpm->LevelEndBool) << "the level controller's end guard, in every branch";
         EXPECT_EQ(results[0].won, c.won);
         EXPECT_EQ(results[0].stars, c.won ? 3 : 0);
         EXPECT_EQ(gc::GetTrophyUnlockedNumber(), c.trophy ? 0 : -1);
