@@ -37,3 +37,21 @@ TEST(MissionScript, ThePenaltyMissionReportsEachPairItsEndAndPaysOnce) {
     EXPECT_EQ(paid, 400);
     EXPECT_EQ(only(all, "pref").back()["value"], 4);
 }
+
+TEST(MissionScript, AutoplayPlaysATournamentLevelThroughItsThreeRounds) {
+    const auto all = events(
+        "set StartCount int 2\nset FirstStart string No\nset StartGameplayTutorial string No\n"
+        "set Energy int 20\nlevel 36\nautoplay 1\n");
+    EXPECT_TRUE(only(all, "skipped").empty());
+    const auto ends = only(all, "level_end");
+    ASSERT_FALSE(ends.empty());
+    EXPECT_EQ(ends.back()["level"], 36);
+    EXPECT_EQ(ends.back()["won"], true);
+    EXPECT_EQ(ends.back()["stars"], 3);
+    const auto series = only(all, "series_end");
+    ASSERT_FALSE(series.empty());
+    EXPECT_EQ(series.back()["round"], "Final");
+    EXPECT_EQ(series.back()["result"], "won");
+    for (const auto& kick : only(all, "penalty"))
+        EXPECT_EQ(kick["mode"], "tournament");
+}
