@@ -8,6 +8,7 @@
 
 #include "data/FixedTables.h"
 #include "data/GameConstants.h"
+#include "data/Screens.h"
 #include "kick/Shoot.h"
 #include "levelend/BallGiveAway.h"
 #include "levelend/ChestRoomMenumanager.h"
@@ -31,6 +32,8 @@ namespace {
 // Firm shots at the zones: the middle, both sides, both top corners, under the bar.
 constexpr std::array<std::array<int, 2>, 6> kShots = {
     {{0, 650}, {-300, 600}, {300, 600}, {-300, 700}, {300, 700}, {-200, 700}}};
+// A penalty series is kicked firmly into the top corners, which the keeper rarely reaches.
+constexpr std::array<std::array<int, 2>, 2> kPenaltyShots = {{{-220, 650}, {220, 650}}};
 // Bounds that keep a stuck level from hanging the run, in game seconds.
 constexpr double kLevelLimit = 900.0;
 constexpr double kFollowUpLimit = 60.0;
@@ -155,6 +158,28 @@ void answerLevelEndOffers() {
             press(giveAway->continueButton);
 }
 
+// The tournament's pop-ups: each Next of the tree and of the round passed, pressed once while it is shown
+// (the tree closes 0.5 s after its press, and a second press would start its cutscene again).
+bool tournamentStep(std::array<bool, 4>& pressed) {
+    static constexpr std::array<const char*, 4> kNext = {
+        "MenuManager.NextButtonQuarterTournamentTreePanel", "MenuManager.NextButtonTournamentTreePanel",
+        "MenuManager.NextButtonTournamentTreePanel", "MenuManager.NextClickTournamentLevelPassScreen"};
+    const MenuManager* hub = MenuManager::Instance();
+    if (!hub) return false;
+    for (std::size_t i = 0; i < kNext.size(); ++i) {
+        const int index = screens::TournamentTreeFirst + static_cast<int>(i);
+        const bool shown = index < static_cast<int>(hub->popUps.size()) && hub->popUps[index] &&
+                           hub->popUps[index]->activeInHierarchy();
+        if (!shown) {
+            pressed[i] = false;
+        } else if (!pressed[i] && platform::ui::pressButton(kNext[i])) {
+            pressed[i] = true;
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 CommandResult autoplay(Runner& r, int levels) {
@@ -203,22 +228,17 @@ CommandResult autoplay(Runner& r, int levels) {
     // A level counts once it is left behind: won, or passed over; its restarts are part of playing it.
     int lossesInARow = 0;
     int played = 0;
+    std::array<bool, 4> tournamentPressed{};
     while (played < levels) {
         const int level = GameConstants::GetLevelNumber();
         if (auto e = offLadder(level); !e.empty()) return e;
-        if (GameConstants::Mode() == kTournamentType) {
-            // Played by its own mode; until then the ladder goes on past it.
-            ++played;
-            if (!skip(level, "penalty tournament")) break;
-            continue;
-        }
-
+        const bool tournament = GameConstants::Mode() == kTournamentType;
         const int resultsBefore = watch.results;
         const double levelDeadline = now() + kLevelLimit;
         while (watch.results == resultsBefore) {
             if (now() > levelDeadline) return "autoplay: level " + std::to_string(level) + " did not end";
             // One button a frame, as a player presses them.
-            if (closeInAppOffer() || chestRoomStep() || !turnReady()) {
+            if (closeInAppOffer() || chestRoomStep() || tournamentStep(tournamentPressed) || !turnReady()) {
                 r.frame();
                 continue;
             }
@@ -230,7 +250,10 @@ CommandResult autoplay(Runner& r, int levels) {
                 r.frame();
                 continue;
             }
-            const auto& shot = kShots[static_cast<size_t>(pattern.range(0, static_cast<int>(kShots.size())))];
+            const auto& shot =
+                tournament ? kPenaltyShots[static_cast<size_t>(
+                                 pattern.range(0, static_cast<int>(kPenaltyShots.size())))]
+                           : kShots[static_cast<size_t>(pattern.range(0, static_cast<int>(kShots.size())))];
             float x, y, z, px, py;
             if (!ballOnScreen(x, y, z, px, py)) return "autoplay: no ball on screen";
             const glm::vec2 from{px, py};

@@ -28,6 +28,7 @@
 #include "levelplay/GiftHandlerGameplay.h"
 #include "levelplay/InGameGiftRewardHandler.h"
 #include "menus/TutorialManager.h"
+#include "modes/cups/PenaltySeries.h"
 #include "platform/camera.h"
 #include "platform/dates.h"
 #include "platform/objects.h"
@@ -223,6 +224,23 @@ GameEvents::GameEvents(EventOut& out) : out_(out) {
 }
 
 void GameEvents::addRewardEvents() {
+    penaltyseries::Kicked().add(this, [this](const penaltyseries::Kick& k) {
+        out_.emit("penalty", {{"mode", std::string(k.mode)},
+                              {"round", std::string(k.round)},
+                              {"pair", k.pair},
+                              {"player", k.player},
+                              {"ai", k.ai},
+                              {"ai_goal", k.aiGoal}});
+    });
+    penaltyseries::Ended().add(this, [this](const penaltyseries::End& e) {
+        static constexpr const char* kResults[] = {"won", "drawn", "lost"};
+        out_.emit("series_end", {{"mode", std::string(e.mode)},
+                                 {"round", std::string(e.round)},
+                                 {"player", e.player},
+                                 {"ai", e.ai},
+                                 {"result", std::string(kResults[static_cast<int>(e.result)])}});
+    });
+    GameConstants::TrophyNumberChanged().add(this, [this](int n) { out_.emit("trophy", {{"unlocked", n}}); });
     GamePlayManager::MissionEnded().add(this, [this](const GamePlayManager::MissionEndInfo& i) {
         out_.emit("mission_end", {{"mission", i.mission}, {"won", i.won}, {"coins", i.coins}});
     });
@@ -269,6 +287,9 @@ GameEvents::~GameEvents() {
     GoalKeeper::EventBallHitGK().remove(this);
     GamePlayManager::ShotScored().remove(this);
     GamePlayManager::MissionEnded().remove(this);
+    penaltyseries::Kicked().remove(this);
+    penaltyseries::Ended().remove(this);
+    GameConstants::TrophyNumberChanged().remove(this);
     RewardShotEndMenu::Opened().remove(this);
     LevelFailManager::OfferChanged().remove(this);
     RewardkeyController::KeyChanged().remove(this);

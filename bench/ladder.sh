@@ -23,6 +23,12 @@ won=$(grep '"event":"level_end"' "$data/out.jsonl" | grep -c '"won":true' || tru
 skipped=$(grep -c '"event":"skipped"' "$data/out.jsonl" || true)
 game=$(tail -n 1 "$data/out.jsonl" | sed -E 's/.*"t":([0-9.]+).*/\1/')
 printf 'level ends %s (won %s), skipped %s\n' "$ends" "$won" "$skipped"
+# The penalty-tournament levels (type 10) won, of those started, and the trophies counted.
+tournament=$(grep '"event":"level_start"' "$data/out.jsonl" | grep '"type":10,' | sed -E 's/.*"level":([0-9]+).*/\1/' | sort -un)
+twon=0
+for l in $tournament; do grep -q "\"event\":\"level_end\",\"level\":$l,\"won\":true" "$data/out.jsonl" && twon=$((twon + 1)); done
+printf 'tournament levels won %s of %s, trophy events %s\n' "$twon" "$(echo "$tournament" | grep -c . || true)" \
+  "$(grep -c '"event":"trophy"' "$data/out.jsonl" || true)"
 awk -v s="$start" -v e="$end" -v g="$game" 'BEGIN { r = e - s; printf "game time %.0f s, real time %.2f s, %.0fx real time\n", g, r, g / r }'
 # The same run again under perf: the share of its samples inside Bullet's libraries.
 if command -v perf >/dev/null && perf record -q -o "$data/probe.data" true >/dev/null 2>&1; then

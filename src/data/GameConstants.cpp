@@ -443,7 +443,9 @@ int GetTrophyUnlockedNumber() {
     return Prefs::GetInt("TrophyUnlockedNumber", -1);
 }
 void SetTrophyUnlockedNumber(int n) {
+    const bool changed = n != GetTrophyUnlockedNumber();
     Prefs::SetInt("TrophyUnlockedNumber", n);
+    if (changed) TrophyNumberChanged().raise(n);
 }
 std::string GetSeasonCompleted() {
     return Prefs::GetString("SeasonCompleted", "No");

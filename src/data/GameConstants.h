@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "data/GameSession.h"
+#include "platform/event.h"
 
 // The game modes of the stored setting "GameMode", whose texts are kept as they are ("Futasl" for futsal;
 // "WorldCup" for all three cups). A text naming none of them is Other.
@@ -494,7 +495,13 @@ void SetNewNotification_Shirt_Menu(int i);
 int GetNotificationTrophyMenu();
 void SetTrophyMenuNotification(int state);
 int GetTrophyUnlockedNumber();
-void SetTrophyUnlockedNumber(int n);
+void SetTrophyUnlockedNumber(int n);  // raises TrophyNumberChanged when the number changes
+struct TrophyEvents {
+    platform::Event<int> changed;
+};
+inline platform::Event<int>& TrophyNumberChanged() {
+    return sessionPart<TrophyEvents>().changed;
+}
 std::string GetSeasonCompleted();
 void SetSeasonCompleted(std::string_view word);
 

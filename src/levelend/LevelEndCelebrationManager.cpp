@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/FixedTables.h"
 #include "data/GameConstants.h"
 #include "data/GenericVariables.h"
 #include "data/HurdlesSetter.h"
@@ -13,6 +14,7 @@
 #include "menus/MenuManager.h"
 #include "menus/SoundManagerNew.h"
 #include "menus/TutorialManager.h"
+#include "modes/cups/TournamentHandler.h"
 #include "platform/animator.h"
 #include "platform/log.h"
 #include "platform/math.h"
@@ -336,8 +338,8 @@ void LevelEndCelebrationManager::SkipButtonPressed() {
     setShown(SkipButton, false);
     const GameMode mode = GameConstants::CurrentGameMode();
     if (mode == GameMode::Classic) {
-        if (GameConstants::Mode() == 10) {
-            Log::debug("LevelEndCelebrationManager: no tournament to skip to");
+        if (GameConstants::Mode() == GameConstants::kTournamentLevelType) {
+            skipTournament();
             return;
         }
         skipClassicLevel(LevelWon);
@@ -349,6 +351,14 @@ void LevelEndCelebrationManager::SkipButtonPressed() {
         return;
     }
     // The other modes' routes come with their result controllers.
+}
+
+void LevelEndCelebrationManager::skipTournament() {
+    if (TournamentHandler* tournament = TournamentHandler::instance())
+        tournament->SkipToEnd();
+    else
+        Log::debug("LevelEndCelebrationManager: no tournament to skip to");
+    LevelWon = false;
 }
 
 void LevelEndCelebrationManager::skipModeResult(bool mission) {
@@ -375,7 +385,10 @@ void LevelEndCelebrationManager::skipModeResult(bool mission) {
 }
 
 void LevelEndCelebrationManager::SkipButtonTrophyTimeline() {
-    if (GameConstants::CurrentGameMode() != GameMode::WorldCup && GameConstants::Mode() != 10)
+    if (GameConstants::CurrentGameMode() == GameMode::Classic &&
+        GameConstants::Mode() == GameConstants::kTournamentLevelType)
+        skipTournament();
+    else if (GameConstants::CurrentGameMode() != GameMode::WorldCup)
         skipClassicLevel(true);
     LevelWon = false;
     startRoutine(DisableObjectRoutine());

@@ -102,4 +102,6 @@ class LevelEndCelebrationManager : public platform::Component {
     void skipClassicLevel(bool won);
     // The mission's or reward kick's pending result routine, at once, while it is still pending.
     void skipModeResult(bool mission);
+    // The tournament's decided end at once, while it is still pending.
+    void skipTournament();
 };

@@ -296,6 +296,8 @@ class GamePlayManager : public platform::Component {
     platform::Routine DelayMissionComplete(float timer);
     platform::Routine DelayMissionFailed(float timer);
     void MarkMissionComplete();
+    // The penalty mission's end, decided by its own series: staged at once, its panel 3 s later.
+    void PenaltyMissionEnded(bool won);
     void MissionsCoinsCollected();
     platform::Routine DelayRewardShotComplete2(float timer);
     platform::Routine DelayRewardShotFailed2(float timer);

@@ -221,6 +221,23 @@ void GamePlayManager::MissionCompleteCheck() {
     }
 }
 
+void GamePlayManager::PenaltyMissionEnded(bool won) {
+    if (MissionEndBool) return;
+    constexpr float kPenaltyStaging = 0.1f;
+    constexpr float kPenaltyPanelDelay = 3.0f;
+    MissionEndBool = true;
+    resultOpened_ = false;
+    if (LevelEndCelebrationManager* s = staging()) {
+        if (won)
+            s->GameWon(kPenaltyStaging);
+        else
+            s->GameLost(kPenaltyStaging);
+    }
+    DelayLevelCompleteCoroutine =
+        startRoutine(won ? DelayMissionComplete(kPenaltyPanelDelay) : DelayMissionFailed(kPenaltyPanelDelay));
+    missionEnded(won);
+}
+
 void GamePlayManager::missionEnded(bool won) {
     MissionEnded().raise(
         MissionEndInfo{GameConstants::GetMissionNumber(), won, won ? GameConstants::MissionPassCoins() : 0});

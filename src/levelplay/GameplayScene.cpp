@@ -10,6 +10,8 @@
 #include "levelplay/LevelPlayScene.h"
 #include "menus/MenusScene.h"
 #include "menus/TutorialScene.h"
+#include "modes/cups/MissionsPenaltiesHandler.h"
+#include "modes/cups/TournamentHandler.h"
 #include "platform/engine.h"
 #include "platform/scene.h"
 #include "platform/ui/button.h"
@@ -39,6 +41,8 @@ GameplayScene buildGameplayScene(platform::Engine& engine) {
     s.cutscenes = cutscenescene::buildCutscenes(world, s.kick, *s.hud);
     tutorialscene::buildGameplayTutorial(world);
     s.gifts = &giftscene::buildGiftHandler(world);
+    world.create("TournamentHandler").addComponent<TournamentHandler>();
+    world.create("MissionsPenaltiesHandler").addComponent<MissionsPenaltiesHandler>();
     return s;
 }
 

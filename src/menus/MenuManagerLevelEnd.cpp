@@ -302,7 +302,7 @@ void MenuManager::MissionButtonClicked() {
     setShownAt(popUps, screens::MissionsPopUp, true);
     if (MainMenuScript* home = MainMenuScript::instance())
         home->UIPlayerPositionReset_SpinLogicEnableDisable(false);
-    if (MissionMenuScript* missions = MissionMenuScript::instance())
+    if (MissionMenuScript* missions = MissionMenuScript::ofHub())
         missions->UnlockMissions(GenericVariables::GetCurrentUnlockedMission() - 1);
 }
 
@@ -370,6 +370,8 @@ void MenuManager::NextButtonQuarterTournamentTreePanel() {
 
 void MenuManager::NextButtonTournamentTreePanel() {
     tournamentTreeNext(0.1f, false);
+    // The round before turned touch off; the next round is kicked from a fresh turn.
+    resetKickCore();
 }
 
 void MenuManager::NextClickTournamentLevelPassScreen() {

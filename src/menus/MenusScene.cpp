@@ -25,6 +25,9 @@
 #include "menus/SplashScreenPlay.h"
 #include "menus/UIAnimations.h"
 #include "modes/cups/MissionMenuScript.h"
+#include "modes/cups/MissionScreens.h"
+#include "modes/cups/TournamentLevelPassedMenu.h"
+#include "modes/cups/TrophyScreens.h"
 #include "modes/versus/MultiplayerQuickShootOfferDialog.h"
 #include "platform/animator.h"
 #include "platform/animator_controller.h"
@@ -179,9 +182,8 @@ void laterScreens(MenuManager& hub, GameObject& root) {
     };
     for (const auto& [member, name] : kScreens)
         hub.*member = &screen(root, name);
-    // The level flow waits for this one to close before it goes on, and only its own screen closes it:
-    // until that is built the panel stands here unwired, so the flow goes on at once.
-    screen(root, "TrophyUnlockMenu");
+    hub.TrophyUnlockMenu = &screen(root, "TrophyUnlockMenu");
+    trophyscreens::build(hub);
     giftscene::buildGiftPanel(hub, root);
 
     hub.WorldCupDefeatText =
@@ -393,6 +395,15 @@ void levelDetailPopUp(MenuManager& hub, GameObject& popUp) {
            &MenuManager::penaltyPopUpBackbutton);
 }
 
+void roundPassedCaptions(GameObject& popUp) {
+    auto& captions = popUp.addComponent<TournamentLevelPassedMenu>();
+    const char* words[] = {"Quarter-final passed", "Semi-final passed", "Final passed"};
+    for (int i = 0; i < 3; ++i)
+        captions.TournamentStageText.push_back(
+            &ui::makeText(popUp, "TournamentLevelPassedMenu.TournamentStageText." + std::to_string(i),
+                          at(0.5f, 0.5f, 0, 200, 700, 100), words[i], 44));
+}
+
 void popUpList(MenuManager& hub, GameObject& root) {
     hub.popUps.resize(kPopUpCount);
     for (int i = 0; i < kPopUpCount; ++i) {
@@ -422,6 +433,7 @@ void popUpList(MenuManager& hub, GameObject& root) {
                at(0.5f, 0.5f, 0, -400, 300, 110), "Next", &hub, &MenuManager::NextButtonTournamentTreePanel);
     button(*hub.popUps[screens::TournamentLevelPass], "NextClickTournamentLevelPassScreen",
            at(0.5f, 0.5f, 0, -400, 300, 110), "Next", &hub, &MenuManager::NextClickTournamentLevelPassScreen);
+    roundPassedCaptions(*hub.popUps[screens::TournamentLevelPass]);
     GameObject& missionWon = *hub.popUps[screens::MissionSuccess];
     ui::makeText(missionWon, "MissionSuccessCoinsText", at(0.5f, 0.5f, 0, 200, 400, 100), "0", 64);
     button(*hub.popUps[screens::MissionFail], "MissionFailedRestartGame", at(0.5f, 0.5f, 0, -200, 420, 130),
@@ -489,6 +501,7 @@ MenuManager& buildMenuHub(World& world) {
     coinSectionScreens(hub, root);
     levelendscene::buildRewardScreens(world, hub, root);
     popUpList(hub, root);
+    missionscreens::build(hub);
     levelendscene::LevelEndPopUps levelEnd = levelendscene::buildLevelEndPopUps(world, hub);
     if (levelEnd.menu) {
         if (levelEnd.menu->ClaimButton)

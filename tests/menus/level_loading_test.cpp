@@ -111,7 +111,8 @@ TEST_F(Hub, InPlaceATournamentLevelSubscribesTheTournamentAndAnotherUnsubscribes
     const int tournamentLevel = firstLevelOfType(10);
     ASSERT_GT(tournamentLevel, 0);
     play(3);
-    auto& tournament = engine.world().create("TournamentHandler").addComponent<TournamentHandler>();
+    ASSERT_NE(TournamentHandler::instance(), nullptr);  // the scene's own
+    auto& tournament = *TournamentHandler::instance();
     const std::size_t before = GoalDetermine::EventFinishShoot().subscriberCount();
 
     for (int i = 0; i < 2; ++i) {  // entered twice, still one subscription
