@@ -25,6 +25,8 @@
 #include "levelend/RewardkeyController.h"
 #include "levelplay/CutsceneNotice.h"
 #include "levelplay/GamePlayManager.h"
+#include "modes/versus/MultiplayerGameOverMenuHandler.h"
+#include "modes/versus/MultiplayerMatchLogic.h"
 #include "platform/camera.h"
 #include "platform/dates.h"
 #include "platform/objects.h"
@@ -193,6 +195,32 @@ GameEvents::GameEvents(EventOut& out) : out_(out) {
         storedKeys_.clear();
     });
     addRewardEvents();
+    addVersusEvents();
+}
+
+void GameEvents::addVersusEvents() {
+    using Match = MultiplayerMatchLogic;
+    auto side = [](Match::Side s) { return s == Match::Side::player ? "player" : "opponent"; };
+    Match::TurnStarted().add(this, [this, side](const Match::TurnInfo& t) {
+        out_.emit("versus_turn", {{"kick", t.kick}, {"side", side(t.side)}});
+    });
+    Match::ResultCounted().add(this, [this, side](const Match::ResultInfo& i) {
+        out_.emit("versus_result", {{"kick", i.kick},
+                                    {"side", side(i.side)},
+                                    {"goal", i.goal},
+                                    {"area", areaName(i.area)},
+                                    {"clock", i.clock},
+                                    {"score", {i.playerGoals, i.opponentGoals}}});
+    });
+    Match::Restarted().add(this, [this] { out_.emit("versus_restart"); });
+    MultiplayerGameOverMenuHandler::RematchWishDrawn().add(this, [this](bool wish) {
+        out_.emit("rematch_wish", {{"value", wish}});
+    });
+    Match::MatchDecided().add(this, [this](const Match::EndInfo& e) {
+        out_.emit("versus_end", {{"mode", GameConstants::GetGameMode()},
+                                 {"won", e.won},
+                                 {"score", {e.playerGoals, e.opponentGoals}}});
+    });
 }
 
 void GameEvents::addRewardEvents() {
@@ -220,6 +248,11 @@ void GameEvents::addRewardEvents() {
 }
 
 GameEvents::~GameEvents() {
+    MultiplayerMatchLogic::TurnStarted().remove(this);
+    MultiplayerMatchLogic::ResultCounted().remove(this);
+    MultiplayerMatchLogic::Restarted().remove(this);
+    MultiplayerMatchLogic::MatchDecided().remove(this);
+    MultiplayerGameOverMenuHandler::RematchWishDrawn().remove(this);
     platform::SentEvents::of().sent.remove(this);
     FirebaseDataFetcher::ValuesStored().remove(this);
     ZelkAnalysisManager::FetchEvaluated().remove(this);

@@ -13,6 +13,7 @@
 #include "menus/MenuManager.h"
 #include "menus/SoundManagerNew.h"
 #include "menus/TutorialManager.h"
+#include "modes/versus/MultiplayerGameOverManager.h"
 #include "platform/animator.h"
 #include "platform/log.h"
 #include "platform/math.h"
@@ -346,6 +347,15 @@ void LevelEndCelebrationManager::SkipButtonPressed() {
     }
     if (mode == GameMode::Missions || mode == GameMode::RewardShot2) {
         skipModeResult(mode == GameMode::Missions);
+        return;
+    }
+    if (mode == GameMode::Multiplayer1 || mode == GameMode::Multiplayer2) {
+        MultiplayerGameOverManager* over = MultiplayerGameOverManager::instance();
+        if (!over || !over->ScreenPending()) {
+            Log::debug("LevelEndCelebrationManager: the result of this match is already open");
+            return;
+        }
+        over->SkipToScreen(LevelWon);
         return;
     }
     // The other modes' routes come with their result controllers.

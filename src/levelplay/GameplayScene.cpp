@@ -35,6 +35,7 @@ GameplayScene buildGameplayScene(platform::Engine& engine) {
     levelendscene::buildRewardKey(world);
     s.versusHud = &buildVersusHud(world);
     s.cutscenes = cutscenescene::buildCutscenes(world, s.kick, *s.hud);
+    s.versus = versusscene::buildMatch(world);
     return s;
 }
 

@@ -5,6 +5,7 @@
 #include "kick/GameplaySceneKick.h"
 #include "kick/GameplaySceneKicker.h"
 #include "levelplay/CutsceneScene.h"
+#include "modes/versus/VersusScene.h"
 
 namespace platform {
 class Engine;
@@ -29,6 +30,7 @@ struct GameplayScene {
     LevelEndCelebrationManager* levelEnd = nullptr;
     HudManagerMultiplayer* versusHud = nullptr;
     cutscenescene::CutscenePieces cutscenes;
+    versusscene::MatchPieces versus;
 };
 
 GameplayScene buildGameplayScene(platform::Engine& engine);

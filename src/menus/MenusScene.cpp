@@ -23,6 +23,7 @@
 #include "menus/UIAnimations.h"
 #include "modes/cups/MissionMenuScript.h"
 #include "modes/versus/MultiplayerQuickShootOfferDialog.h"
+#include "modes/versus/VersusMenus.h"
 #include "platform/animator.h"
 #include "platform/animator_controller.h"
 #include "platform/audio.h"
@@ -470,6 +471,7 @@ MenuManager& buildMenuHub(World& world) {
     hub.headers.emplace_back(&menuHeader);
 
     laterScreens(hub, root);
+    versusscene::buildVersusScreens(hub, root);
     playScreenCloses(hub);
     rewardpopups::buildHubRewardMenus(hub);
     coinSectionScreens(hub, root);

@@ -345,10 +345,20 @@ TEST_F(KeeperSceneTest, TheTargetIsWhereTheFlightLineMeetsTheKeepersPlane) {
 
 // ---- Shoot-outs -------------------------------------------------------------------------------------------
 
+namespace {
+// The scene's match logic set up for a shoot-out, its shot clock stopped so that no turn ends meanwhile.
+MultiplayerMatchLogic& startShootOut() {
+    GameConstants::SetGameMode("Multiplayer1");
+    MultiplayerMatchLogic* match = MultiplayerMatchLogic::instance();
+    EXPECT_NE(match, nullptr);
+    match->OnStartMultiplayerMode();
+    match->timerRunning = false;
+    return *match;
+}
+}  // namespace
+
 TEST_F(KeeperSceneTest, InAShootOutTheKeeperDriftsWithItsRowsMoveSpeed) {
-    auto& match = engine.world().create("MultiplayerMatchLogic").addComponent<MultiplayerMatchLogic>();
-    engine.step(kDt);
-    ASSERT_EQ(MultiplayerMatchLogic::instance(), &match);
+    MultiplayerMatchLogic& match = startShootOut();
     keeper.fly->setEnabled(false);  // nothing else sets "move" meanwhile
     for (int level = 0; level <= levels().getMaxLevel(); ++level) {
         SCOPED_TRACE(level);
@@ -368,7 +378,7 @@ TEST_F(KeeperSceneTest, InAShootOutTheKeeperDriftsWithItsRowsMoveSpeed) {
 }
 
 TEST_F(KeeperSceneTest, AHumanKeeperStepsWithTheFingerAndANewTouchStartsFromWhereItLands) {
-    engine.world().create("MultiplayerMatchLogic").addComponent<MultiplayerMatchLogic>();
+    startShootOut();
     keeper.keeper->getComponent<GkSwipeInputManager>()->setEnabled(true);
     keeper.keeper->getComponent<GoalKeeperRootMotion>()->setEnabled(false);  // only the finger's steps
     keeper.fly->movementSpeed = 0.065f;
