@@ -27,6 +27,7 @@
 #include "levelplay/GamePlayManager.h"
 #include "modes/versus/MultiplayerGameOverMenuHandler.h"
 #include "modes/versus/MultiplayerMatchLogic.h"
+#include "modes/versus/MutliplayerVersusScreen.h"
 #include "platform/camera.h"
 #include "platform/dates.h"
 #include "platform/objects.h"
@@ -213,6 +214,12 @@ void GameEvents::addVersusEvents() {
                                     {"score", {i.playerGoals, i.opponentGoals}}});
     });
     Match::Restarted().add(this, [this] { out_.emit("versus_restart"); });
+    MutliplayerVersusScreen::OpponentRevealed().add(
+        this, [this](const MutliplayerVersusScreen::OpponentInfo& o) {
+            out_.emit("opponent", {{"mode", GameConstants::GetGameMode()},
+                                   {"name", GameConstants::MultiplayerOpponentName()},
+                                   {"female", o.female}});
+        });
     MultiplayerGameOverMenuHandler::RematchWishDrawn().add(this, [this](bool wish) {
         out_.emit("rematch_wish", {{"value", wish}});
     });
@@ -253,6 +260,7 @@ GameEvents::~GameEvents() {
     MultiplayerMatchLogic::Restarted().remove(this);
     MultiplayerMatchLogic::MatchDecided().remove(this);
     MultiplayerGameOverMenuHandler::RematchWishDrawn().remove(this);
+    MutliplayerVersusScreen::OpponentRevealed().remove(this);
     platform::SentEvents::of().sent.remove(this);
     FirebaseDataFetcher::ValuesStored().remove(this);
     ZelkAnalysisManager::FetchEvaluated().remove(this);

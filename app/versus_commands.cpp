@@ -44,7 +44,12 @@ CommandResult cmdVersus(Runner& r, const ScriptLine& line) {
     GameConstants::multiplayerModePlayedViaState() = GameConstants::MultiplayerModePlayedVia::menus;
     MenuManager* hub = MenuManager::Instance();
     if (!hub) return "versus: there is no menu hub";
-    // As the matchmaking's end does.
+    if (mode != "QuickShootsMultiplayer") {
+        if (!hub->MultiplayerVersusScreen) return "versus: the hub has no matchmaking screen";
+        hub->MultiplayerVersusScreen->setActive(true);
+        return {};
+    }
+    // No matchmaking screen of its own yet: as the end of one does.
     hub->setPanels();
     hub->Loading(true);
     hub->setMain(false);

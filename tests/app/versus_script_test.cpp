@@ -63,11 +63,14 @@ std::string wholeMatch() {
 }  // namespace
 
 TEST(VersusScript, AWholeMatchPlaysTurnByTurnToOneDecision) {
-    // Seed 3 is won, seed 1 lost; neither draws.
-    for (const auto& [seed, won] : {std::pair{3ull, true}, std::pair{1ull, false}}) {
+    // Seed 1 is won, seed 2 lost; neither draws.
+    for (const auto& [seed, won] : {std::pair{1ull, true}, std::pair{2ull, false}}) {
         SCOPED_TRACE(seed);
         const Played p = play(wholeMatch(), seed);
         ASSERT_EQ(p.status, 0) << p.text.substr(p.text.size() > 2000 ? p.text.size() - 2000 : 0);
+        const auto opponents = only(p.lines, "opponent");
+        ASSERT_EQ(opponents.size(), 1u);
+        EXPECT_TRUE(opponents[0]["name"].get<std::string>().starts_with("Guest_"));
         const auto turns = only(p.lines, "versus_turn");
         const auto results = only(p.lines, "versus_result");
         ASSERT_EQ(turns.size(), 10u);
@@ -108,9 +111,9 @@ TEST(VersusScript, VersusModesStartFromMatchmakingAndUntilNamesTheLineItMissed) 
     for (const char* mode : {"Multiplayer1", "Multiplayer2", "QuickShootsMultiplayer"})
         EXPECT_EQ(play(kReturning + "level 5 " + mode + "\n", 1).status, 2) << mode;
     EXPECT_EQ(play(kReturning + "versus Classic\n", 1).status, 2);
-    // The first result is the clock's miss at 10 s.
-    EXPECT_EQ(play(kReturning + "versus Multiplayer2\nuntil versus_result 9.5\n", 1).status, 2);
-    const Played p = play(kReturning + "versus Multiplayer2\nuntil versus_result 10.5\n", 1);
+    // The matchmaking loads the match at 10.5 s; its first result is the clock's miss 10 s later.
+    EXPECT_EQ(play(kReturning + "versus Multiplayer2\nuntil versus_result 20\n", 1).status, 2);
+    const Played p = play(kReturning + "versus Multiplayer2\nuntil versus_result 21\n", 1);
     EXPECT_EQ(p.status, 0);
     EXPECT_EQ(p.lines.back()["event"], "versus_result") << "it stops at the line";
 }

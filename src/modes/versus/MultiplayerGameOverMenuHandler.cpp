@@ -13,7 +13,9 @@
 #include "menus/MenuManager.h"
 #include "modes/versus/MultiplayerGameOverManager.h"
 #include "modes/versus/MultiplayerMatchLogic.h"
+#include "modes/versus/MutliplayerVersusScreen.h"
 #include "platform/animator.h"
+#include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/objects.h"
 #include "platform/random.h"
@@ -63,8 +65,7 @@ void MultiplayerGameOverMenuHandler::chat(const std::array<ObjectRef, 2>& texts,
 }
 
 void MultiplayerGameOverMenuHandler::onEnable() {
-    // No matchmaking screen has drawn a gender in this session.
-    femaleCheck = false;
+    femaleCheck = opponentIsFemale("MultiplayerGameOverMenuHandler");
     SetNameScoreDetails();
     interactable(RematchButton, true);
     interactable(ContinueButton, true);
@@ -85,8 +86,8 @@ void MultiplayerGameOverMenuHandler::onEnable() {
 }
 
 void MultiplayerGameOverMenuHandler::onDisable() {
-    // A win's prize does not depend on how long the screen stayed up.
-    payPrize();
+    // A win's prize does not depend on how long the screen stayed up; a game closing down pays nothing.
+    if (platform::Engine::current().hasWorld()) payPrize();
 }
 
 void MultiplayerGameOverMenuHandler::SetNameScoreDetails() {

@@ -19,6 +19,7 @@
 #include "levelplay/HudManagerMultiplayer.h"
 #include "menus/MenuManager.h"
 #include "modes/versus/MultiplayerGameOverManager.h"
+#include "modes/versus/MutliplayerVersusScreen.h"
 #include "platform/log.h"
 #include "platform/objects.h"
 #include "platform/random.h"
@@ -66,9 +67,7 @@ void MultiplayerMatchLogic::OnStartMultiplayerMode() {
     if (gpm) startRoutine(gpm->CrowdSound());
     const GameMode mode = GameConstants::CurrentGameMode();
     if (!isShootOut(mode)) return;
-    // No matchmaking screen has drawn a gender in this session.
-    femaleCheck = false;
-    Log::debug("MultiplayerMatchLogic: no matchmaking screen, the opponent is male");
+    femaleCheck = opponentIsFemale("MultiplayerMatchLogic");
     if (AdController* ads = AdController::instance()) ads->ShowBannerAd(BannerAdTypes::BANNER);
     Shoot* shoot = Shoot::share();
     if (mode == GameMode::Multiplayer1 && shoot) {

@@ -4,9 +4,14 @@
 
 #include "menus/MenuManager.h"
 #include "modes/versus/MultiplayerGameOverMenuHandler.h"
+#include "modes/versus/MutliplayerVersusScreen.h"
+#include "modes/versus/SlotMachine.h"
 #include "platform/gameobject.h"
 #include "platform/ui/builder.h"
 #include "platform/ui/button.h"
+#include "platform/ui/layout_group.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_view.h"
 
 namespace versusscene {
 
@@ -52,6 +57,63 @@ void postMatch(MenuManager& hub, GameObject& root) {
         if (*screen) (*screen)->addComponent<SharedPanelLink>().panel = &panel;
 }
 
+constexpr int kReelPictures = 20;
+
+void reel(GameObject& parent) {
+    GameObject& root = ui::makeElement(parent, "SlotMachine", at(0.5f, 0.45f, 0, 0, 300, 200));
+    auto& machine = root.addComponent<SlotMachine>();
+    GameObject& view = ui::makeElement(root, "SlotMachine.slot", ui::Place::fill());
+    auto& scroll = view.addComponent<ui::ScrollView>();
+    scroll.horizontal = false;
+    scroll.snapWhenSlow = true;
+    scroll.snapAlignment = ui::SnapAlignment::Center;
+    GameObject& content =
+        ui::makeElement(view, "SlotMachine.slot.content", at(0.5f, 1.0f, 0, 0, 300, 200.0f * kReelPictures));
+    auto& rect = *content.getComponent<ui::RectTransform>();
+    rect.setPivot({0.5f, 1.0f});
+    rect.setAnchoredPosition({0, 0});
+    auto& layout = content.addComponent<ui::VerticalLayoutGroup>();
+    for (int i = 0; i < kReelPictures; ++i)
+        ui::makeImage(content, "SlotMachine.slot.picture." + std::to_string(i),
+                      at(0.5f, 0.5f, 0, 0, 300, 200));
+    layout.layout();
+    scroll.content = &rect;
+    machine.slot = &scroll;
+    auto spin = ui::makeButton(root, "SlotMachine.button", at(0.5f, 0.0f, 0, -80, 200, 80), "Spin");
+    spin.button.onClick.add(&machine, &SlotMachine::OnSpin);
+    machine.button = &spin.object;
+}
+
+void matchmaking(MenuManager& hub) {
+    if (!hub.MultiplayerVersusScreen) return;
+    GameObject& panel = *hub.MultiplayerVersusScreen;
+    const std::string name = "MutliplayerVersusScreen";
+    auto& screen = panel.addComponent<MutliplayerVersusScreen>();
+    const char* titles[] = {"Free kick shoot-out", "Penalty shoot-out"};
+    for (std::size_t i = 0; i < 2; ++i)
+        screen.TitleText[i] = &ui::makeText(panel, name + ".TitleText." + std::to_string(i),
+                                            at(0.5f, 0.9f, 0, 0, 900, 120), titles[i], 60)
+                                   .gameObject();
+    const char* connecting[] = {"Searching for a player...", "Player found", "Connected"};
+    for (std::size_t i = 0; i < 3; ++i)
+        screen.ConnectionText[i] = &ui::makeText(panel, name + ".ConnectionText." + std::to_string(i),
+                                                 at(0.5f, 0.2f, 0, 0, 900, 100), connecting[i], 44, false)
+                                        .gameObject();
+    screen.OpponentNameText =
+        &ui::makeText(panel, name + ".OpponentNameText", at(0.7f, 0.75f, 0, 0, 400, 80), " ", 44);
+    screen.UIOpponentPlayer =
+        &ui::makeElement(panel, name + ".UIOpponentPlayer", at(0.7f, 0.6f, 0, 0, 100, 100), false);
+    screen.UIOpponentGK =
+        &ui::makeElement(panel, name + ".UIOpponentGK", at(0.8f, 0.6f, 0, 0, 100, 100), false);
+    screen.OpponentPlayerShadow =
+        &ui::makeElement(panel, name + ".OpponentPlayerShadow", at(0.7f, 0.5f, 0, 0, 100, 30), false);
+    screen.OpponentGKShadow =
+        &ui::makeElement(panel, name + ".OpponentGKShadow", at(0.8f, 0.5f, 0, 0, 100, 30), false);
+    screen.CoinsPanel = &ui::makePanel(panel, name + ".CoinsPanel", at(0.5f, 0.35f, 0, 0, 500, 120), false);
+    ui::makeText(*screen.CoinsPanel, name + ".CoinsPanelText", ui::Place::fill(), "500", 60);
+    reel(panel);
+}
+
 void pauseMenu(MenuManager& hub) {
     if (!hub.UIMultiplayerPauseMenu) return;
     GameObject& menu = *hub.UIMultiplayerPauseMenu;
@@ -68,6 +130,7 @@ void pauseMenu(MenuManager& hub) {
 
 void buildVersusScreens(MenuManager& hub, GameObject& root) {
     postMatch(hub, root);
+    matchmaking(hub);
     pauseMenu(hub);
 }
 
