@@ -4,6 +4,7 @@
 #include "platform/component.h"
 #include "platform/gameobject.h"
 #include "platform/object.h"
+#include "platform/routine.h"
 
 class TutorialManager : public platform::Component {
   public:
@@ -15,6 +16,7 @@ class TutorialManager : public platform::Component {
     ObjectRef TutorialScreen;   // the tutorial hints
     ObjectRef BlackScreen;      // dark backdrop
     ObjectRef ExtraBallObject;  // the tutorial's extra-ball object
+    ObjectRef HandObject;       // the pointing hand of the keeper hint
 
     int tutorialNumber = 0;         // the step shown
     bool FireTutorialBool = false;  // the level-2 fire-button tutorial is running
@@ -28,4 +30,9 @@ class TutorialManager : public platform::Component {
     void TurnOffLevelTwoTutorial();
     // Shows what the current step asks for.
     void TutorialDecider();
+    // The shoot-out's keeper hint, the first time the player keeps goal: shown, then hidden 1 s later.
+    void TutorialGoalkeeperEnabler(bool active);
+
+  private:
+    platform::Routine keeperHint(bool active);
 };

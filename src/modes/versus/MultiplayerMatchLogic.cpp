@@ -18,6 +18,7 @@
 #include "levelplay/HudManager.h"
 #include "levelplay/HudManagerMultiplayer.h"
 #include "menus/MenuManager.h"
+#include "menus/TutorialManager.h"
 #include "modes/versus/MultiplayerGameOverManager.h"
 #include "modes/versus/MutliplayerVersusScreen.h"
 #include "platform/log.h"
@@ -236,9 +237,11 @@ void MultiplayerMatchLogic::OpponentTurnToShoot() {
     showTurnModels(false);
     if (PlayerScript* kicker = kickerOf(OpponentPlayerObject)) kicker->ReloadShootAnim();
     if (FirstTimeBeingGoalKeeper) {
-        // The keeper tutorial shows once per match.
-        FirstTimeBeingGoalKeeper = false;
-        Log::debug("MultiplayerMatchLogic: first turn in goal");
+        // The hint clears the flag; without a tutorial in the scene there is no hint to wait for.
+        if (TutorialManager* tutorial = TutorialManager::instance())
+            tutorial->TutorialGoalkeeperEnabler(true);
+        else
+            FirstTimeBeingGoalKeeper = false;
     }
     show(multiplayerDirectionalLight, true);
     setKeeperInput(true);

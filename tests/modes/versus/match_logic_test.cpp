@@ -10,6 +10,7 @@
 #include "levelplay/GamePlayManager.h"
 #include "levelplay/HudManagerMultiplayer.h"
 #include "menus/MenuManager.h"
+#include "menus/TutorialManager.h"
 
 namespace {
 
@@ -211,6 +212,33 @@ TEST_F(MatchScene, ContinuingToAClassicLevelInPlaceLeavesAPlainLevelWithOneKeepe
     EXPECT_EQ(results.size(), before) << "the match counts no Classic shot";
     run(12.0f);
     EXPECT_EQ(turns.size(), 10u) << "no turn or clock of the match runs on";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MatchScene, TheFirstTurnInGoalShowsTheKeeperHintForASecond) {
+    enter("Multiplayer1");
+    auto& tutorialObject = engine.world().create("TutorialManager");
+    auto& tutorial = tutorialObject.addComponent<TutorialManager>();
+    tutorial.TutorialScreen = &engine.world().create("TutorialScreen");
+    tutorial.HandObject = &engine.world().create("HandObject");
+    tutorial.TutorialScreen->setActive(false);
+    tutorial.HandObject->setActive(false);
+    EXPECT_TRUE(match->FirstTimeBeingGoalKeeper);
+    kick(false);
+    step();
+    EXPECT_FALSE(match->FirstTimeBeingGoalKeeper);
+    EXPECT_TRUE(tutorial.TutorialScreen->activeSelf());
+    EXPECT_TRUE(tutorial.HandObject->activeSelf());
+    run(1.05f);
+    EXPECT_FALSE(tutorial.TutorialScreen->activeSelf());
+    EXPECT_FALSE(tutorial.HandObject->activeSelf());
+    kick(false);
+    kick(false);  // the next turn in goal shows no hint
+    step();
+    EXPECT_FALSE(tutorial.TutorialScreen->activeSelf());
 }
 
 }  // namespace
