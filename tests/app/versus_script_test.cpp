@@ -8,39 +8,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "runner.h"
+#include "script_events.h"
 
 namespace {
 
 using nlohmann::json;
-
-struct Played {
-    int status;
-    std::string text;
-    std::vector<json> lines;
-};
-
-// Each run stores its settings in memory: a fresh data folder.
-Played play(const std::string& script, unsigned long long seed) {
-    app::RunOptions options;
-    options.app.inMemory = true;
-    options.app.seed = seed;
-    std::ostringstream out;
-    std::istringstream in(script);
-    app::Runner runner(options, out);
-    Played p{runner.run(in), out.str(), {}};
-    std::istringstream text(p.text);
-    for (std::string line; std::getline(text, line);)
-        p.lines.push_back(json::parse(line));
-    return p;
-}
-
-std::vector<json> only(const std::vector<json>& all, const std::string& name) {
-    std::vector<json> out;
-    for (const auto& e : all)
-        if (e["event"] == name) out.push_back(e);
-    return out;
-}
 
 const std::string kReturning =
     "set StartCount int 2\nset FirstStart string No\nset StartGameplayTutorial string No\n";
@@ -66,7 +38,7 @@ TEST(VersusScript, AWholeMatchPlaysTurnByTurnToOneDecision) {
     // Seed 1 is won, seed 2 lost; neither draws.
     for (const auto& [seed, won] : {std::pair{1ull, true}, std::pair{2ull, false}}) {
         SCOPED_TRACE(seed);
-        const Played p = play(wholeMatch(), seed);
+        const ScriptRun p = runScript(wholeMatch(), seed);
         ASSERT_EQ(p.status, 0) << p.text.substr(p.text.size() > 2000 ? p.text.size() - 2000 : 0);
         const auto opponents = only(p.lines, "opponent");
         ASSERT_EQ(opponents.size(), 1u);
@@ -103,17 +75,17 @@ TEST(VersusScript, AWholeMatchPlaysTurnByTurnToOneDecision) {
         const auto scenes = only(p.lines, "scene");
         EXPECT_EQ(scenes.back()["name"], "Menus");
         EXPECT_EQ(p.lines.back()["event"], "scene");
-        EXPECT_EQ(play(wholeMatch(), seed).text, p.text) << "the same seed plays the same match";
+        EXPECT_EQ(runScript(wholeMatch(), seed).text, p.text) << "the same seed plays the same match";
     }
 }
 
 TEST(VersusScript, VersusModesStartFromMatchmakingAndUntilNamesTheLineItMissed) {
     for (const char* mode : {"Multiplayer1", "Multiplayer2", "QuickShootsMultiplayer"})
-        EXPECT_EQ(play(kReturning + "level 5 " + mode + "\n", 1).status, 2) << mode;
-    EXPECT_EQ(play(kReturning + "versus Classic\n", 1).status, 2);
+        EXPECT_EQ(runScript(kReturning + "level 5 " + mode + "\n", 1).status, 2) << mode;
+    EXPECT_EQ(runScript(kReturning + "versus Classic\n", 1).status, 2);
     // The matchmaking loads the match at 10.5 s; its first result is the clock's miss 10 s later.
-    EXPECT_EQ(play(kReturning + "versus Multiplayer2\nuntil versus_result 20\n", 1).status, 2);
-    const Played p = play(kReturning + "versus Multiplayer2\nuntil versus_result 21\n", 1);
+    EXPECT_EQ(runScript(kReturning + "versus Multiplayer2\nuntil versus_result 20\n", 1).status, 2);
+    const ScriptRun p = runScript(kReturning + "versus Multiplayer2\nuntil versus_result 21\n", 1);
     EXPECT_EQ(p.status, 0);
     EXPECT_EQ(p.lines.back()["event"], "versus_result") << "it stops at the line";
 }
