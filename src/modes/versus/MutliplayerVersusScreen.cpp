@@ -56,7 +56,7 @@ void MutliplayerVersusScreen::onEnable() {
         show(text, false);
     for (const ObjectRef* o : {&UIOpponentPlayer, &UIOpponentGK, &OpponentPlayerShadow, &OpponentGKShadow})
         show(*o, false);
-    GameConstants::MultiplayerOpponentName() = " ";
+    GameConstants::MultiplayerOpponentName().assign(1, ' ');
     if (OpponentNameText) OpponentNameText->setText(" ");
     enablePlayerGK();
     startRoutine(DelayVerticalScroll());
