@@ -377,6 +377,22 @@ TEST_F(KeeperSceneTest, InAShootOutTheKeeperDriftsWithItsRowsMoveSpeed) {
     EXPECT_FLOAT_EQ(keeperTransform().position().x, before);
 }
 
+TEST_F(KeeperSceneTest, OutsideTheShootOutsTheKeeperNeitherDriftsNorTakesTheFinger) {
+    keeper.fly->setEnabled(false);
+    levels().setLevel(levels().getMaxLevel());                             // a row that drifts
+    keeper.keeper->getComponent<GkSwipeInputManager>()->setEnabled(true);  // as a stray switch would
+    const float before = keeperTransform().position().x;
+    animator().setInteger("move", -1);
+    platform::InputState& input = platform::Input::current();
+    input.fingerDown(0, {500.0f, 900.0f});
+    engine.step(kDt);
+    input.fingerMove(0, {700.0f, 900.0f});
+    run(1.0f);
+    input.fingerUp(0, {700.0f, 900.0f});
+    engine.step(kDt);
+    EXPECT_FLOAT_EQ(keeperTransform().position().x, before);
+}
+
 TEST_F(KeeperSceneTest, AHumanKeeperStepsWithTheFingerAndANewTouchStartsFromWhereItLands) {
     startShootOut();
     keeper.keeper->getComponent<GkSwipeInputManager>()->setEnabled(true);

@@ -91,6 +91,19 @@ TEST_F(PostMatch, TheSkipOpensTheScreenAtOnceAndTheWaitDoesNotOpenItAgain) {
     EXPECT_FALSE(MenuManager::Instance()->MultiplayerPassedScreen->activeSelf());
 }
 
+TEST_F(PostMatch, ASkipEarlyInALossAfterAWinOpensTheFailedScreen) {
+    decide(true);
+    run(MultiplayerGameOverManager::kScreenDelay + 0.02f);
+    MenuManager::Instance()->MultiplayerPassedScreen->setActive(false);
+    ends.clear();
+    decide(false);
+    run(0.5f);  // before the staging's own step
+    LevelEndCelebrationManager::instance()->SkipButtonPressed();
+    step();
+    EXPECT_TRUE(MenuManager::Instance()->MultiplayerFailedScreen->activeSelf());
+    EXPECT_FALSE(MenuManager::Instance()->MultiplayerPassedScreen->activeSelf());
+}
+
 TEST_F(PostMatch, RematchStaysUsableUntilTheOpponentLeaves) {
     std::set<int> drawn;
     for (int attempt = 0; attempt < 8 && drawn.size() < 2; ++attempt) {
