@@ -42,6 +42,7 @@
 #include "runner.h"
 #include "services/FirebaseDataFetcher.h"
 #include "services/ZelkAnalysisManager.h"
+#include "versus_commands.h"
 
 namespace app {
 
@@ -323,6 +324,8 @@ CommandResult cmdLevel(Runner& r, const ScriptLine& line) {
             known += (known.empty() ? "" : ", ") + std::string(m);
         return "level: unknown game mode '" + mode + "' (one of " + known + ")";
     }
+    if (isVersusMode(mode))
+        return "level: " + mode + " starts from its matchmaking (use versus " + mode + ")";
     finishStartUp(r.app());
     GameConstants::SetLevelNumber(level);
     GameConstants::SetGameMode(mode);
@@ -734,6 +737,14 @@ const std::vector<Command>& commandTable() {
          "runs the level controller's offer check between levels, as a scene control would; the offer it "
          "opens prints shown",
          cmdOffers},
+        {"versus", "versus Multiplayer1|Multiplayer2|QuickShootsMultiplayer",
+         "finishes the start-up if needed, stores the mode and the way in (menus) and starts the match as "
+         "its matchmaking does",
+         cmdVersus},
+        {"until", "until EVENT [SECONDS]",
+         "advances in frames of 1/60 s until a line of that event prints, at most SECONDS (default 60); "
+         "status 2 when none does",
+         cmdUntil},
     };
     return table;
 }

@@ -17,10 +17,13 @@ class EventOut {
 
     // fields: the event's own members, in order; "t" and "event" are put in front.
     void emit(const std::string& event, const EventJson& fields = EventJson::object());
+    // Told the name of every line printed from now on; an empty function stops it.
+    void setObserver(std::function<void(const std::string&)> observer) { observer_ = std::move(observer); }
 
   private:
     std::ostream& out_;
     std::function<double()> gameTime_;
+    std::function<void(const std::string&)> observer_;
 };
 
 // Game seconds rounded to the millisecond so the output reads stably.

@@ -67,6 +67,7 @@ bool GameApp::shutDown() {
     gameSequence_.reset();
     rewardedAdsSequence_.reset();
     remoteValues_.reset();
+    if (engine_) lastGameTime_ = engine_->time().time;
     engine_.reset();
     platform::Engine::setCurrent(previousEngine_);
     const bool saved = prefs_->close();

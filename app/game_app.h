@@ -55,9 +55,11 @@ class GameApp {
     // Between frames while the caller may block (reading a script): commits pending writes.
     void idle();
 
-    double gameTime() const { return engine_->time().time; }
+    // Lines logged while the game shuts down keep the last game time.
+    double gameTime() const { return engine_ ? engine_->time().time : lastGameTime_; }
 
   private:
+    double lastGameTime_ = 0.0;
     std::string dataDir_;
     std::unique_ptr<platform::PrefsStore> prefs_;
     platform::PrefsStore* previousPrefs_ = nullptr;

@@ -29,6 +29,9 @@
 #include "levelplay/InGameGiftRewardHandler.h"
 #include "menus/TutorialManager.h"
 #include "modes/cups/PenaltySeries.h"
+#include "modes/versus/MultiplayerGameOverMenuHandler.h"
+#include "modes/versus/MultiplayerMatchLogic.h"
+#include "modes/versus/MutliplayerVersusScreen.h"
 #include "platform/camera.h"
 #include "platform/dates.h"
 #include "platform/objects.h"
@@ -221,6 +224,38 @@ GameEvents::GameEvents(EventOut& out) : out_(out) {
                            {"answer", kAnswers[static_cast<int>(c.answer)]}});
     });
     addRewardEvents();
+    addVersusEvents();
+}
+
+void GameEvents::addVersusEvents() {
+    using Match = MultiplayerMatchLogic;
+    auto side = [](Match::Side s) { return s == Match::Side::player ? "player" : "opponent"; };
+    Match::TurnStarted().add(this, [this, side](const Match::TurnInfo& t) {
+        out_.emit("versus_turn", {{"kick", t.kick}, {"side", side(t.side)}});
+    });
+    Match::ResultCounted().add(this, [this, side](const Match::ResultInfo& i) {
+        out_.emit("versus_result", {{"kick", i.kick},
+                                    {"side", side(i.side)},
+                                    {"goal", i.goal},
+                                    {"area", areaName(i.area)},
+                                    {"clock", i.clock},
+                                    {"score", {i.playerGoals, i.opponentGoals}}});
+    });
+    Match::Restarted().add(this, [this] { out_.emit("versus_restart"); });
+    MutliplayerVersusScreen::OpponentRevealed().add(
+        this, [this](const MutliplayerVersusScreen::OpponentInfo& o) {
+            out_.emit("opponent", {{"mode", GameConstants::GetGameMode()},
+                                   {"name", GameConstants::MultiplayerOpponentName()},
+                                   {"female", o.female}});
+        });
+    MultiplayerGameOverMenuHandler::RematchWishDrawn().add(this, [this](bool wish) {
+        out_.emit("rematch_wish", {{"value", wish}});
+    });
+    Match::MatchDecided().add(this, [this](const Match::EndInfo& e) {
+        out_.emit("versus_end", {{"mode", GameConstants::GetGameMode()},
+                                 {"won", e.won},
+                                 {"score", {e.playerGoals, e.opponentGoals}}});
+    });
 }
 
 void GameEvents::addRewardEvents() {
@@ -270,6 +305,12 @@ GameEvents::~GameEvents() {
         review->activity.remove(this);
     GiftHandlerGameplay::BoxPlaced().remove(this);
     InGameGiftRewardHandler::PanelClosed().remove(this);
+    MultiplayerMatchLogic::TurnStarted().remove(this);
+    MultiplayerMatchLogic::ResultCounted().remove(this);
+    MultiplayerMatchLogic::Restarted().remove(this);
+    MultiplayerMatchLogic::MatchDecided().remove(this);
+    MultiplayerGameOverMenuHandler::RematchWishDrawn().remove(this);
+    MutliplayerVersusScreen::OpponentRevealed().remove(this);
     platform::SentEvents::of().sent.remove(this);
     FirebaseDataFetcher::ValuesStored().remove(this);
     ZelkAnalysisManager::FetchEvaluated().remove(this);

@@ -26,6 +26,7 @@ class GameEvents {
     void onShoot2();
     void onPlacement2(float x, float z, float yaw);
     void emitTurn2();
+    void addVersusEvents();  // the shoot-outs' turns, results and ends
     void addRewardEvents();  // missions, reward kicks, the fail panel, keys and the chest room
 
     EventOut& out_;

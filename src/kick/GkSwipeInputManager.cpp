@@ -11,7 +11,7 @@ namespace {
 // Only while a shoot-out is running.
 bool matchLive() {
     const MultiplayerMatchLogic* match = MultiplayerMatchLogic::instance();
-    return match && !match->MultiplayerLevelEndBool;
+    return match && match->Running() && !match->MultiplayerLevelEndBool;
 }
 
 }  // namespace

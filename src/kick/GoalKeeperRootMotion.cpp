@@ -32,7 +32,9 @@ void GoalKeeperRootMotion::onChangeLevel(const LevelGK& row, int) {
 void GoalKeeperRootMotion::lateUpdate() {
     const platform::Animator* animator = _animator.get();
     const MultiplayerMatchLogic* match = MultiplayerMatchLogic::instance();
-    if (!animator || !_levelGK || !_shouldMove || !match || match->MultiplayerLevelEndBool) return;
+    if (!animator || !_levelGK || !_shouldMove || !match || !match->Running() ||
+        match->MultiplayerLevelEndBool)
+        return;
     const float move = static_cast<float>(animator->getInteger("move"));
     glm::vec3 p = transform().position();
     p.x += _levelGK->_moveSpeed * baseSpeed * platform::Time::deltaTime() * -move;

@@ -15,6 +15,7 @@
 #include "menus/SoundManagerNew.h"
 #include "menus/TutorialManager.h"
 #include "modes/cups/TournamentHandler.h"
+#include "modes/versus/MultiplayerGameOverManager.h"
 #include "platform/animator.h"
 #include "platform/log.h"
 #include "platform/math.h"
@@ -348,6 +349,15 @@ void LevelEndCelebrationManager::SkipButtonPressed() {
     }
     if (mode == GameMode::Missions || mode == GameMode::RewardShot2) {
         skipModeResult(mode == GameMode::Missions);
+        return;
+    }
+    if (mode == GameMode::Multiplayer1 || mode == GameMode::Multiplayer2) {
+        MultiplayerGameOverManager* over = MultiplayerGameOverManager::instance();
+        if (!over || !over->ScreenPending()) {
+            Log::debug("LevelEndCelebrationManager: the result of this match is already open");
+            return;
+        }
+        over->SkipToScreen(LevelWon);
         return;
     }
     // The other modes' routes come with their result controllers.

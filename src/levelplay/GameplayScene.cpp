@@ -43,6 +43,7 @@ GameplayScene buildGameplayScene(platform::Engine& engine) {
     s.gifts = &giftscene::buildGiftHandler(world);
     world.create("TournamentHandler").addComponent<TournamentHandler>();
     world.create("MissionsPenaltiesHandler").addComponent<MissionsPenaltiesHandler>();
+    s.versus = versusscene::buildMatch(world);
     return s;
 }
 

@@ -5,6 +5,7 @@
 #include "kick/GameplaySceneKick.h"
 #include "kick/GameplaySceneKicker.h"
 #include "levelplay/CutsceneScene.h"
+#include "modes/versus/VersusScene.h"
 
 namespace platform {
 class Engine;
@@ -31,6 +32,7 @@ struct GameplayScene {
     HudManagerMultiplayer* versusHud = nullptr;
     cutscenescene::CutscenePieces cutscenes;
     GiftHandlerGameplay* gifts = nullptr;
+    versusscene::MatchPieces versus;
 };
 
 GameplayScene buildGameplayScene(platform::Engine& engine);

@@ -29,6 +29,7 @@
 #include "modes/cups/TournamentLevelPassedMenu.h"
 #include "modes/cups/TrophyScreens.h"
 #include "modes/versus/MultiplayerQuickShootOfferDialog.h"
+#include "modes/versus/VersusMenus.h"
 #include "platform/animator.h"
 #include "platform/animator_controller.h"
 #include "platform/audio.h"
@@ -496,6 +497,7 @@ MenuManager& buildMenuHub(World& world) {
     hub.headers.emplace_back(&menuHeader);
 
     laterScreens(hub, root);
+    versusscene::buildVersusScreens(hub, root);
     playScreenCloses(hub);
     rewardpopups::buildHubRewardMenus(hub);
     coinSectionScreens(hub, root);

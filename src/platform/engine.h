@@ -51,6 +51,8 @@ class Engine {
     bool quitRequested() const { return quitRequested_; }
 
     World& world() { return *world_; }
+    // False while the engine takes its world down: hide callbacks then must not reach it.
+    bool hasWorld() const { return world_ != nullptr; }
     SceneManager& scenes() { return scenes_; }
     Scheduler& scheduler() { return scheduler_; }
     TweenManager& tweens() { return tweens_; }

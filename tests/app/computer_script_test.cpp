@@ -9,32 +9,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "runner.h"
+#include "script_events.h"
 
 namespace {
 
 using nlohmann::json;
-
-struct Played {
-    int status;
-    std::string text;
-    std::vector<json> lines;
-};
-
-// Each run stores its settings in memory: a fresh data folder.
-Played play(const std::string& script, unsigned long long seed = 1) {
-    app::RunOptions options;
-    options.app.inMemory = true;
-    options.app.seed = seed;
-    std::ostringstream out;
-    std::istringstream in(script);
-    app::Runner runner(options, out);
-    Played p{runner.run(in), out.str(), {}};
-    std::istringstream text(p.text);
-    for (std::string line; std::getline(text, line);)
-        p.lines.push_back(json::parse(line));
-    return p;
-}
 
 std::vector<json> only(const std::vector<json>& all, const std::string& name, bool ball2) {
     std::vector<json> out;
@@ -49,7 +28,7 @@ const std::string kRace =
 }  // namespace
 
 TEST(ComputerScript, TheRacesSecondBallPlaysItsOwnTurns) {
-    const Played p = play(kRace);
+    const ScriptRun p = runScript(kRace);
     ASSERT_EQ(p.status, 0);
     const auto turns = only(p.lines, "turn", true);
     ASSERT_GE(turns.size(), 3u);
@@ -87,9 +66,9 @@ TEST(ComputerScript, TheRacesSecondBallPlaysItsOwnTurns) {
 }
 
 TEST(ComputerScript, ASeedFixesEveryComputerShot) {
-    const Played first = play(kRace), again = play(kRace), other = play(kRace, 2);
+    const ScriptRun first = runScript(kRace), again = runScript(kRace), other = runScript(kRace, 2);
     EXPECT_EQ(first.text, again.text);
-    auto ends = [](const Played& p) {
+    auto ends = [](const ScriptRun& p) {
         std::vector<json> out;
         for (const auto& e : only(p.lines, "launch", true))
             out.push_back(e["end"]);
@@ -100,8 +79,8 @@ TEST(ComputerScript, ASeedFixesEveryComputerShot) {
 }
 
 TEST(ComputerScript, AComputerTurnOfThePlayersBallIsPrintedWithItsPlan) {
-    const Played p =
-        play("set GameMode string Multiplayer1\nscene Gameplay\nwait 2\naishot Right 0.5 1\nwait 4\n");
+    const ScriptRun p =
+        runScript("set GameMode string Multiplayer1\nscene Gameplay\nwait 2\naishot Right 0.5 1\nwait 4\n");
     ASSERT_EQ(p.status, 0);
     const auto launches = only(p.lines, "launch", false);
     ASSERT_GE(launches.size(), 1u);
@@ -118,7 +97,7 @@ TEST(ComputerScript, AComputerTurnOfThePlayersBallIsPrintedWithItsPlan) {
 }
 
 TEST(ComputerScript, HidingTheSecondBallStopsItsTurnsAndShowingItAgainStartsOne) {
-    const Played p = play(
+    const ScriptRun p = runScript(
         "set GameMode string QuickShootsMultiplayer\nscene Gameplay\nball2 on\nwait 1\nball2 off\nwait 5\n"
         "ball2 on 4\nwait 2\n");
     ASSERT_EQ(p.status, 0);
@@ -144,6 +123,6 @@ TEST(ComputerScript, ComputerShotsAreRefusedWhereTheyCannotBeTaken) {
     };
     for (const char* script : scripts) {
         SCOPED_TRACE(script);
-        EXPECT_EQ(play(script).status, 2);
+        EXPECT_EQ(runScript(script).status, 2);
     }
 }

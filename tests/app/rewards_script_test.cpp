@@ -6,7 +6,8 @@
 namespace {
 
 const std::string kReturningPlayer =
-    "set FirstStart string No\nset StartCount int 2\nset StartGameplayTutorial string No\nset LevelsPassed int 3\n";
+    "set FirstStart string No\nset StartCount int 2\nset StartGameplayTutorial string No\nset LevelsPassed "
+    "int 3\n";
 
 int status(const std::string& script, std::string* err = nullptr) {
     app::RunOptions options;
@@ -61,7 +62,8 @@ TEST(RewardScripts, TheDailyWheelPaysAndItsCooldownOutlastsTheRun) {
     const auto nextDay = events("clock set 2025-01-02T00:00:08Z\nscene Menus\nwait 1\n", options);
     bool over = false;
     for (const auto& c : only(nextDay, "cooldown"))
-        over = over || (c["name"] == "daily" && c["running"] == false && c["expires"] == "2025-01-02 00:00:07");
+        over =
+            over || (c["name"] == "daily" && c["running"] == false && c["expires"] == "2025-01-02 00:00:07");
     EXPECT_TRUE(over);
     std::filesystem::remove_all(dir);
 }
@@ -78,9 +80,9 @@ TEST(RewardScripts, TheWallClockStartsAtTheSameInstantEveryRunAndMovesByHand) {
 }
 
 TEST(RewardScripts, BadClockAndOpenLinesStopTheScript) {
-    for (const char* line : {"clock set 2025-01-01 00:00:00", "clock set 2025-13-01T00:00:00Z", "clock 5",
-                             "clock +", "clock +1.5", "clock -x", "clock +999999999999", "open LevelFailMenu",
-                             "open", "timers now"}) {
+    for (const char* line :
+         {"clock set 2025-01-01 00:00:00", "clock set 2025-13-01T00:00:00Z", "clock 5", "clock +",
+          "clock +1.5", "clock -x", "clock +999999999999", "open LevelFailMenu", "open", "timers now"}) {
         SCOPED_TRACE(line);
         std::string err;
         EXPECT_EQ(status(std::string(line) + "\n", &err), 2);
@@ -89,8 +91,9 @@ TEST(RewardScripts, BadClockAndOpenLinesStopTheScript) {
 }
 
 TEST(RewardScripts, AnOpenedMultiplierBarPaysItsZoneForAWatchedAdvert) {
-    const auto all = events(kReturningPlayer + "open MenuManager.rewardMultiplierPanel\nwait 0.5\n"
-                                               "tap PointerValueTracker.claimButtonImage\nwait 1\n");
+    const auto all = events(kReturningPlayer +
+                            "open MenuManager.rewardMultiplierPanel\nwait 0.5\n"
+                            "tap PointerValueTracker.claimButtonImage\nwait 1\n");
     const auto shown = only(all, "shown");
     EXPECT_TRUE(std::any_of(shown.begin(), shown.end(),
                             [](const auto& e) { return e["name"] == "MenuManager.rewardMultiplierPanel"; }));

@@ -24,6 +24,26 @@ inline std::vector<nlohmann::json> events(const std::string& script, app::RunOpt
     return lines;
 }
 
+// A script's exit status, its output and its events, played in memory (a fresh data folder) with a seed.
+struct ScriptRun {
+    int status;
+    std::string text;
+    std::vector<nlohmann::json> lines;
+};
+inline ScriptRun runScript(const std::string& script, unsigned long long seed = 1) {
+    app::RunOptions options;
+    options.app.inMemory = true;
+    options.app.seed = seed;
+    std::ostringstream out;
+    std::istringstream in(script);
+    app::Runner runner(options, out);
+    ScriptRun run{runner.run(in), out.str(), {}};
+    std::istringstream text(run.text);
+    for (std::string line; std::getline(text, line);)
+        run.lines.push_back(nlohmann::json::parse(line));
+    return run;
+}
+
 inline std::vector<nlohmann::json> only(const std::vector<nlohmann::json>& all, const std::string& name) {
     std::vector<nlohmann::json> out;
     for (const auto& e : all)

@@ -169,7 +169,7 @@ class ScriptMaker {
         static const char* const buttons[] = {"LevelFailRestartButton", "ClaimButton",     "SkipLevelButton",
                                               "WinLevelButton",         "LoseLevelButton", "PassButton",
                                               "LevelEndSkipButton"};
-        switch (kind >= 0 ? kind : below(18)) {
+        switch (kind >= 0 ? kind : below(19)) {
             case 0:
             case 1: {
                 const std::string key = pick(keys);
@@ -185,8 +185,13 @@ class ScriptMaker {
             case 5:
                 return "design " + (chance(50) ? std::string(pick(ints)) : std::to_string(below(320)));
             case 6:
-            case 7:
-                return "level " + std::to_string(below(309)) + " " + pick(modes);
+            case 7: {
+                const std::string mode = pick(modes);
+                // The versus modes start from their matchmaking; a level line in them is refused.
+                if (mode.starts_with("Multiplayer") || mode.starts_with("QuickShoots"))
+                    return chance(70) ? "versus " + mode : "level " + std::to_string(below(309)) + " " + mode;
+                return "level " + std::to_string(below(309)) + " " + mode;
+            }
             case 8:
                 return "scene Gameplay";
             case 9:
@@ -217,6 +222,10 @@ class ScriptMaker {
                                               coordinate() + " " + coordinate();
                 }
                 return lines;
+            }
+            case 16: {
+                static const char* const events[] = {"versus_turn", "versus_result", "shot", "turn", "bogus"};
+                return "until " + std::string(pick(events)) + " " + text(within(0.0f, 1.2f));
             }
             default:
                 return chance(50) ? "wallet" : "layout";
@@ -263,9 +272,9 @@ class ScriptMaker {
                 return std::string(chance(50) ? "wallet" : "layout") + " " + word();
             default: {
                 // Not wait or swipe: their times are drawn above, where a long one is always refused.
-                static const char* const names[] = {"set",    "get",    "level", "touch",
-                                                    "design", "quit",   "bogus", "# comment",
-                                                    "delete", "remote", "scene", "tap"};
+                static const char* const names[] = {"set",   "get",   "level",     "touch",  "design",
+                                                    "quit",  "bogus", "# comment", "delete", "remote",
+                                                    "scene", "tap",   "versus"};
                 std::string line = pick(names);
                 for (int i = below(6); i > 0; --i)
                     line += " " + (chance(50) ? number() : word());

@@ -345,10 +345,20 @@ TEST_F(KeeperSceneTest, TheTargetIsWhereTheFlightLineMeetsTheKeepersPlane) {
 
 // ---- Shoot-outs -------------------------------------------------------------------------------------------
 
+namespace {
+// The scene's match logic set up for a shoot-out, its shot clock stopped so that no turn ends meanwhile.
+MultiplayerMatchLogic& startShootOut() {
+    GameConstants::SetGameMode("Multiplayer1");
+    MultiplayerMatchLogic* match = MultiplayerMatchLogic::instance();
+    EXPECT_NE(match, nullptr);
+    match->OnStartMultiplayerMode();
+    match->timerRunning = false;
+    return *match;
+}
+}  // namespace
+
 TEST_F(KeeperSceneTest, InAShootOutTheKeeperDriftsWithItsRowsMoveSpeed) {
-    auto& match = engine.world().create("MultiplayerMatchLogic").addComponent<MultiplayerMatchLogic>();
-    engine.step(kDt);
-    ASSERT_EQ(MultiplayerMatchLogic::instance(), &match);
+    MultiplayerMatchLogic& match = startShootOut();
     keeper.fly->setEnabled(false);  // nothing else sets "move" meanwhile
     for (int level = 0; level <= levels().getMaxLevel(); ++level) {
         SCOPED_TRACE(level);
@@ -367,8 +377,24 @@ TEST_F(KeeperSceneTest, InAShootOutTheKeeperDriftsWithItsRowsMoveSpeed) {
     EXPECT_FLOAT_EQ(keeperTransform().position().x, before);
 }
 
+TEST_F(KeeperSceneTest, OutsideTheShootOutsTheKeeperNeitherDriftsNorTakesTheFinger) {
+    keeper.fly->setEnabled(false);
+    levels().setLevel(levels().getMaxLevel());                             // a row that drifts
+    keeper.keeper->getComponent<GkSwipeInputManager>()->setEnabled(true);  // as a stray switch would
+    const float before = keeperTransform().position().x;
+    animator().setInteger("move", -1);
+    platform::InputState& input = platform::Input::current();
+    input.fingerDown(0, {500.0f, 900.0f});
+    engine.step(kDt);
+    input.fingerMove(0, {700.0f, 900.0f});
+    run(1.0f);
+    input.fingerUp(0, {700.0f, 900.0f});
+    engine.step(kDt);
+    EXPECT_FLOAT_EQ(keeperTransform().position().x, before);
+}
+
 TEST_F(KeeperSceneTest, AHumanKeeperStepsWithTheFingerAndANewTouchStartsFromWhereItLands) {
-    engine.world().create("MultiplayerMatchLogic").addComponent<MultiplayerMatchLogic>();
+    startShootOut();
     keeper.keeper->getComponent<GkSwipeInputManager>()->setEnabled(true);
     keeper.keeper->getComponent<GoalKeeperRootMotion>()->setEnabled(false);  // only the finger's steps
     keeper.fly->movementSpeed = 0.065f;

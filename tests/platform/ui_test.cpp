@@ -216,6 +216,66 @@ TEST_F(UiTest, ScrollViewFollowsADragBegunInsideItAndTheWheelOverIt) {
     EXPECT_FLOAT_EQ(top(), before - scroll.wheelStep);
 }
 
+TEST_F(UiTest, AScrollViewCoastsInGameTimeAndSettlesOnTheNearestChild) {
+    GameObject& view = element("Reel", canvas, {300, 100});
+    auto& scroll = view.addComponent<ScrollView>();
+    GameObject& content = element("Pictures", view, {300, 2000});
+    auto& contentRect = *content.getComponent<RectTransform>();
+    contentRect.setAnchors({0.5f, 1}, {0.5f, 1});
+    contentRect.setPivot({0.5f, 1});
+    contentRect.setAnchoredPosition({0, 0});
+    auto& layout = content.addComponent<VerticalLayoutGroup>();
+    for (int i = 0; i < 20; ++i)
+        element("Picture" + std::to_string(i), content, {300, 100});
+    layout.layout();
+    scroll.content = &contentRect;
+    scroll.horizontal = false;
+    scroll.snapWhenSlow = true;
+    const float top = view.getComponent<RectTransform>()->canvasRect().yMax();
+    auto childTop = [&](int i) {
+        return content.transform()
+            .child(static_cast<std::size_t>(i))
+            ->gameObject()
+            .getComponent<RectTransform>()
+            ->canvasRect()
+            .yMax();
+    };
+    steps(1);
+    EXPECT_TRUE(scroll.settled());
+
+    scroll.setVelocity({500, 430});  // upwards; the view does not scroll sideways
+    EXPECT_EQ(scroll.velocity(), glm::vec2(0, 430));
+    EXPECT_FALSE(scroll.settled());
+    steps(1);
+    EXPECT_NEAR(contentRect.canvasRect().yMax() - top, 430 * 0.125f, 1e-3f);
+    EXPECT_LT(scroll.velocity().y, 430.0f);
+    steps(40);
+    EXPECT_TRUE(scroll.settled());
+    EXPECT_EQ(scroll.velocity(), glm::vec2(0));
+    const int settledOn = scroll.snappedIndex();
+    EXPECT_GT(settledOn, 0);
+    EXPECT_EQ(childTop(settledOn), top) << "a child, not a place between two";
+
+    // No coasting past the end, and a stop holds at once.
+    scroll.setVelocity({0, 1e6f});
+    steps(1);
+    EXPECT_EQ(contentRect.canvasRect().yMin(), view.getComponent<RectTransform>()->canvasRect().yMin());
+    scroll.setVelocity({0, -2000});
+    scroll.stopMovement();
+    const float before = contentRect.canvasRect().yMax();
+    steps(1);
+    EXPECT_EQ(contentRect.canvasRect().yMax(), before);
+    EXPECT_TRUE(scroll.settled());
+
+    // Nothing moves while game time stands still.
+    scroll.setVelocity({0, -2000});
+    engine.setTimeScale(0.0);
+    const float still = contentRect.canvasRect().yMax();
+    steps(3);
+    EXPECT_EQ(contentRect.canvasRect().yMax(), still);
+    EXPECT_FALSE(scroll.settled());
+}
+
 TEST_F(UiTest, ValuesStayInTheirRanges) {
     GameObject& o = element("Controls", canvas, {100, 100});
     auto& slider = o.addComponent<Slider>();

@@ -7,6 +7,7 @@
 #include "platform/gameobject.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/time.h"
 
 namespace platform::ui {
 
@@ -97,6 +98,65 @@ bool ScrollView::snapTo(int index) {
     return true;
 }
 
+void ScrollView::setVelocity(const glm::vec2& v) {
+    velocity_ = {horizontal && std::isfinite(v.x) ? v.x : 0.0f, vertical && std::isfinite(v.y) ? v.y : 0.0f};
+    settled_ = false;
+}
+
+int ScrollView::nearestChild() const {
+    const RectTransform* v = view();
+    if (!content || !v) return -1;
+    const Rect w = v->canvasRect();
+    int best = -1;
+    float bestDistance = 0.0f;
+    const std::size_t count = content->transform().childCount();
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto* item = content->transform().child(i)->gameObject().getComponent<RectTransform>();
+        if (!item) continue;
+        const Rect t = item->canvasRect();
+        const glm::vec2 d = snapAlignment == SnapAlignment::Center
+                                ? w.center() - t.center()
+                                : glm::vec2(w.xMin() - t.xMin(), w.yMax() - t.yMax());
+        const float distance = (horizontal ? std::fabs(d.x) : 0.0f) + (vertical ? std::fabs(d.y) : 0.0f);
+        if (best < 0 || distance < bestDistance) {
+            best = static_cast<int>(i);
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+void ScrollView::coast() {
+    if (velocity_ == glm::vec2(0.0f)) {
+        if (!settled_) {
+            settled_ = true;
+            if (snapWhenSlow && nearestChild() >= 0) snapTo(nearestChild());
+        }
+        return;
+    }
+    const RectTransform* v = view();
+    if (!content || !v) {
+        stopMovement();
+        return;
+    }
+    const float dt = Time::deltaTime();
+    if (dt <= 0.0f) return;
+    // Coast, but never past either end of the content.
+    const Rect c = content->canvasRect(), w = v->canvasRect();
+    glm::vec2 delta = velocity_ * dt;
+    const glm::vec2 lo(std::min(0.0f, w.xMax() - c.xMax()), std::min(0.0f, w.yMax() - c.yMax()));
+    const glm::vec2 hi(std::max(0.0f, w.xMin() - c.xMin()), std::max(0.0f, w.yMin() - c.yMin()));
+    for (int axis = 0; axis < 2; ++axis) {
+        const float clamped = std::clamp(delta[axis], lo[axis], hi[axis]);
+        if (clamped != delta[axis]) velocity_[axis] = 0.0f;
+        delta[axis] = clamped;
+    }
+    moveContent(delta);
+    velocity_ *= std::pow(decelerationRate, dt);
+    if (std::fabs(velocity_.x) + std::fabs(velocity_.y) < snapSpeed) velocity_ = glm::vec2(0.0f);
+    changed();
+}
+
 void ScrollView::syncBars() {
     const glm::vec2 n = normalizedPosition();
     if (horizontalScrollbar) horizontalScrollbar->setValueWithoutNotify(n.x);
@@ -125,6 +185,11 @@ void ScrollView::dragBy(glm::vec2 delta) {
 }
 
 void ScrollView::update() {
+    followPointer();
+    coast();
+}
+
+void ScrollView::followPointer() {
     const RectTransform* v = view();
     if (!content || !v) return;
     const Rect w = v->canvasRect();

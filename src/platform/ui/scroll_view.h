@@ -2,7 +2,9 @@
 // Scroll views: content moved inside a viewport, read and set as a normalised position (0 at the left /
 // bottom end, 1 at the right / top end), and snapped so that one child of the content sits at the
 // viewport's start or centre. Scrollbars linked to the view follow it, and moving a scrollbar moves the
-// view in the same frame's late step.
+// view in the same frame's late step. A view given a velocity coasts in game time, slowing by its
+// deceleration rate and stopping at its content's ends; once slower than its snap speed it stops and, when
+// it snaps, settles on the child nearest to its alignment point.
 #include <glm/glm.hpp>
 
 #include "platform/component.h"
@@ -52,7 +54,16 @@ class ScrollView : public Component {
     // viewport's start (left / top) or centre. An index out of range logs a warning and changes nothing.
     bool snapTo(int index);
     int snappedIndex() const { return snapped_; }  // -1 before any snap
-    void stopMovement() {}
+    // Content speed in canvas units a second; an axis the view does not scroll keeps 0.
+    glm::vec2 velocity() const { return velocity_; }
+    void setVelocity(const glm::vec2& v);
+    void stopMovement() { velocity_ = glm::vec2(0.0f); }
+    // Whether the view has come to rest since it was last set moving or marked not settled.
+    bool settled() const { return settled_; }
+    void markNotSettled() { settled_ = false; }
+    float decelerationRate = 0.135f;  // share of the speed left after one second
+    bool snapWhenSlow = false;        // settle on the nearest child once slow
+    float snapSpeed = 50.0f;
 
     Listeners<glm::vec2> onValueChanged;
 
@@ -67,9 +78,14 @@ class ScrollView : public Component {
     void changed();
     void syncBars();
     void dragBy(glm::vec2 delta);
+    void followPointer();
+    void coast();
+    int nearestChild() const;
     int snapped_ = -1;
     bool dragging_ = false;
     glm::vec2 lastPointer_{0.0f};
+    glm::vec2 velocity_{0.0f};
+    bool settled_ = true;
     glm::vec2 barsWritten_{-1.0f};
     bool barsSynced_ = false;
 };

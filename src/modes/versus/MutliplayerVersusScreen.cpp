@@ -1,0 +1,161 @@
+#include "modes/versus/MutliplayerVersusScreen.h"
+
+#include <string>
+
+#include "data/GameConstants.h"
+#include "data/Screens.h"
+#include "menus/CustomizationScript.h"
+#include "menus/MenuManager.h"
+#include "modes/versus/SlotMachine.h"
+#include "platform/log.h"
+#include "platform/objects.h"
+#include "platform/random.h"
+#include "platform/scene.h"
+#include "platform/transform.h"
+
+namespace {
+
+void show(const platform::Ref<platform::GameObject>& object, bool shown) {
+    if (object) object->setActive(shown);
+}
+
+}  // namespace
+
+namespace versusdraws {
+
+int headPropCount() {
+    const CustomizationScript* looks = CustomizationScript::instance();
+    return looks ? static_cast<int>(looks->HeadProps.size()) : 0;
+}
+
+int headProp() {
+    if (platform::Random::Range(0, 2) != 0) return -1;
+    return platform::Random::Range(0, headPropCount());
+}
+
+}  // namespace versusdraws
+
+bool opponentIsFemale(const char* who) {
+    if (const MutliplayerVersusScreen* screen = MutliplayerVersusScreen::instance())
+        return screen->femaleCheck;
+    platform::Log::debug(std::string(who) + ": no matchmaking screen, the opponent is male");
+    return false;
+}
+
+void MutliplayerVersusScreen::awake() {
+    registerSingleton(*this, SingletonRule::FirstWins);
+}
+
+void MutliplayerVersusScreen::onEnable() {
+    const GameMode mode = GameConstants::CurrentGameMode();
+    if (mode == GameMode::Multiplayer1 || mode == GameMode::Multiplayer2) {
+        show(TitleText[0], mode == GameMode::Multiplayer1);
+        show(TitleText[1], mode == GameMode::Multiplayer2);
+    }
+    for (const ObjectRef& text : ConnectionText)
+        show(text, false);
+    for (const ObjectRef* o : {&UIOpponentPlayer, &UIOpponentGK, &OpponentPlayerShadow, &OpponentGKShadow})
+        show(*o, false);
+    GameConstants::MultiplayerOpponentName().assign(1, ' ');
+    if (OpponentNameText) OpponentNameText->setText(" ");
+    enablePlayerGK();
+    startRoutine(DelayVerticalScroll());
+    startRoutine(EnableOpponentPlayer());
+    ChangeConnectionText(1);
+    show(CoinsPanel, false);
+}
+
+void MutliplayerVersusScreen::onDisable() {
+    if (!platform::Engine::current().hasWorld()) return;  // the models go with it
+    for (ObjectRef* model : {&UIOpponentPlayerAtRunTime, &UIOpponentGKAtRunTime}) {
+        if (*model) platform::destroy(**model);
+        *model = nullptr;
+    }
+}
+
+void MutliplayerVersusScreen::enablePlayerGK() {
+    GameConstants::MultiplayerPlayerGKBodyNumber() = platform::Random::Range(0, 3);
+    GameConstants::MultiplayerPlayerGKSkinNumber() = platform::Random::Range(0, 3);
+    GameConstants::MultiplayerPlayerGKHeadPropsNumber() =
+        platform::Random::Range(-1, versusdraws::headPropCount());
+}
+
+void MutliplayerVersusScreen::ChangeConnectionText(int number) {
+    if (number < 1 || number > 3) return;
+    if (number > 1) show(ConnectionText[static_cast<std::size_t>(number - 2)], false);
+    show(ConnectionText[static_cast<std::size_t>(number - 1)], true);
+}
+
+void MutliplayerVersusScreen::OpponentNameSetter() {
+    const std::string name = "Guest_" + std::to_string(platform::Random::Range(200000, 400000));
+    GameConstants::MultiplayerOpponentName() = name;
+    if (OpponentNameText) OpponentNameText->setText(name);
+}
+
+void MutliplayerVersusScreen::RandomCheckOfHeadPropsforOpponent() {
+    GameConstants::MultiplayerOppoennetHeadPropNumber() = versusdraws::headProp();
+    GameConstants::MultiplayerOppenenGKHeadPropNumber() = versusdraws::headProp();
+}
+
+platform::Routine MutliplayerVersusScreen::DelayVerticalScroll() {
+    co_await platform::WaitForSeconds{1.0f};
+    if (SlotMachine* reel = SlotMachine::instance()) {
+        reel->EnableCanSpin();
+        reel->OnSpin();
+    }
+}
+
+platform::Routine MutliplayerVersusScreen::EnableOpponentPlayer() {
+    const int g = platform::Random::Range(0, 2);
+    femaleCheck = g != 0;
+    if (MenuManager* hub = MenuManager::Instance()) {
+        const auto make = [&](const MenuManager::Objects& templates, const ObjectRef& place, float scale) {
+            const std::size_t i = static_cast<std::size_t>(g);
+            if (i >= templates.size() || !templates[i]) return ObjectRef{};
+            platform::GameObject& model = platform::instantiate(*templates[i], &gameObject().transform());
+            if (place) {
+                model.transform().setPosition(place->transform().position());
+                model.transform().setRotation(place->transform().rotation());
+            }
+            model.transform().setLocalScale(glm::vec3(scale));
+            model.setActive(false);
+            return ObjectRef{&model};
+        };
+        UIOpponentPlayerAtRunTime = make(hub->Players_CharacterArray_Menus, UIOpponentPlayer, 3.5f);
+        UIOpponentGKAtRunTime = make(hub->GK_CharacterArray_Menus, UIOpponentGK, 3.0f);
+    }
+    co_await platform::WaitForSeconds{5.0f};
+    OpponentNameSetter();
+    co_await platform::WaitForSeconds{1.0f};
+    ChangeConnectionText(2);
+    co_await platform::WaitForSeconds{1.5f};
+    show(UIOpponentPlayerAtRunTime, true);
+    show(UIOpponentGKAtRunTime, true);
+    if (platform::Random::Range(0, 2) != 0) {
+        GameConstants::MultiplayerOpponentKitNumber() = platform::Random::Range(39, 47);
+    } else {
+        GameConstants::MultiplayerOpponentKitNumber() = platform::Random::Range(0, 20);
+        GameConstants::MultiplayerOpponentSkinNumber() = platform::Random::Range(0, 6);
+    }
+    RandomCheckOfHeadPropsforOpponent();
+    GameConstants::MultiplayerOpponentGKBodyNumber() = platform::Random::Range(0, 3);
+    GameConstants::MultiplayerOpponentGKSkinNumber() = platform::Random::Range(0, 3);
+    show(OpponentPlayerShadow, true);
+    show(OpponentGKShadow, true);
+    show(CoinsPanel, true);
+    ChangeConnectionText(3);
+    OpponentRevealed().raise(OpponentInfo{femaleCheck});
+    startRoutine(DelayLoadMultiplayer());
+}
+
+platform::Routine MutliplayerVersusScreen::DelayLoadMultiplayer() {
+    co_await platform::WaitForSeconds{3.0f};
+    if (MenuManager* hub = MenuManager::Instance()) {
+        hub->setPanels();
+        hub->Loading(true);
+        hub->setMain(false);
+        show(hub->SettingsBackButton, true);
+    }
+    platform::SceneLoader::loadScene(screens::kGameplay.name);
+    gameObject().setActive(false);
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The shoot-outs' matchmaking screen. Nothing is sent or received: while it plays its connection texts and
+// spins its reel, the opponent's gender, name and looks are drawn by dice, and after 10.5 s the gameplay
+// scene loads. The drawn record stays in the shared run-time fields for the match and its result screen.
+#include <array>
+
+#include "data/SessionSingletons.h"
+#include "platform/component.h"
+#include "platform/event.h"
+#include "platform/gameobject.h"
+#include "platform/object.h"
+#include "platform/routine.h"
+#include "platform/ui/text.h"
+
+class MutliplayerVersusScreen : public platform::Component {
+  public:
+    using ObjectRef = platform::Ref<platform::GameObject>;
+
+    struct OpponentInfo {
+        bool female = false;
+    };
+    struct SessionState {
+        platform::Event<const OpponentInfo&> OpponentRevealed;
+    };
+    // The opponent appears on the screen (the runner prints it).
+    static platform::Event<const OpponentInfo&>& OpponentRevealed() {
+        return sessionPart<SessionState>().OpponentRevealed;
+    }
+
+    // Published when first created; later ones are not.
+    static MutliplayerVersusScreen* instance() { return sessionInstance<MutliplayerVersusScreen>(); }
+
+    bool femaleCheck = false;
+    ObjectRef UIOpponentPlayer, UIOpponentGK;                    // placeholders for the display models
+    ObjectRef UIOpponentPlayerAtRunTime, UIOpponentGKAtRunTime;  // made for this showing
+    std::array<ObjectRef, 3> ConnectionText;
+    platform::Ref<platform::ui::Text> OpponentNameText;
+    ObjectRef OpponentPlayerShadow, OpponentGKShadow, CoinsPanel;
+    std::array<ObjectRef, 2> TitleText;  // free kicks, penalties
+
+    void awake() override;
+    void onEnable() override;
+    void onDisable() override;
+
+    void enablePlayerGK();
+    void ChangeConnectionText(int number);
+    void OpponentNameSetter();
+    void RandomCheckOfHeadPropsforOpponent();
+
+  private:
+    platform::Routine DelayVerticalScroll();
+    platform::Routine EnableOpponentPlayer();
+    platform::Routine DelayLoadMultiplayer();
+};
+
+namespace versusdraws {
+// A head prop as the opponent's are drawn: none half the time, else one of the catalogue's.
+int headProp();
+// The catalogue's head-prop count; 0 without a catalogue.
+int headPropCount();
+}  // namespace versusdraws
+
+// The gender the matchmaking drew; male, logged for who asks, when no matchmaking screen has been shown.
+bool opponentIsFemale(const char* who);

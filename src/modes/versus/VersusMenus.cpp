@@ -1,0 +1,137 @@
+#include "modes/versus/VersusMenus.h"
+
+#include <string>
+
+#include "menus/MenuManager.h"
+#include "modes/versus/MultiplayerGameOverMenuHandler.h"
+#include "modes/versus/MutliplayerVersusScreen.h"
+#include "modes/versus/SlotMachine.h"
+#include "platform/gameobject.h"
+#include "platform/ui/builder.h"
+#include "platform/ui/button.h"
+#include "platform/ui/layout_group.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_view.h"
+
+namespace versusscene {
+
+namespace ui = platform::ui;
+using platform::GameObject;
+
+namespace {
+
+ui::Place at(float ax, float ay, float x, float y, float w, float h) {
+    return ui::Place{{ax, ay}, {x, y}, {w, h}};
+}
+
+void postMatch(MenuManager& hub, GameObject& root) {
+    const std::string name = "MultiplayerGameOverMenuHandler";
+    GameObject& panel = ui::makePanel(root, name, ui::Place::fill(), false);
+    auto& h = panel.addComponent<MultiplayerGameOverMenuHandler>();
+    h.PlayerScore = &ui::makeText(panel, name + ".PlayerScore", at(0.3f, 0.7f, 0, 0, 200, 120), "0", 90);
+    h.OpponentScoreScore =
+        &ui::makeText(panel, name + ".OpponentScoreScore", at(0.7f, 0.7f, 0, 0, 200, 120), "0", 90);
+    h.OpponentPlayerNameScore =
+        &ui::makeText(panel, name + ".OpponentPlayerNameScore", at(0.7f, 0.78f, 0, 0, 400, 80), "", 44);
+    auto bubble = [&](const std::string& field, float x, const char* first, const char* second,
+                      std::array<MultiplayerGameOverMenuHandler::ObjectRef, 2>& texts) {
+        GameObject& b = ui::makePanel(panel, name + "." + field, at(x, 0.55f, 0, 0, 420, 140), false);
+        texts[0] = &ui::makeText(b, name + "." + field + "Text.0", ui::Place::fill(), first, 36).gameObject();
+        texts[1] =
+            &ui::makeText(b, name + "." + field + "Text.1", ui::Place::fill(), second, 36).gameObject();
+        return &b;
+    };
+    h.PlayerChat = bubble("PlayerChat", 0.3f, "Rematch?", "Good game, bye!", h.PlayerChatText);
+    h.OpponentPlayerChat =
+        bubble("OpponentPlayerChat", 0.7f, "Rematch!", "Sorry, I have to go.", h.OpponentChatText);
+    h.CoinsPanel = &ui::makePanel(panel, name + ".CoinsPanel", at(0.5f, 0.4f, 0, 0, 500, 120), false);
+    ui::makeText(*h.CoinsPanel, name + ".CoinsPanelText", ui::Place::fill(), "500", 60);
+    auto rematch = ui::makeButton(panel, name + ".RematchButton", at(0.3f, 0.15f, 0, 0, 360, 140), "Rematch");
+    rematch.button.onClick.add(&h, &MultiplayerGameOverMenuHandler::RematchButtonClick);
+    h.RematchButton = &rematch.object;
+    auto next = ui::makeButton(panel, name + ".ContinueButton", at(0.7f, 0.15f, 0, 0, 360, 140), "Continue");
+    next.button.onClick.add(&h, &MultiplayerGameOverMenuHandler::ContinueButtonPressed);
+    h.ContinueButton = &next.object;
+    h.HandTutorial = &ui::makeElement(panel, name + ".HandTutorial", at(0.7f, 0.25f, 0, 0, 100, 100), false);
+    for (const MenuManager::ObjectRef* screen : {&hub.MultiplayerPassedScreen, &hub.MultiplayerFailedScreen})
+        if (*screen) (*screen)->addComponent<SharedPanelLink>().panel = &panel;
+}
+
+constexpr int kReelPictures = 20;
+
+void reel(GameObject& parent) {
+    GameObject& root = ui::makeElement(parent, "SlotMachine", at(0.5f, 0.45f, 0, 0, 300, 200));
+    auto& machine = root.addComponent<SlotMachine>();
+    GameObject& view = ui::makeElement(root, "SlotMachine.slot", ui::Place::fill());
+    auto& scroll = view.addComponent<ui::ScrollView>();
+    scroll.horizontal = false;
+    scroll.snapWhenSlow = true;
+    scroll.snapAlignment = ui::SnapAlignment::Center;
+    GameObject& content =
+        ui::makeElement(view, "SlotMachine.slot.content", at(0.5f, 1.0f, 0, 0, 300, 200.0f * kReelPictures));
+    auto& rect = *content.getComponent<ui::RectTransform>();
+    rect.setPivot({0.5f, 1.0f});
+    rect.setAnchoredPosition({0, 0});
+    auto& layout = content.addComponent<ui::VerticalLayoutGroup>();
+    for (int i = 0; i < kReelPictures; ++i)
+        ui::makeImage(content, "SlotMachine.slot.picture." + std::to_string(i),
+                      at(0.5f, 0.5f, 0, 0, 300, 200));
+    layout.layout();
+    scroll.content = &rect;
+    machine.slot = &scroll;
+    auto spin = ui::makeButton(root, "SlotMachine.button", at(0.5f, 0.0f, 0, -80, 200, 80), "Spin");
+    spin.button.onClick.add(&machine, &SlotMachine::OnSpin);
+    machine.button = &spin.object;
+}
+
+void matchmaking(MenuManager& hub) {
+    if (!hub.MultiplayerVersusScreen) return;
+    GameObject& panel = *hub.MultiplayerVersusScreen;
+    const std::string name = "MutliplayerVersusScreen";
+    auto& screen = panel.addComponent<MutliplayerVersusScreen>();
+    const char* titles[] = {"Free kick shoot-out", "Penalty shoot-out"};
+    for (std::size_t i = 0; i < 2; ++i)
+        screen.TitleText[i] = &ui::makeText(panel, name + ".TitleText." + std::to_string(i),
+                                            at(0.5f, 0.9f, 0, 0, 900, 120), titles[i], 60)
+                                   .gameObject();
+    const char* connecting[] = {"Searching for a player...", "Player found", "Connected"};
+    for (std::size_t i = 0; i < 3; ++i)
+        screen.ConnectionText[i] = &ui::makeText(panel, name + ".ConnectionText." + std::to_string(i),
+                                                 at(0.5f, 0.2f, 0, 0, 900, 100), connecting[i], 44, false)
+                                        .gameObject();
+    screen.OpponentNameText =
+        &ui::makeText(panel, name + ".OpponentNameText", at(0.7f, 0.75f, 0, 0, 400, 80), " ", 44);
+    screen.UIOpponentPlayer =
+        &ui::makeElement(panel, name + ".UIOpponentPlayer", at(0.7f, 0.6f, 0, 0, 100, 100), false);
+    screen.UIOpponentGK =
+        &ui::makeElement(panel, name + ".UIOpponentGK", at(0.8f, 0.6f, 0, 0, 100, 100), false);
+    screen.OpponentPlayerShadow =
+        &ui::makeElement(panel, name + ".OpponentPlayerShadow", at(0.7f, 0.5f, 0, 0, 100, 30), false);
+    screen.OpponentGKShadow =
+        &ui::makeElement(panel, name + ".OpponentGKShadow", at(0.8f, 0.5f, 0, 0, 100, 30), false);
+    screen.CoinsPanel = &ui::makePanel(panel, name + ".CoinsPanel", at(0.5f, 0.35f, 0, 0, 500, 120), false);
+    ui::makeText(*screen.CoinsPanel, name + ".CoinsPanelText", ui::Place::fill(), "500", 60);
+    reel(panel);
+}
+
+void pauseMenu(MenuManager& hub) {
+    if (!hub.UIMultiplayerPauseMenu) return;
+    GameObject& menu = *hub.UIMultiplayerPauseMenu;
+    auto& pause = menu.addComponent<MultiplayerPauseMenu>();
+    auto home = ui::makeButton(menu, "MultiplayerPauseMenu.OnHomeButtonClick",
+                               at(0.35f, 0.4f, 0, 0, 300, 120), "Home");
+    home.button.onClick.add(&pause, &MultiplayerPauseMenu::OnHomeButtonClick);
+    auto close = ui::makeButton(menu, "MultiplayerPauseMenu.OnCloseButtonClick",
+                                at(0.65f, 0.4f, 0, 0, 300, 120), "Close");
+    close.button.onClick.add(&pause, &MultiplayerPauseMenu::OnCloseButtonClick);
+}
+
+}  // namespace
+
+void buildVersusScreens(MenuManager& hub, GameObject& root) {
+    postMatch(hub, root);
+    matchmaking(hub);
+    pauseMenu(hub);
+}
+
+}  // namespace versusscene

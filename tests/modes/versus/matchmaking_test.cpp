@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include "support/game_test.h"
+#include "support/returning_player.h"
+
+#include <string>
+#include <vector>
+
+#include "data/GameConstants.h"
+#include "levelplay/GameplayScene.h"
+#include "menus/CustomizationScript.h"
+#include "menus/MenuManager.h"
+#include "menus/MenusScene.h"
+#include "modes/versus/MutliplayerVersusScreen.h"
+#include "modes/versus/SlotMachine.h"
+#include "platform/random.h"
+#include "platform/scene.h"
+#include "platform/ui/scroll_view.h"
+
+namespace {
+
+class Matchmaking : public GameTest {
+  protected:
+    CustomizationScript looks;
+    MenuManager* hub = nullptr;
+    std::vector<std::string> loads;
+    std::vector<double> reveals;
+
+    void SetUp() override {
+        storeReturningPlayer();
+        looks.HeadProps.resize(4);
+        registerGameplayScene(engine.scenes());
+        hub = &menusscene::ensureMenuHub(engine.world());
+        step();
+        platform::SceneLoader::sceneLoaded().add(
+            this, [this](const platform::SceneInfo& s) { loads.push_back(s.name); });
+        MutliplayerVersusScreen::OpponentRevealed().add(
+            this,
+            [this](const MutliplayerVersusScreen::OpponentInfo&) { reveals.push_back(engine.time().time); });
+        GameConstants::SetGameMode("Multiplayer1");
+    }
+    void TearDown() override {
+        platform::SceneLoader::sceneLoaded().remove(this);
+        MutliplayerVersusScreen::OpponentRevealed().remove(this);
+    }
+    MutliplayerVersusScreen& open() {
+        hub->MultiplayerVersusScreen->setActive(true);
+        return *MutliplayerVersusScreen::instance();
+    }
+    static bool shown(const platform::Ref<platform::GameObject>& o) { return o && o->activeSelf(); }
+};
+
+TEST_F(Matchmaking, TheSequenceRunsOnItsClockAndLoadsTheMatchOnce) {
+    MutliplayerVersusScreen& screen = open();
+    const double start = engine.time().time;
+    EXPECT_TRUE(shown(screen.TitleText[0]));
+    EXPECT_FALSE(shown(screen.TitleText[1]));
+    EXPECT_TRUE(shown(screen.ConnectionText[0]));
+    EXPECT_EQ(GameConstants::MultiplayerOpponentName(), " ");
+    SlotMachine* reel = SlotMachine::instance();
+    ASSERT_NE(reel, nullptr);
+    run(0.95f);
+    EXPECT_TRUE(reel->canSpin);
+    run(0.1f);
+    EXPECT_FALSE(reel->canSpin) << "the reel spins at 1 s";
+    run(3.9f);
+    EXPECT_EQ(GameConstants::MultiplayerOpponentName(), " ");
+    run(0.1f);
+    EXPECT_NE(GameConstants::MultiplayerOpponentName(), " ") << "named at 5 s";
+    run(0.85f);
+    EXPECT_FALSE(shown(screen.ConnectionText[1]));
+    run(0.2f);
+    EXPECT_TRUE(shown(screen.ConnectionText[1]));
+    EXPECT_FALSE(shown(screen.ConnectionText[0]));
+    run(1.45f);
+    ASSERT_EQ(reveals.size(), 1u);
+    EXPECT_NEAR(reveals[0] - start, 7.5, 0.02);
+    EXPECT_TRUE(shown(screen.ConnectionText[2]));
+    EXPECT_TRUE(shown(screen.CoinsPanel));
+    run(2.8f);
+    EXPECT_TRUE(loads.empty());
+    run(0.3f);
+    EXPECT_EQ(loads, std::vector<std::string>{"Gameplay"});
+    EXPECT_FALSE(hub->MultiplayerVersusScreen->activeSelf());
+    run(12.0f);
+    EXPECT_EQ(loads.size(), 1u);
+}
+
+TEST_F(Matchmaking, HidingTheScreenStopsTheSequenceAndTakesItsModelsAway) {
+    MutliplayerVersusScreen& screen = open();
+    run(8.0f);
+    ASSERT_EQ(reveals.size(), 1u);
+    const bool haveTemplates = !hub->Players_CharacterArray_Menus.empty();
+    EXPECT_EQ(static_cast<bool>(screen.UIOpponentPlayerAtRunTime), haveTemplates);
+    platform::Ref<platform::GameObject> model = screen.UIOpponentPlayerAtRunTime;
+    hub->MultiplayerVersusScreen->setActive(false);
+    step();
+    EXPECT_FALSE(screen.UIOpponentPlayerAtRunTime);
+    EXPECT_FALSE(screen.UIOpponentGKAtRunTime);
+    EXPECT_FALSE(model);
+    run(5.0f);
+    EXPECT_TRUE(loads.empty());
+}
+
+TEST_F(Matchmaking, TheOpponentRecordKeepsToItsRanges) {
+    bool sawCatalogueKit = false, sawPlainKit = false, sawNoProp = false, sawProp = false;
+    for (unsigned long long seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        platform::ScopedRandom random{seed};
+        GameConstants::MultiplayerOpponentSkinNumber() = 5;  // left from an earlier match
+        reveals.clear();
+        open();
+        run(7.6f);
+        ASSERT_EQ(reveals.size(), 1u);
+        hub->MultiplayerVersusScreen->setActive(false);
+        step();
+
+        const std::string name = GameConstants::MultiplayerOpponentName();
+        ASSERT_EQ(name.size(), 12u) << name;
+        ASSERT_EQ(name.substr(0, 6), "Guest_");
+        const int digits = std::stoi(name.substr(6));
+        EXPECT_GE(digits, 200000);
+        EXPECT_LE(digits, 399999);
+        const int kit = GameConstants::MultiplayerOpponentKitNumber();
+        if (kit >= 39) {
+            sawCatalogueKit = true;
+            EXPECT_LE(kit, 46);
+            EXPECT_EQ(GameConstants::MultiplayerOpponentSkinNumber(), 5) << "a catalogue kit keeps the face";
+        } else {
+            sawPlainKit = true;
+            EXPECT_GE(kit, 0);
+            EXPECT_LE(kit, 19);
+            EXPECT_LE(GameConstants::MultiplayerOpponentSkinNumber(), 5);
+        }
+        for (const int prop : {GameConstants::MultiplayerOppoennetHeadPropNumber(),
+                               GameConstants::MultiplayerOppenenGKHeadPropNumber(),
+                               GameConstants::MultiplayerPlayerGKHeadPropsNumber()}) {
+            (prop == -1 ? sawNoProp : sawProp) = true;
+            EXPECT_GE(prop, -1);
+            EXPECT_LT(prop, 4);
+        }
+        for (const int look : {GameConstants::MultiplayerOpponentGKBodyNumber(),
+                               GameConstants::MultiplayerOpponentGKSkinNumber(),
+                               GameConstants::MultiplayerPlayerGKBodyNumber(),
+                               GameConstants::MultiplayerPlayerGKSkinNumber()}) {
+            EXPECT_GE(look, 0);
+            EXPECT_LE(look, 2);
+        }
+    }
+    EXPECT_TRUE(sawCatalogueKit && sawPlainKit && sawNoProp && sawProp);
+}
+
+TEST_F(Matchmaking, TheReelSpinsUpElevenTimesTakesOneBoostThenCoasts) {
+    open();
+    SlotMachine& reel = *SlotMachine::instance();
+    platform::ui::ScrollView& slot = *reel.slot;
+    // Called by hand, with no frame between: each push adds up as it was given.
+    std::vector<float> speeds;
+    for (int i = 0; i < 11; ++i) {
+        reel.IncreaseSpeed();
+        speeds.push_back(slot.velocity().y);
+    }
+    EXPECT_EQ(reel.counter, 11);
+    EXPECT_FLOAT_EQ(speeds.back(), 11 * 2000.0f);
+    EXPECT_FALSE(slot.settled());
+    reel.IncreaseSpeed();  // the twelfth: the boost
+    EXPECT_EQ(reel.counter, 16);
+    const float boost = slot.velocity().y - speeds.back();
+    EXPECT_GE(boost, 1000.0f);
+    EXPECT_LT(boost, 5000.0f);
+    reel.SlowSpeed();
+    EXPECT_FLOAT_EQ(slot.velocity().y, 20.0f);
+    reel.StopMovement();
+    EXPECT_EQ(slot.velocity().y, 0.0f);
+}
+
+}  // namespace
