@@ -271,19 +271,7 @@ void SceneRenderer::draw(const Viewport& vp, glm::ivec2 drawable, const ScreenSi
         std::vector<Item> opaque, blended;
         MeshData bands;
         auto keep = [&](Item& item) {
-            const glm::mat3 m3(item.model);
-            const float det = glm::determinant(m3);
-            if (std::abs(det) < 1e-15f) return;
-            item.mirrored = det < 0.0f;
-            item.normal = glm::transpose(glm::inverse(m3));
-            const glm::vec3 centre(item.model[3]);
-            item.distance = glm::distance(eye, centre);
-            // The meshes span a unit box round their origin.
-            const glm::vec3 half =
-                0.5f * (glm::abs(glm::vec3(item.model[0])) + glm::abs(glm::vec3(item.model[1])) +
-                        glm::abs(glm::vec3(item.model[2])));
-            item.nearest = glm::length(glm::max(glm::abs(eye - centre) - half, glm::vec3(0.0f)));
-            (item.look.blend == Blend::Opaque ? opaque : blended).push_back(item);
+            if (place(item, eye)) (item.look.blend == Blend::Opaque ? opaque : blended).push_back(item);
         };
         for (Renderer* r : renderers) {
             if (!r->isVisible() || worn.count(r)) continue;
@@ -407,6 +395,21 @@ void SceneRenderer::draw(const Viewport& vp, glm::ivec2 drawable, const ScreenSi
     gl_.Disable(GL_DEPTH_TEST);
 }
 
+bool SceneRenderer::place(Item& item, const glm::vec3& eye) {
+    const glm::mat3 m3(item.model);
+    const float det = glm::determinant(m3);
+    if (std::abs(det) < 1e-15f) return false;
+    item.mirrored = det < 0.0f;
+    item.normal = glm::transpose(glm::inverse(m3));
+    const glm::vec3 centre(item.model[3]);
+    item.distance = glm::distance(eye, centre);
+    // The meshes span a unit box round their origin.
+    const glm::vec3 half = 0.5f * (glm::abs(glm::vec3(item.model[0])) + glm::abs(glm::vec3(item.model[1])) +
+                                   glm::abs(glm::vec3(item.model[2])));
+    item.nearest = glm::length(glm::max(glm::abs(eye - centre) - half, glm::vec3(0.0f)));
+    return true;
+}
+
 void SceneRenderer::drawItem(const Item& item, const glm::mat4& viewProjection, bool& culling) {
     // A solid box never shows its inner faces: skipping them spares a software renderer their pixels.
     const bool cull = item.mesh == &box_ && item.look.blend == Blend::Opaque;
@@ -455,14 +458,7 @@ void SceneRenderer::drawOnCanvas(const FigureRenderer& figure, const glm::mat4& 
     const glm::vec3 eye = figure.transform().position() - glm::vec3(0.0f, 0.0f, 1e6f);
     std::vector<Item> opaque, blended;
     auto keep = [&](Item& item) {
-        const glm::mat3 m3(item.model);
-        const float det = glm::determinant(m3);
-        if (std::abs(det) < 1e-15f) return;
-        item.mirrored = det < 0.0f;
-        item.normal = glm::transpose(glm::inverse(m3));
-        item.distance = glm::distance(eye, glm::vec3(item.model[3]));
-        item.nearest = item.distance;
-        (item.look.blend == Blend::Opaque ? opaque : blended).push_back(item);
+        if (place(item, eye)) (item.look.blend == Blend::Opaque ? opaque : blended).push_back(item);
     };
     addFigure(figure, eye, keep, false);
     shader_.use();

@@ -61,6 +61,8 @@ class SceneRenderer {
     void drawSky(const Sky& sky);
     void addFigure(const FigureRenderer& figure, const glm::vec3& eye, const std::function<void(Item&)>& keep,
                    bool shadowed);
+    // Its normal matrix and distances from the eye; false for an item squashed flat.
+    static bool place(Item& item, const glm::vec3& eye);
     void drawItem(const Item& item, const glm::mat4& viewProjection, bool& culling);
     void drawSorted(std::vector<Item>& opaque, std::vector<Item>& blended, const glm::mat4& viewProjection);
     void addNumber(int number, const glm::vec3& centre, const glm::vec3& right, const glm::vec3& up,
