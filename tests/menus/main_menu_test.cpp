@@ -196,8 +196,8 @@ TEST_F(MainMenu, TheLevelButtonsStartTheirLevelAndTheLockedOnesDoNot) {
     EXPECT_EQ(GameConstants::GetGameMode(), "Classic");
 }
 
-// The home panel stands the menu kicker on its turntable: a drag of finger 0 turns him where he stands,
-// and once the finger lifts the spin dies down.
+// The home panel stands the menu kicker on its turntable: a finger held still leaves him, a drag of
+// finger 0 turns him where he stands, and once the finger lifts the spin dies down.
 TEST_F(MainMenu, ADragTurnsTheHomePanelsKickerInPlace) {
     toMenus();
     step();
@@ -213,7 +213,9 @@ TEST_F(MainMenu, ADragTurnsTheHomePanelsKickerInPlace) {
 
     auto& input = platform::Input::current();
     input.fingerDown(0, {800, 1200});
-    step();
+    step(10);  // held still: no torque
+    EXPECT_EQ(body->angularVelocity().y, 0.0f);
+    EXPECT_GT(glm::dot(facing(), before), 0.9999f);
     for (int x = 780; x >= 300; x -= 20) {  // leftward, half a second
         input.fingerMove(0, {static_cast<float>(x), 1200});
         step();
