@@ -239,6 +239,9 @@ int playMain(int argc, char** argv) {
         if (!sound) std::cerr << "topbin play: no sound: " << error << "\n";
     }
     pw::UiPainter painter(window->gl(), shader, pw::fontPath());
+    painter.figures = [&scene](const platform::FigureRenderer& figure, const glm::mat4& projection) {
+        scene.drawOnCanvas(figure, projection);
+    };
 
     // As on the phone: the splash, then the menus; --level opens that level at once.
     if (options.level) {

@@ -117,6 +117,7 @@ void MainMenuScript::SetUpCharacterPositionOnMenu() {
     UIPlayer->transform().setParent(&transform(), false);
     UIPlayer->transform().setLocalPosition({0.0f, -320.0f, 200.0f});
     UIPlayer->transform().setLocalScale(glm::vec3(600.0f));
+    UIPlayer->setActive(true);  // the models it is made from stand hidden
 }
 
 void MainMenuScript::UIPlayerPositionReset_SpinLogicEnableDisable(bool value) {

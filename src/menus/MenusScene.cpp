@@ -19,6 +19,7 @@
 #include "menus/ButtonFiller.h"
 #include "menus/LevelButtonsController.h"
 #include "menus/MainMenuScript.h"
+#include "menus/MenuCharacters.h"
 #include "menus/MenuManager.h"
 #include "menus/SubscriptionMenuManager.h"
 #include "menus/MenuScreens.h"
@@ -517,7 +518,7 @@ MenuManager& buildMenuHub(World& world) {
     hub.Pin = &ui::makeElement(root, field("Pin"), at(0.5f, 0.5f, 0, 0, 10, 10)).transform();
     counterIcons(hub, world);
     levelplayscene::addCharacterTemplates(world, hub);
-    hub.Players_CharacterArray_Menus = hub.Players_CharacterArray;
+    menuscreens::addMenuCharacters(world, hub);
     hub.GK_CharacterArray_Menus = hub.GK_CharacterArray;
 
     hub.LoadingScreen = &ui::makePanel(root, field("LoadingScreen"), ui::Place::fill(), false);

@@ -5,7 +5,10 @@
 #include "menus/LevelButtonsController.h"
 #include "menus/MainMenuScript.h"
 #include "menus/UIAnimations.h"
+#include "platform/gameobject.h"
+#include "platform/input.h"
 #include "platform/log.h"
+#include "platform/physics.h"
 #include "platform/transform.h"
 #include "platform/ui/button.h"
 #include "platform/ui/panel.h"
@@ -191,6 +194,40 @@ TEST_F(MainMenu, TheLevelButtonsStartTheirLevelAndTheLockedOnesDoNot) {
     EXPECT_EQ(scene(), screens::kGameplay.name);
     EXPECT_EQ(GameConstants::GetLevelNumber(), 5);
     EXPECT_EQ(GameConstants::GetGameMode(), "Classic");
+}
+
+// The home panel stands the menu kicker on its turntable: a finger held still leaves him, a drag of
+// finger 0 turns him where he stands, and once the finger lifts the spin dies down.
+TEST_F(MainMenu, ADragTurnsTheHomePanelsKickerInPlace) {
+    toMenus();
+    step();
+    platform::GameObject* kicker = hub().SelectedPlayer.get();
+    ASSERT_NE(kicker, nullptr);
+    EXPECT_TRUE(kicker->activeInHierarchy());
+    EXPECT_EQ(kicker->parent(), &home().gameObject());
+    auto* body = kicker->getComponent<platform::Rigidbody>();
+    ASSERT_NE(body, nullptr);
+    const glm::vec3 place = kicker->transform().position();
+    auto facing = [&] { return kicker->transform().rotation() * glm::vec3(0.0f, 0.0f, 1.0f); };
+    const glm::vec3 before = facing();
+
+    auto& input = platform::Input::current();
+    input.fingerDown(0, {800, 1200});
+    step(10);  // held still: no torque
+    EXPECT_EQ(body->angularVelocity().y, 0.0f);
+    EXPECT_GT(glm::dot(facing(), before), 0.9999f);
+    for (int x = 780; x >= 300; x -= 20) {  // leftward, half a second
+        input.fingerMove(0, {static_cast<float>(x), 1200});
+        step();
+    }
+    const float spin = body->angularVelocity().y;
+    EXPECT_GT(spin, 1.0f) << "a hand's pace";
+    input.fingerUp(0, {300, 1200});
+    run(0.5f);
+    EXPECT_LT(glm::dot(facing(), before), 0.9f) << "he has turned";
+    EXPECT_NEAR(glm::distance(kicker->transform().position(), place), 0.0f, 1e-3f) << "in his place";
+    run(6.0f);
+    EXPECT_LT(std::abs(body->angularVelocity().y), spin * 0.05f);
 }
 
 }  // namespace

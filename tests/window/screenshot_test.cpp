@@ -2,12 +2,14 @@
 // is no display) and the tests look at what a player would see.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
+#include "platform/figure.h"
 #include "runner.h"
 #include "window_support.h"
 
@@ -222,6 +224,52 @@ TEST_F(WindowShots, TheWindowOpensOnTheMenusAndTheMapStartsALevel) {
             grassPixels += grass(q.at(x, y));
     // The stands and sky take the rest; the menus show no grass at all.
     EXPECT_GT(grassPixels, q.width * q.height * 2 / 5) << "the pitch of level 1";
+}
+
+// The home panel's kicker stands where the menus put him, in his kit and face, and a drag of a finger
+// across him turns him.
+TEST_F(WindowShots, TheHomePanelShowsTheKickerAndADragAcrossHimTurnsHim) {
+    const std::string later =
+        "set StartCount int 3\nset FirstStart string No\nset FirstStartUITutorial string No\n"
+        "set SubscriptionBought string Yes\n";
+    const fs::path script = scratch("kicker") / "kicker.script";
+    std::ofstream(script) << later;
+    const Shot still = play("kickerstill", "--script '" + script.string() + "' --after 7.5", {}, {}, true);
+    ASSERT_EQ(still.status, 0) << still.errors;
+    std::ofstream(script) << later << "wait 7.5\nswipe 800 1200 300 1200 0.5\n";
+    const Shot turned = play("kickerturned", "--script '" + script.string() + "' --after 8.6", {}, {}, true);
+    ASSERT_EQ(turned.status, 0) << turned.errors;
+    const Picture a = load(still.file), b = load(turned.file);
+    ASSERT_EQ(a.width, kWidth);
+    ASSERT_EQ(b.width, kWidth);
+
+    Replay replay(std::nullopt, later, 7.5, {}, true);
+    const platform::FigureRenderer* figure = replay.figure("MenuPlayer(Clone)");
+    ASSERT_NE(figure, nullptr) << "the menu kicker is shown";
+    using platform::Joint;
+    // The canvas's world space is its pixels, the screen's.
+    auto at = [&](Joint j) { return pictureOf(glm::vec2(figure->worldPoint(j))); };
+    const glm::vec2 shirt = (at(Joint::Chest) + at(Joint::Pelvis)) * 0.5f;
+    const glm::vec2 head = at(Joint::Head);
+    const glm::vec2 chin = head + (at(Joint::Chest) - head) * 0.35f;  // below the panel's title
+    EXPECT_TRUE(sameHue(a.at(int(shirt.x), int(shirt.y)), figure->currentKit().shirt))
+        << shirt.x << "," << shirt.y;
+    EXPECT_TRUE(sameHue(a.at(int(chin.x), int(chin.y)), figure->currentFace().skin))
+        << chin.x << "," << chin.y;
+
+    // Between the shoulders and from the head to the boots.
+    const int left = int(std::min(at(Joint::ShoulderL).x, at(Joint::ShoulderR).x)) - 20;
+    const int right = int(std::max(at(Joint::ShoulderL).x, at(Joint::ShoulderR).x)) + 20;
+    const int top = int(head.y) - 30, bottom = int(at(Joint::ToeL).y) + 10;
+    int changed = 0, pixels = 0;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x) {
+            if (!a.inside(x, y)) continue;
+            const Rgb p = a.at(x, y), q = b.at(x, y);
+            ++pixels;
+            changed += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 40;
+        }
+    EXPECT_GT(changed, pixels / 20) << "the kicker has turned";
 }
 
 TEST_F(WindowShots, WithoutItsFontTheGameRunsAndDrawsNoLetters) {

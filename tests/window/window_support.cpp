@@ -110,17 +110,18 @@ glm::vec2 pictureOf(glm::vec2 screen) {
     return {screen.x * kWidth / 1080.0f, kHeight - screen.y * kHeight / 1920.0f};
 }
 
-Replay::Replay(std::optional<int> level, const std::string& script, double after, const fs::path& data) {
+Replay::Replay(std::optional<int> level, const std::string& script, double after, const fs::path& data,
+               bool fromSplash) {
     app::RunOptions options;
     if (data.empty())
         options.app.inMemory = true;
     else
         options.app.dataDir = data.string();
-    options.startAtSplash = false;  // as the window: straight into the stored level
+    options.startAtSplash = fromSplash;  // else as the window: straight into the stored level
     runner_ = std::make_unique<app::Runner>(options, out_);
     app::Runner& r = *runner_;
     if (level) GameConstants::SetLevelNumber(*level);
-    app::startGameplay(r.app());
+    if (!fromSplash) app::startGameplay(r.app());
     // The window takes its screenshot after the first frame that reaches the time, and stops there.
     r.setFrameHook([&r, after] { return r.app().gameTime() + app::Runner::kFrame * 0.5 < after; });
     std::istringstream lines(script);

@@ -72,7 +72,9 @@ glm::vec2 pictureOf(glm::vec2 screen);
 // screenshot, played headless in this process: the same store, seed and commands give the same frame.
 class Replay {
   public:
-    Replay(std::optional<int> level, const std::string& script, double after, const fs::path& data = {});
+    // From the splash as the window opens without a level, when `fromSplash` is set.
+    Replay(std::optional<int> level, const std::string& script, double after, const fs::path& data = {},
+           bool fromSplash = false);
     ~Replay();
     Replay(const Replay&) = delete;
     Replay& operator=(const Replay&) = delete;

@@ -16,6 +16,7 @@
 #include "platform/material.h"
 #include "platform/render_settings.h"
 #include "platform/transform.h"
+#include "platform/ui/canvas.h"
 #include "platform/window/meshes.h"
 
 namespace platform::window {
@@ -270,26 +271,15 @@ void SceneRenderer::draw(const Viewport& vp, glm::ivec2 drawable, const ScreenSi
         std::vector<Item> opaque, blended;
         MeshData bands;
         auto keep = [&](Item& item) {
-            const glm::mat3 m3(item.model);
-            const float det = glm::determinant(m3);
-            if (std::abs(det) < 1e-15f) return;
-            item.mirrored = det < 0.0f;
-            item.normal = glm::transpose(glm::inverse(m3));
-            const glm::vec3 centre(item.model[3]);
-            item.distance = glm::distance(eye, centre);
-            // The meshes span a unit box round their origin.
-            const glm::vec3 half =
-                0.5f * (glm::abs(glm::vec3(item.model[0])) + glm::abs(glm::vec3(item.model[1])) +
-                        glm::abs(glm::vec3(item.model[2])));
-            item.nearest = glm::length(glm::max(glm::abs(eye - centre) - half, glm::vec3(0.0f)));
-            (item.look.blend == Blend::Opaque ? opaque : blended).push_back(item);
+            if (place(item, eye)) (item.look.blend == Blend::Opaque ? opaque : blended).push_back(item);
         };
         for (Renderer* r : renderers) {
             if (!r->isVisible() || worn.count(r)) continue;
             const Color base = r->shape().color;
             if (auto* figure = dynamic_cast<FigureRenderer*>(r)) {
                 if (figure->kitFrom && !figure->kitFrom->isVisible()) continue;
-                addFigure(*figure, eye, keep);
+                if (onCanvas(*figure)) continue;  // the interface draws it in its panel's place
+                addFigure(*figure, eye, keep, true);
                 continue;
             }
             if (auto* line = dynamic_cast<LineRenderer*>(r)) {
@@ -389,39 +379,7 @@ void SceneRenderer::draw(const Viewport& vp, glm::ivec2 drawable, const ScreenSi
             keep(item);
         }
 
-        bool culling = false;
-        auto drawItem = [&](const Item& item) {
-            // A solid box never shows its inner faces: skipping them spares a software renderer their
-            // pixels.
-            const bool cull = item.mesh == &box_ && item.look.blend == Blend::Opaque;
-            if (cull != culling) {
-                culling = cull;
-                if (cull)
-                    gl_.Enable(GL_CULL_FACE);
-                else
-                    gl_.Disable(GL_CULL_FACE);
-            }
-            if (cull) gl_.FrontFace(item.mirrored ? GL_CW : GL_CCW);
-            setBlend(gl_, item.look.blend);
-            shader_.setMatrices(viewProjection * item.model, item.normal);
-            shader_.setColor(item.look.color);
-            shader_.setMode(item.lit ? ShadeMode::Lit : ShadeMode::Flat);
-            shader_.setPattern(item.look.pattern, item.look.checker, item.look.second);
-            item.mesh->draw(item.primitive);
-        };
-        // Near to far, so that hidden surfaces (the pitch under a stadium's ground, the back rows of a
-        // stand) fail the depth test before they are shaded.
-        std::stable_sort(opaque.begin(), opaque.end(),
-                         [](const Item& a, const Item& b) { return a.nearest < b.nearest; });
-        for (const Item& item : opaque)
-            drawItem(item);
-        gl_.Disable(GL_CULL_FACE);
-        culling = false;
-        // Far to near; equal distances keep creation order.
-        std::stable_sort(blended.begin(), blended.end(),
-                         [](const Item& a, const Item& b) { return a.distance > b.distance; });
-        for (const Item& item : blended)
-            drawItem(item);
+        drawSorted(opaque, blended, viewProjection);
         if (!bands.indices.empty()) {
             bands_.upload(bands.vertices, bands.indices, true);
             setBlend(gl_, Blend::Alpha);
@@ -432,6 +390,83 @@ void SceneRenderer::draw(const Viewport& vp, glm::ivec2 drawable, const ScreenSi
             bands_.draw(GL_TRIANGLES);
         }
     }
+    setBlend(gl_, Blend::Opaque);
+    shader_.setPattern(Pattern::None);
+    gl_.Disable(GL_DEPTH_TEST);
+}
+
+bool SceneRenderer::place(Item& item, const glm::vec3& eye) {
+    const glm::mat3 m3(item.model);
+    const float det = glm::determinant(m3);
+    if (std::abs(det) < 1e-15f) return false;
+    item.mirrored = det < 0.0f;
+    item.normal = glm::transpose(glm::inverse(m3));
+    const glm::vec3 centre(item.model[3]);
+    item.distance = glm::distance(eye, centre);
+    // The meshes span a unit box round their origin.
+    const glm::vec3 half = 0.5f * (glm::abs(glm::vec3(item.model[0])) + glm::abs(glm::vec3(item.model[1])) +
+                                   glm::abs(glm::vec3(item.model[2])));
+    item.nearest = glm::length(glm::max(glm::abs(eye - centre) - half, glm::vec3(0.0f)));
+    return true;
+}
+
+void SceneRenderer::drawItem(const Item& item, const glm::mat4& viewProjection, bool& culling) {
+    // A solid box never shows its inner faces: skipping them spares a software renderer their pixels.
+    const bool cull = item.mesh == &box_ && item.look.blend == Blend::Opaque;
+    if (cull != culling) {
+        culling = cull;
+        if (cull)
+            gl_.Enable(GL_CULL_FACE);
+        else
+            gl_.Disable(GL_CULL_FACE);
+    }
+    if (cull) gl_.FrontFace(item.mirrored ? GL_CW : GL_CCW);
+    setBlend(gl_, item.look.blend);
+    shader_.setMatrices(viewProjection * item.model, item.normal);
+    shader_.setColor(item.look.color);
+    shader_.setMode(item.lit ? ShadeMode::Lit : ShadeMode::Flat);
+    shader_.setPattern(item.look.pattern, item.look.checker, item.look.second);
+    item.mesh->draw(item.primitive);
+}
+
+void SceneRenderer::drawSorted(std::vector<Item>& opaque, std::vector<Item>& blended,
+                               const glm::mat4& viewProjection) {
+    bool culling = false;
+    // Near to far, so that hidden surfaces (the pitch under a stadium's ground, the back rows of a stand)
+    // fail the depth test before they are shaded.
+    std::stable_sort(opaque.begin(), opaque.end(),
+                     [](const Item& a, const Item& b) { return a.nearest < b.nearest; });
+    for (const Item& item : opaque)
+        drawItem(item, viewProjection, culling);
+    gl_.Disable(GL_CULL_FACE);
+    culling = false;
+    // Far to near; equal distances keep creation order.
+    std::stable_sort(blended.begin(), blended.end(),
+                     [](const Item& a, const Item& b) { return a.distance > b.distance; });
+    for (const Item& item : blended)
+        drawItem(item, viewProjection, culling);
+}
+
+bool SceneRenderer::onCanvas(const FigureRenderer& figure) {
+    return figure.gameObject().getComponentInParent<ui::Canvas>() != nullptr;
+}
+
+void SceneRenderer::drawOnCanvas(const FigureRenderer& figure, const glm::mat4& canvasProjection) {
+    // A canvas's world space is its pixels, seen from in front along +z: depth grows away from the eye.
+    const glm::mat4 viewProjection =
+        canvasProjection * glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f));
+    const glm::vec3 eye = figure.transform().position() - glm::vec3(0.0f, 0.0f, 1e6f);
+    std::vector<Item> opaque, blended;
+    auto keep = [&](Item& item) {
+        if (place(item, eye)) (item.look.blend == Blend::Opaque ? opaque : blended).push_back(item);
+    };
+    addFigure(figure, eye, keep, false);
+    shader_.use();
+    shader_.setLight(kLight, glm::vec3(kMinAmbient));
+    gl_.Clear(GL_DEPTH_BUFFER_BIT);
+    gl_.Enable(GL_DEPTH_TEST);
+    gl_.DepthFunc(GL_LEQUAL);
+    drawSorted(opaque, blended, viewProjection);
     setBlend(gl_, Blend::Opaque);
     shader_.setPattern(Pattern::None);
     gl_.Disable(GL_DEPTH_TEST);
@@ -454,7 +489,7 @@ void SceneRenderer::drawSky(const Sky& sky) {
 }
 
 void SceneRenderer::addFigure(const FigureRenderer& figure, const glm::vec3& eye,
-                              const std::function<void(Item&)>& keep) {
+                              const std::function<void(Item&)>& keep, bool shadowed) {
     const FigurePose p = figure.pose();
     const Kit kit = figure.currentKit();
     const Face face = figure.currentFace();
@@ -577,6 +612,7 @@ void SceneRenderer::addFigure(const FigureRenderer& figure, const glm::vec3& eye
             ball(head + forward * (0.058f * h) + right * (side * 0.022f * h) + headUp * (0.008f * h),
                  glm::vec3(0.018f * h), {0.08f, 0.06f, 0.05f, 1.0f});
     }
+    if (!shadowed) return;
     // A soft shadow on the grass under the body.
     const glm::vec3 feet = figure.transform().transformPoint((p[J::AnkleL] + p[J::AnkleR]) * 0.5f);
     const glm::vec3 hips = figure.transform().transformPoint(p[J::Pelvis]);

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -35,8 +36,13 @@ class SceneRenderer {
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    // Clears the window (bars around the picture), then draws the scene into the viewport.
+    // Clears the window (bars around the picture), then draws the scene into the viewport. Figures on an
+    // interface canvas are left to drawOnCanvas.
     void draw(const Viewport& viewport, glm::ivec2 drawable, const ScreenSize& screen);
+    // A figure standing on a canvas, over what is drawn: its world space is the canvas's pixels, which
+    // `canvasProjection` maps to the picture.
+    void drawOnCanvas(const FigureRenderer& figure, const glm::mat4& canvasProjection);
+    static bool onCanvas(const FigureRenderer& figure);
 
     // Where a trail has been, oldest first: points kept for the trail's time in game seconds.
     struct TrailPoint {
@@ -53,8 +59,12 @@ class SceneRenderer {
     };
     static Sky skyOf();
     void drawSky(const Sky& sky);
-    void addFigure(const FigureRenderer& figure, const glm::vec3& eye,
-                   const std::function<void(Item&)>& keep);
+    void addFigure(const FigureRenderer& figure, const glm::vec3& eye, const std::function<void(Item&)>& keep,
+                   bool shadowed);
+    // Its normal matrix and distances from the eye; false for an item squashed flat.
+    static bool place(Item& item, const glm::vec3& eye);
+    void drawItem(const Item& item, const glm::mat4& viewProjection, bool& culling);
+    void drawSorted(std::vector<Item>& opaque, std::vector<Item>& blended, const glm::mat4& viewProjection);
     void addNumber(int number, const glm::vec3& centre, const glm::vec3& right, const glm::vec3& up,
                    const glm::vec3& out, float size, const Color& color,
                    const std::function<void(const MeshBuffer&, const glm::mat4&, const Color&, Pattern,

@@ -14,8 +14,10 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/figure.h"
 #include "platform/gameobject.h"
 #include "platform/log.h"
+#include "platform/transform.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/hit_test.h"
@@ -473,6 +475,20 @@ void UiPainter::drawText(const ui::Text& text, const ui::Rect& r, float scale, f
     quads_.draw(GL_TRIANGLES);
 }
 
+void UiPainter::drawFigure(const FigureRenderer& figure) {
+    if (!figures || !figure.isVisible() || ui::effectiveAlpha(figure.gameObject()) <= 0.001f) return;
+    flushShapes();
+    // Deep enough for a figure shown hundreds of pixels tall, turned any way.
+    figures(figure, glm::ortho(0.0f, canvas_.x, 0.0f, canvas_.y, -1e4f, 1e4f));
+    // Back to flat, blended shapes.
+    shader_.use();
+    shader_.setMatrices(projection_, glm::mat3(1.0f));
+    shader_.setChecker(glm::vec2(0.0f));
+    gl_.Disable(GL_DEPTH_TEST);
+    gl_.Enable(GL_BLEND);
+    gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
 void UiPainter::drawElement(GameObject& o, float scale) {
     const auto* rect = o.getComponent<ui::RectTransform>();
     if (!rect) return;
@@ -493,6 +509,12 @@ void UiPainter::drawElement(GameObject& o, float scale) {
         const bool onFace = parent && parent->getComponent<ui::Image>();
         drawText(*text, r, scale, alpha, !onFace);
     }
+    // A figure on an element stands behind the element's own children (it stands deeper in the
+    // canvas), over the element itself.
+    for (const Transform* child : o.transform().children())
+        if (const auto* figure = child->gameObject().getComponent<FigureRenderer>();
+            figure && !child->gameObject().getComponent<ui::RectTransform>())
+            drawFigure(*figure);
 }
 
 void UiPainter::draw(const Viewport& vp) {

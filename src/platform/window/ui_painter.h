@@ -6,6 +6,7 @@
 // font through SDL2_ttf, light ones outside a panel with a dark outline; a button that cannot be pressed is
 // dimmed. Without the font file, texts are skipped (logged once).
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,8 +19,9 @@
 #include "platform/window/viewport.h"
 
 namespace platform {
+class FigureRenderer;
 class GameObject;
-}
+}  // namespace platform
 namespace platform::ui {
 class Canvas;
 class Image;
@@ -42,6 +44,9 @@ class UiPainter {
     UiPainter& operator=(const UiPainter&) = delete;
 
     void draw(const Viewport& viewport);
+    // Draws a figure standing on a canvas over its parent element and under the element's children: the
+    // figure and the canvas's pixels-to-picture projection. Unset, such figures are not drawn.
+    std::function<void(const FigureRenderer&, const glm::mat4&)> figures;
     bool hasFont() const { return fontReady_; }
 
   private:
@@ -54,6 +59,7 @@ class UiPainter {
     using TextKey = std::tuple<std::string, int, int, int>;  // text, pixel size, wrap width, alignment
 
     void drawElement(GameObject& object, float scale);
+    void drawFigure(const FigureRenderer& figure);
     void drawImage(const ui::Image& image, const ui::Rect& rect, const glm::vec4& color, bool button,
                    const glm::vec2& canvas);
     // Sprites named for an icon (Star, StarEmpty, Coin, Diamond, Energy, Fireball, Key, Lock, Gift, Ball,
