@@ -13,6 +13,7 @@
 #include "levelend/RewardShotEndMenu.h"
 #include "levelend/RewardkeyController.h"
 #include "menus/MenuManager.h"
+#include "menus/ScreenPalette.h"
 #include "platform/animation_clip.h"
 #include "platform/animator.h"
 #include "platform/animator_controller.h"
@@ -33,12 +34,12 @@ namespace levelendscene {
 
 namespace {
 
-constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.7f};
-constexpr Color kPanel{0.08f, 0.12f, 0.3f, 1.0f};
-constexpr Color kGold{1.0f, 0.8f, 0.1f, 1.0f};
-constexpr Color kEnergy{0.2f, 0.9f, 0.4f, 1.0f};
-constexpr Color kDiamond{0.4f, 0.8f, 1.0f, 1.0f};
-constexpr Color kFire{1.0f, 0.4f, 0.1f, 1.0f};
+using screenpalette::kDiamond;
+using screenpalette::kDim;
+using screenpalette::kEnergy;
+using screenpalette::kFire;
+using screenpalette::kGold;
+using screenpalette::kPanel;
 constexpr int kChestBoxes = 6;
 
 using ui::at;

@@ -11,6 +11,7 @@
 #include "levelend/RewardPopUpsScene.h"
 #include "levelplay/GamePlayManager.h"
 #include "menus/MenuManager.h"
+#include "menus/ScreenPalette.h"
 #include "platform/animation_clip.h"
 #include "platform/camera.h"
 #include "platform/gameobject.h"
@@ -32,10 +33,10 @@ namespace levelendscene {
 
 namespace {
 
-constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.7f};
-constexpr Color kGold{1.0f, 0.8f, 0.1f, 1.0f};
-constexpr Color kGreen{0.1f, 0.8f, 0.2f, 1.0f};
-constexpr Color kBarColor{0.2f, 0.6f, 1.0f, 1.0f};
+using screenpalette::kBarColor;
+using screenpalette::kDim;
+using screenpalette::kGold;
+using screenpalette::kGreen;
 constexpr float kTrophyTimelineSeconds = 8.0f;
 constexpr float kLevelEndCameraDepth = 2.0f;
 

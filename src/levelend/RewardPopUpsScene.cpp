@@ -9,6 +9,7 @@
 #include "levelend/RewardCostumeManager.h"
 #include "levelend/SmallRewardMenus.h"
 #include "menus/MenuManager.h"
+#include "menus/ScreenPalette.h"
 #include "platform/gameobject.h"
 #include "platform/ui/builder.h"
 #include "platform/ui/button.h"
@@ -24,9 +25,9 @@ namespace rewardpopups {
 
 namespace {
 
-constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.7f};
-constexpr Color kPanel{0.08f, 0.12f, 0.3f, 1.0f};
-constexpr Color kGold{1.0f, 0.8f, 0.1f, 1.0f};
+using screenpalette::kDim;
+using screenpalette::kGold;
+using screenpalette::kPanel;
 constexpr int kFootballModels = 38;  // ids 0 to 37, the track's balls among them
 constexpr float kBarWidth = 800.0f;
 

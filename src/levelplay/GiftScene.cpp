@@ -6,6 +6,7 @@
 #include "levelplay/GiftHandlerGameplay.h"
 #include "levelplay/InGameGiftRewardHandler.h"
 #include "menus/MenuManager.h"
+#include "menus/ScreenPalette.h"
 #include "platform/particles.h"
 #include "platform/physics.h"
 #include "platform/renderer.h"
@@ -21,8 +22,8 @@ namespace giftscene {
 
 namespace {
 
-constexpr platform::Color kDim{0.0f, 0.0f, 0.0f, 0.7f};
-constexpr platform::Color kPanel{0.08f, 0.12f, 0.3f, 1.0f};
+using screenpalette::kDim;
+using screenpalette::kPanel;
 constexpr int kFootballModels = 64;  // ids 0 to 63, the gift balls among them
 constexpr glm::vec3 kBoxSize{0.8f, 0.8f, 0.8f};
 

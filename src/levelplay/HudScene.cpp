@@ -7,6 +7,7 @@
 
 #include "levelplay/HudManager.h"
 #include "levelplay/HudManagerMultiplayer.h"
+#include "menus/ScreenPalette.h"
 #include "platform/animation_clip.h"
 #include "platform/gameobject.h"
 #include "platform/legacy_animation.h"
@@ -26,10 +27,10 @@ using platform::GameObject;
 namespace {
 
 constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.6f};
-constexpr Color kGold{1.0f, 0.8f, 0.1f, 1.0f};
-constexpr Color kGreen{0.1f, 0.8f, 0.2f, 1.0f};
+using screenpalette::kGold;
+using screenpalette::kGreen;
 constexpr Color kRed{0.9f, 0.1f, 0.1f, 1.0f};
-constexpr Color kBarColor{0.2f, 0.6f, 1.0f, 1.0f};
+using screenpalette::kBarColor;
 
 using ui::at;
 

@@ -9,6 +9,7 @@
 #include "menus/LevelButtonsController.h"
 #include "menus/MainMenuScript.h"
 #include "menus/MenuManager.h"
+#include "menus/ScreenPalette.h"
 #include "menus/SettingsPanels.h"
 #include "menus/SoundManagerNew.h"
 #include "menus/TipsAndTypewriter.h"
@@ -38,9 +39,9 @@ namespace menuscreens {
 namespace {
 
 constexpr Color kShade{0.0f, 0.0f, 0.0f, 0.6f};
-constexpr Color kGold{1.0f, 0.8f, 0.1f, 1.0f};
+using screenpalette::kGold;
 constexpr Color kTick{0.2f, 0.9f, 0.4f, 1.0f};
-constexpr Color kPanel{0.08f, 0.12f, 0.3f, 1.0f};
+using screenpalette::kPanel;
 constexpr float kMapRow = 170.0f;
 constexpr float kStripCell = 200.0f;
 

@@ -21,9 +21,10 @@
 #include "menus/MainMenuScript.h"
 #include "menus/MenuCharacters.h"
 #include "menus/MenuManager.h"
-#include "menus/SubscriptionMenuManager.h"
 #include "menus/MenuScreens.h"
+#include "menus/ScreenPalette.h"
 #include "menus/SplashScreenPlay.h"
+#include "menus/SubscriptionMenuManager.h"
 #include "menus/UIAnimations.h"
 #include "modes/cups/MissionMenuScript.h"
 #include "modes/cups/MissionScreens.h"
@@ -59,12 +60,12 @@ namespace menusscene {
 
 namespace {
 
-constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.7f};
-constexpr Color kPanel{0.08f, 0.12f, 0.3f, 1.0f};
-constexpr Color kGold{1.0f, 0.8f, 0.1f, 1.0f};
-constexpr Color kEnergy{0.2f, 0.9f, 0.4f, 1.0f};
-constexpr Color kDiamond{0.4f, 0.8f, 1.0f, 1.0f};
-constexpr Color kFire{1.0f, 0.4f, 0.1f, 1.0f};
+using screenpalette::kDiamond;
+using screenpalette::kDim;
+using screenpalette::kEnergy;
+using screenpalette::kFire;
+using screenpalette::kGold;
+using screenpalette::kPanel;
 constexpr int kHubSortingOrder = 20;
 constexpr int kPopUpCount = screens::MissionFail + 1;
 constexpr float kIntroSeconds = 6.0f;
@@ -220,7 +221,8 @@ void playScreenCloses(MenuManager& hub) {
     // A later run offers the subscription over the menus: it must always be possible to leave it.
     if (hub.SubscriptionMenu) {
         auto& subscription = hub.SubscriptionMenu->addComponent<SubscriptionMenuManager>();
-        auto back = ui::makeButton(*hub.SubscriptionMenu, "SubscriptionMenuManager.backButton", place, "Close");
+        auto back =
+            ui::makeButton(*hub.SubscriptionMenu, "SubscriptionMenuManager.backButton", place, "Close");
         back.button.onClick.add(&subscription, &SubscriptionMenuManager::OnClickCloseButton);
         subscription.backButton = &back.object;
     }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "menus/ScreenPalette.h"
 #include "menus/TutorialManager.h"
 #include "platform/animator.h"
 #include "platform/animator_controller.h"
@@ -19,7 +20,7 @@ namespace {
 
 constexpr platform::Color kDim{0.0f, 0.0f, 0.0f, 0.5f};
 constexpr platform::Color kHand{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr platform::Color kFire{1.0f, 0.4f, 0.1f, 1.0f};
+using screenpalette::kFire;
 constexpr int kSortingOrder = 15;  // over the play display, under the hub
 
 using ui::at;
