@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "kick/KickAreaController.h"
+#include "levelplay/HudManager.h"
 #include "menus/HubSteps.h"
 #include "menus/UITutorialManager.h"
+#include "menus/spinLogic.h"
 #include "modes/versus/MultiplayerUnlockDialogMenu.h"
 #include "modes/versus/VersusEntry.h"
 #include "platform/physics.h"
@@ -236,15 +238,20 @@ TEST_F(Entry, EachPickSendsItsTriggerAndTheTutorialsWhileItsOverlayShows) {
     }
 }
 
-TEST_F(Entry, ALockedQuickShootButtonCannotBePressed) {
+TEST_F(Entry, ALockedQuickShootButtonCannotBePressedAndTheCloseGivesTheTurntableBack) {
+    ASSERT_TRUE(hub().SelectedPlayer);
+    const spinLogic& turntable = *hub().SelectedPlayer->getComponent<spinLogic>();
     for (int unlocked : {0, 1}) {
         SCOPED_TRACE(unlocked);
         GenericVariables::SetQuickShootUnlocked(unlocked);
         hub().MultiplayerModeMenu->setActive(true);
+        EXPECT_FALSE(turntable.enabled());
         EXPECT_EQ(press("MultiplayerModeMenuScript.OnClickMultiplayerMode3"), unlocked == 1);
         EXPECT_EQ(GameConstants::GetGameMode() == "QuickShootsMultiplayer", unlocked == 1);
-        hideMatchmaking();
-        hub().MultiplayerModeMenu->setActive(false);
+        if (unlocked == 1) break;
+        ASSERT_TRUE(press("MultiplayerModeMenuScript.OnClickMultiplayerModeCloseButton"));
+        EXPECT_FALSE(shown(hub().MultiplayerModeMenu));
+        EXPECT_TRUE(turntable.enabled());
     }
 }
 
@@ -297,6 +304,7 @@ TEST_F(Entry, AnOfferDialogFreezesPlayAfterItsMomentUnlessHiddenBefore) {
         hideMatchmaking();
         playLevel(4);
         for (bool early : {false, true}) {
+            HudManager::instance()->InterectableOnOffOnscreenButtons(false);  // as the display's buttons do
             (hub().*c.dialog)->setActive(true);
             run(early ? 0.3f : c.delay + 0.05f);
             EXPECT_EQ(platform::Time::timeScale(), early ? 1.0f : 0.0f);
@@ -306,6 +314,9 @@ TEST_F(Entry, AnOfferDialogFreezesPlayAfterItsMomentUnlessHiddenBefore) {
             EXPECT_FALSE(shown(hub().*c.dialog));
             EXPECT_EQ(platform::Time::timeScale(), 1.0f);
             EXPECT_TRUE(kickAreaOn());
+            EXPECT_TRUE(HudManager::instance()
+                            ->MultiplayerButton->getComponent<platform::ui::Button>()
+                            ->interactable());
             if (std::string(c.hide).find("Play") != std::string::npos) break;
         }
     }
