@@ -127,6 +127,8 @@ TEST_F(Entry, WithNoUnlockAdvertsTheDialogUnlocksAtItsFirstStartAndTheVersusButt
         lockWith(n);
         MultiplayerUnlockDialogMenu& dialog = unlockDialog();
         EXPECT_EQ(GameConstants::getMultiplayerUnlockStatus(), n == 0 ? "UnLocked" : "Locked");
+        // Nothing to count towards: the bar stands full rather than at a share of nothing.
+        EXPECT_FLOAT_EQ(dialog.AdSlider->fillAmount(), n == 0 ? 1.0f : 0.0f);
         EXPECT_FALSE(dialog.AdSlider->gameObject().activeSelf());
         EXPECT_FALSE(dialog.AdImage->activeSelf());
         EXPECT_FALSE(dialog.WtachAdCounttxt->gameObject().activeSelf());
