@@ -5,6 +5,7 @@
 
 #include "game_events.h"
 #include "level_start.h"
+#include "versus_commands.h"
 
 #include "data/FixedTables.h"
 #include "data/GameConstants.h"
@@ -68,11 +69,11 @@ bool closeInAppOffer() {
     bool acted = false;
     const std::pair<MenuManager::ObjectRef MenuManager::*, const char*> offers[] = {
         {&MenuManager::InAppMenu, "MenuManager.CloseInAppMenu"},
-        {&MenuManager::UIMultiplayerOfferDialog, "MenuManager.CloseMultiplayerOfferDialog"},
-        {&MenuManager::ChallengesOfferDialog, "MenuManager.CloseChallengesOfferDialog"},
+        {&MenuManager::UIMultiplayerOfferDialog, "MultiplayerOfferDialog.CloseButtonPressed"},
+        {&MenuManager::ChallengesOfferDialog, "ChallengesOfferDialog.CloseDialog"},
         {&MenuManager::ItemsOnRewardAdMenu, "AdRewardItemsMenu.CloseButton"},
-        {&MenuManager::MultiplayerModeMenu, nullptr},
-        {&MenuManager::MultiplayerUnlockDialogueMenu, nullptr},
+        {&MenuManager::MultiplayerModeMenu, "MultiplayerModeMenuScript.OnClickMultiplayerModeCloseButton"},
+        {&MenuManager::MultiplayerUnlockDialogueMenu, "MultiplayerUnlockDialogMenu.onClickCrossButton"},
         {&MenuManager::WorldCupUnlockDialogMenu, nullptr},
         {&MenuManager::WorldCupOfferDialogMenu, nullptr},
         {&MenuManager::ChampionsLeagueUnlockDialogMenu, nullptr},
@@ -237,6 +238,9 @@ CommandResult autoplay(Runner& r, int levels) {
         const double levelDeadline = now() + kLevelLimit;
         while (watch.results == resultsBefore) {
             if (now() > levelDeadline) return "autoplay: level " + std::to_string(level) + " did not end";
+            // The versus invitation picks a mode by itself; autoplay plays the ladder only.
+            if (const std::string mode = GameConstants::GetGameMode(); isVersusMode(mode))
+                return "autoplay: level " + std::to_string(level) + "'s versus invitation entered " + mode;
             // One button a frame, as a player presses them.
             if (closeInAppOffer() || chestRoomStep() || tournamentStep(tournamentPressed) || !turnReady()) {
                 r.frame();

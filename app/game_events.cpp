@@ -32,6 +32,7 @@
 #include "modes/versus/MultiplayerGameOverMenuHandler.h"
 #include "modes/versus/MultiplayerMatchLogic.h"
 #include "modes/versus/MutliplayerVersusScreen.h"
+#include "modes/versus/VersusEntry.h"
 #include "platform/camera.h"
 #include "platform/dates.h"
 #include "platform/objects.h"
@@ -242,6 +243,10 @@ void GameEvents::addVersusEvents() {
                                     {"score", {i.playerGoals, i.opponentGoals}}});
     });
     Match::Restarted().add(this, [this] { out_.emit("versus_restart"); });
+    versusentry::Entered().add(this, [this](const versusentry::Entry& e) {
+        const bool play = e.via == GameConstants::MultiplayerModePlayedVia::gameplay;
+        out_.emit("entry", {{"mode", e.mode}, {"via", play ? "gameplay" : "menus"}});
+    });
     MutliplayerVersusScreen::OpponentRevealed().add(
         this, [this](const MutliplayerVersusScreen::OpponentInfo& o) {
             out_.emit("opponent", {{"mode", GameConstants::GetGameMode()},
@@ -311,6 +316,7 @@ GameEvents::~GameEvents() {
     MultiplayerMatchLogic::MatchDecided().remove(this);
     MultiplayerGameOverMenuHandler::RematchWishDrawn().remove(this);
     MutliplayerVersusScreen::OpponentRevealed().remove(this);
+    versusentry::Entered().remove(this);
     platform::SentEvents::of().sent.remove(this);
     FirebaseDataFetcher::ValuesStored().remove(this);
     ZelkAnalysisManager::FetchEvaluated().remove(this);

@@ -307,8 +307,6 @@ class MenuManager : public platform::Component {
     void EnableInAppMenuForLevelEnd();
     platform::Routine HalloweenWelcomePopUpEnableDisable();
     // The closes of the screens opened over play: each makes the display's buttons clickable again.
-    void CloseMultiplayerOfferDialog();  // and resumes play
-    void CloseChallengesOfferDialog();
     void CloseInAppMenu();  // and restarts the level timer it stopped
     void CloseMissionsScenarioMenu();
     void CloseHalloweenWelcomePopUp();

@@ -1,6 +1,6 @@
-// The closes of the screens the play display opens over a level (versus offer, challenges, in-app shop,
-// customisation) and of those the level start opens (mission scenario, seasonal welcome): each hands the
-// display's buttons back, and a close of a screen that paused play resumes it.
+// The closes of the screens the play display opens over a level (in-app shop, customisation) and of those
+// the level start opens (mission scenario, seasonal welcome): each hands the display's buttons back, and a
+// close of a screen that paused play resumes it.
 #include "data/GameConstants.h"
 #include "data/Screens.h"
 #include "levelplay/GamePlayManager.h"
@@ -22,17 +22,6 @@ bool inGameplay() {
 }
 
 }  // namespace
-
-void MenuManager::CloseMultiplayerOfferDialog() {
-    setShown(UIMultiplayerOfferDialog, false);
-    if (inGameplay()) ChangeTimeScale(1.0f);
-    buttonsClickable();
-}
-
-void MenuManager::CloseChallengesOfferDialog() {
-    EnableChallengesOfferDialog(false);
-    buttonsClickable();
-}
 
 void MenuManager::CloseInAppMenu() {
     setShown(InAppMenu, false);

@@ -205,10 +205,6 @@ void playScreenCloses(MenuManager& hub) {
     const auto place = at(1.0f, 1.0f, -120, -120, 180, 100);
     using Close = void (MenuManager::*)();
     const std::pair<MenuManager::ObjectRef*, std::pair<const char*, Close>> closes[] = {
-        {&hub.UIMultiplayerOfferDialog,
-         {"CloseMultiplayerOfferDialog", &MenuManager::CloseMultiplayerOfferDialog}},
-        {&hub.ChallengesOfferDialog,
-         {"CloseChallengesOfferDialog", &MenuManager::CloseChallengesOfferDialog}},
         {&hub.InAppMenu, {"CloseInAppMenu", &MenuManager::CloseInAppMenu}},
         {&hub.MissionsScenarioMenu, {"CloseMissionsScenarioMenu", &MenuManager::CloseMissionsScenarioMenu}},
         {&hub.halloweenWelcomPopUp, {"CloseHalloweenWelcomePopUp", &MenuManager::CloseHalloweenWelcomePopUp}},

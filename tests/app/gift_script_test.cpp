@@ -51,12 +51,15 @@ TEST(GiftScript, TheLevelStartPromptsAndTheOffersPrintWhatTheyOpen) {
     EXPECT_TRUE(shownNamed(all, "shown", "MenuManager.InAppMenu"));
 }
 
-TEST(GiftScript, AutoplayClosesTheInvitationAndPlaysOn) {
-    const auto all =
-        events(std::string(kReturningPlayer) + "set LevelNumber int 3\nremote #10 true\nautoplay 1\n");
-    EXPECT_EQ(only(all, "invite").size(), 1u);
-    EXPECT_TRUE(shownNamed(all, "hidden", "MenuManager.MultiplayerModeMenu"));
-    EXPECT_FALSE(only(all, "level_end").empty() && only(all, "skipped").empty());
+TEST(GiftScript, AutoplayStopsWhenTheInvitationEntersAVersusMode) {
+    const ScriptRun p =
+        runScript(std::string(kReturningPlayer) + "set LevelNumber int 3\nremote #10 true\nautoplay 1\n");
+    EXPECT_EQ(p.status, 2);
+    EXPECT_EQ(only(p.lines, "invite").size(), 1u);
+    const auto entries = only(p.lines, "entry");
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0]["via"], "gameplay");
+    EXPECT_TRUE(only(p.lines, "level_end").empty());
 }
 
 }  // namespace

@@ -24,16 +24,19 @@ inline std::vector<nlohmann::json> events(const std::string& script, app::RunOpt
     return lines;
 }
 
-// A script's exit status, its output and its events, played in memory (a fresh data folder) with a seed.
+// A script's exit status, its output and its events, played in memory (a fresh data folder) with a seed and
+// the outside services' settings (none by default).
 struct ScriptRun {
     int status;
     std::string text;
     std::vector<nlohmann::json> lines;
 };
-inline ScriptRun runScript(const std::string& script, unsigned long long seed = 1) {
+inline ScriptRun runScript(const std::string& script, unsigned long long seed = 1,
+                           const std::string& servicesFile = {}) {
     app::RunOptions options;
     options.app.inMemory = true;
     options.app.seed = seed;
+    options.app.servicesFile = servicesFile;
     std::ostringstream out;
     std::istringstream in(script);
     app::Runner runner(options, out);

@@ -185,9 +185,9 @@ TEST_F(HudButtons, MenuButtonsOpenTheirScreensOverPlayAndTheClosesGiveTheButtons
         {"customise", &HudManager::CustomizeButton, "Notification_CustomizationButton_inGameplay", true, true,
          "MenuManager.CloseCustomisationFromPlay", hub().MainPanels[screens::Customisation]},
         {"versus", &HudManager::MultiplayerButton, "Notification_MultiplayerButton_inGameplay", true, true,
-         "MenuManager.CloseMultiplayerOfferDialog", hub().UIMultiplayerOfferDialog},
+         "MultiplayerOfferDialog.CloseButtonPressed", hub().UIMultiplayerOfferDialog},
         {"challenges", &HudManager::ChallengesButton, "", false, true,
-         "MenuManager.CloseChallengesOfferDialog", hub().ChallengesOfferDialog},
+         "ChallengesOfferDialog.CloseDialog", hub().ChallengesOfferDialog},
         {"in-app", &HudManager::InAppsButton, "", false, false, "MenuManager.CloseInAppMenu",
          hub().InAppMenu},
     };

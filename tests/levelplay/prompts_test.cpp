@@ -5,6 +5,7 @@
 
 #include "data/FixedTables.h"
 #include "data/GameConstants.h"
+#include "modes/versus/MultiplayerModeMenuScript.h"
 #include "platform/services/recorders.h"
 #include "platform/time_scale.h"
 #include "services/AdConstants.h"
@@ -113,6 +114,8 @@ TEST_F(Prompts, LevelsAndModesThatNeverOffer) {
 
 TEST_F(Prompts, TheVersusInvitationComesOncePerLevelAndSkipsAStartAfterAMenuChoice) {
     play(5);
+    // The picker, left to itself, would pick a mode at once; here only the invitation is looked at.
+    hub().MultiplayerModeMenu->getComponent<MultiplayerModeMenuScript>()->setEnabled(false);
     struct Case {
         const char* what;
         bool remoteOn, clickFlag;

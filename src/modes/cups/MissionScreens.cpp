@@ -11,7 +11,6 @@
 #include "levelplay/GamePlayManager.h"
 #include "menus/MenuManager.h"
 #include "modes/cups/MissionMenuScript.h"
-#include "modes/versus/ChallengesOfferDialog.h"
 #include "platform/log.h"
 #include "platform/objects.h"
 #include "platform/ui/builder.h"
@@ -315,16 +314,9 @@ void buildFailure(MenuManager& hub, platform::GameObject& popUp) {
                                       .gameObject();
 }
 
-void buildChallengesOffer(platform::GameObject& dialog) {
-    auto& offer = dialog.addComponent<ChallengesOfferDialog>();
-    button(dialog, "ChallengesOfferDialog.PlayButtonPressed", at(0.5f, 0.5f, 0, -250, 420, 130), "Play",
-           &offer, &ChallengesOfferDialog::PlayButtonPressed);
-}
-
 }  // namespace
 
 void build(MenuManager& hub) {
-    if (hub.ChallengesOfferDialog) buildChallengesOffer(*hub.ChallengesOfferDialog);
     if (auto* list = hub.popUps[screens::MissionsPopUp].get()) buildList(*list);
     if (hub.MissionsScenarioMenu) buildBriefing(*hub.MissionsScenarioMenu);
     if (auto* won = hub.popUps[screens::MissionSuccess].get()) buildSuccess(*won);

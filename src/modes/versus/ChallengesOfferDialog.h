@@ -1,16 +1,13 @@
 #pragma once
-// The challenges offer opened from play: it pauses play after a moment and starts the newest mission.
-#include "platform/component.h"
+// The challenges offer opened from play: it freezes play after a moment and starts the newest mission.
+#include "modes/versus/PausingOfferDialog.h"
 
-class ChallengesOfferDialog : public platform::Component {
+class ChallengesOfferDialog : public PausingOfferDialog {
   public:
     static constexpr float kPauseDelay = 0.8f;
 
-    void onEnable() override;
-    void onDisable() override;
+    ChallengesOfferDialog() : PausingOfferDialog(kPauseDelay) {}
+
     void PlayButtonPressed();
     void CloseDialog();
-
-  private:
-    void pause();
 };

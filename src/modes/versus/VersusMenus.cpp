@@ -6,6 +6,7 @@
 #include "modes/versus/MultiplayerGameOverMenuHandler.h"
 #include "modes/versus/MutliplayerVersusScreen.h"
 #include "modes/versus/SlotMachine.h"
+#include "modes/versus/VersusEntryScreens.h"
 #include "platform/gameobject.h"
 #include "platform/ui/builder.h"
 #include "platform/ui/button.h"
@@ -132,6 +133,7 @@ void buildVersusScreens(MenuManager& hub, GameObject& root) {
     postMatch(hub, root);
     matchmaking(hub);
     pauseMenu(hub);
+    versusentry::buildScreens(hub);
 }
 
 }  // namespace versusscene
