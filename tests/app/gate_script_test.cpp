@@ -50,6 +50,20 @@ TEST(GateScript, NetAndReviewRefuseOtherWords) {
     }
 }
 
+// Level 12 asks for the store's review as it starts; the scripted answer decides how the request ends.
+TEST(ReviewScript, TheNextRequestEndsAsTheScriptSays) {
+    for (const char* answer : {"ok", "error"}) {
+        SCOPED_TRACE(answer);
+        auto all = events(std::string("set StartCount int 2\nset FirstStart string No\n"
+                                      "set StartGameplayTutorial string No\nreview ") +
+                          answer + "\nlevel 12\nwait 4\n");
+        const auto review = only(all, "review");
+        ASSERT_EQ(review.size(), 2u);
+        EXPECT_FALSE(review[0].contains("result"));
+        EXPECT_EQ(review[1]["result"], std::string(answer) == "ok" ? "launched" : "error");
+    }
+}
+
 TEST(ExportScript, WritesTheRewardedSequenceWhereTheLineSays) {
     const auto dir = std::filesystem::temp_directory_path() /
                      ("topbin-export " + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
