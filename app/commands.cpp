@@ -40,6 +40,7 @@
 #include "platform/services/simulated_remote_config.h"
 #include "platform/ui/button.h"
 #include "runner.h"
+#include "service_commands.h"
 #include "services/FirebaseDataFetcher.h"
 #include "services/ZelkAnalysisManager.h"
 #include "versus_commands.h"
@@ -745,6 +746,18 @@ const std::vector<Command>& commandTable() {
          "advances in frames of 1/60 s until a line of that event prints, at most SECONDS (default 60); "
          "status 2 when none does",
          cmdUntil},
+        {"net", "net on|off",
+         "the simulated network can be reached (on, the default) or not (off); the connectivity gate sees it "
+         "at its next check",
+         cmdNet},
+        {"review", "review ok|error",
+         "the answer to the next request to the store's review flow (default ok: the review information)",
+         cmdReview},
+        {"export", "export DIR",
+         "writes the rewarded-advert sequence's local record as JSON to "
+         "DIR/Resources/RewardedAdsSequence.json "
+         "(the rest of the line is DIR), replacing the file",
+         cmdExport},
     };
     return table;
 }

@@ -207,8 +207,12 @@ GameEvents::GameEvents(EventOut& out) : out_(out) {
     });
     if (auto* review = dynamic_cast<platform::RecordingStoreReview*>(&platform::StoreReview::current()))
         review->activity.add(this, [this](const std::string& what) {
-            if (what == "request") out_.emit("review");
+            if (what == "request")
+                out_.emit("review");
+            else
+                out_.emit("review", {{"result", what}});
         });
+    addConsentEvents();
     GiftHandlerGameplay::BoxPlaced().add(this, [this](const GiftHandlerGameplay::Placed& p) {
         out_.emit("giftbox", {{"free", p.free}, {"position", triple(p.position)}});
     });
@@ -305,6 +309,7 @@ void GameEvents::addRewardEvents() {
 }
 
 GameEvents::~GameEvents() {
+    removeConsentEvents();
     GamePlayManager::VersusInvited().remove(this);
     if (auto* review = dynamic_cast<platform::RecordingStoreReview*>(&platform::StoreReview::current()))
         review->activity.remove(this);

@@ -26,8 +26,10 @@ class GameEvents {
     void onShoot2();
     void onPlacement2(float x, float z, float yaw);
     void emitTurn2();
-    void addVersusEvents();  // the shoot-outs' turns, results and ends
-    void addRewardEvents();  // missions, reward kicks, the fail panel, keys and the chest room
+    void addVersusEvents();   // the shoot-outs' turns, results and ends
+    void addRewardEvents();   // missions, reward kicks, the fail panel, keys and the chest room
+    void addConsentEvents();  // what the advert and analytics services are told of consent
+    void removeConsentEvents();
 
     EventOut& out_;
     bool turnPending_ = false;

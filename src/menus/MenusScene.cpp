@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "data/Screens.h"
 #include "devtools/DevTools.h"
@@ -49,6 +50,8 @@
 #include "platform/ui/text.h"
 #include "platform/video.h"
 #include "platform/world.h"
+#include "services/AdController.h"
+#include "services/ServiceScreens.h"
 #include "services/ServicesScene.h"
 
 namespace ui = platform::ui;
@@ -576,7 +579,8 @@ void registerMenusScene(platform::SceneManager& scenes) {
 }
 
 SplashScreenPlay& buildSplashScene(platform::Engine& engine) {
-    buildServices(engine);
+    const bool servicesRunning = AdController::instance() != nullptr;
+    GameObject& services = buildServices(engine);
     World& world = engine.world();
     GameObject& canvas = ui::makeCanvas(world, "SplashCanvas", 30);
     auto& splash = canvas.addComponent<SplashScreenPlay>();
@@ -598,6 +602,11 @@ SplashScreenPlay& buildSplashScene(platform::Engine& engine) {
     ui::makeImage(loading, "LoadingMenuImage", ui::Place::fill(), kPanel);
     ui::makeText(loading, "LoadingMenuText", at(0.5f, 0.5f, 0, 0, 600, 120), "Loading", 72);
     splash.loadingMenu = &loading;
+    // The consent dialog, when asked, holds back the services and the intro until it is answered.
+    std::vector<GameObject*> held;
+    if (!servicesRunning) held.push_back(&services);
+    held.push_back(&canvas);
+    servicescreens::buildConsentDialog(engine, held);
     return splash;
 }
 

@@ -2,13 +2,17 @@
 
 #include "platform/engine.h"
 #include "platform/gameobject.h"
+#include "platform/objects.h"
 #include "platform/resources.h"
 #include "services/AdController.h"
 #include "services/AdsSettings.h"
 #include "services/AnalyticsServices.h"
 #include "services/DeviceSettingsManager.h"
 #include "services/InAppLoadingMenu.h"
+#include "services/InternetCheckScript.h"
 #include "services/PluginCallBackManager.h"
+#include "services/ServiceScreens.h"
+#include "services/SmallAdServices.h"
 
 using platform::GameObject;
 using platform::Resources;
@@ -18,6 +22,8 @@ namespace {
 constexpr const char* kAdsSettingsPath = "AdsSettings";
 constexpr const char* kLoadingOverlayPath = "InAppLoadingMenu";
 constexpr const char* kRateDialogPath = "NativeAndroidRateDialogMenuVimbly";
+constexpr const char* kTestRateDialogPath = "NativeAndroidRateDialogMenu";
+constexpr const char* kTestPortraitRateDialogPath = "PotraitNativeAndroidRateDialogMenu";
 
 // The device settings this build carries: a device short of memory is low-end, one on a low battery
 // gets fewer adverts; every other device keeps the defaults.
@@ -72,9 +78,16 @@ void loadingOverlayTemplate(platform::World& world) {
 
 GameObject& buildServices(platform::Engine& engine) {
     if (AdController* ads = AdController::instance()) return ads->gameObject();
+    // Still held back by an unanswered consent dialog whose splash was replaced: the game starts anyway.
+    if (AdController* held = platform::findObjectOfType<AdController>(true)) {
+        held->gameObject().setActive(true);
+        return held->gameObject();
+    }
     platform::World& world = engine.world();
     loadingOverlayTemplate(world);
-    registeredTemplate(world, kRateDialogPath);
+    // The reward dispatch's rate dialog, and the two the advert test listener picks by orientation.
+    for (const char* path : {kRateDialogPath, kTestRateDialogPath, kTestPortraitRateDialogPath})
+        servicescreens::dressRateDialog(registeredTemplate(world, path));
     AdsSettings& settings = adsSettingsTemplate(world);
 
     GameObject& services = world.create("AdsManager");
@@ -85,5 +98,8 @@ GameObject& buildServices(platform::Engine& engine) {
     services.addComponent<AdController>();
     // The analytics hub hands its fetches to the controller on the same object.
     analyticsservices::addTo(services);
+    servicescreens::buildGatePanel(world, services.addComponent<InternetCheckScript>());
+    services.addComponent<GadsmeManager>();
+    services.addComponent<PubScaleAd>();
     return services;
 }

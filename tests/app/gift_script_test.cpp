@@ -47,7 +47,10 @@ TEST(GiftScript, TheLevelStartPromptsAndTheOffersPrintWhatTheyOpen) {
     ASSERT_EQ(invites.size(), 1u);
     EXPECT_EQ(invites[0]["level"], 3);
     EXPECT_TRUE(shownNamed(all, "shown", "MenuManager.MultiplayerModeMenu"));
-    EXPECT_EQ(only(all, "review").size(), 1u);
+    const auto review = only(all, "review");
+    ASSERT_EQ(review.size(), 2u);  // the request, then the store's answer
+    EXPECT_FALSE(review[0].contains("result"));
+    EXPECT_EQ(review[1]["result"], "launched");
     EXPECT_TRUE(shownNamed(all, "shown", "MenuManager.InAppMenu"));
 }
 

@@ -40,7 +40,10 @@ std::filesystem::path freshDir(const char* name) {
 }
 
 // The runner starts the game at the splash before the first line.
-const std::string kSplash = "{\"t\":0.0,\"event\":\"scene\",\"name\":\"Splash\",\"index\":0}\n";
+// The advert controller, made with the splash, tells the mediation its consent first.
+const std::string kSplash =
+    "{\"t\":0.0,\"event\":\"consent\",\"service\":\"mediation\",\"given\":true}\n"
+    "{\"t\":0.0,\"event\":\"scene\",\"name\":\"Splash\",\"index\":0}\n";
 
 // The lines of one event.
 std::vector<std::string> linesOf(const std::string& out, const std::string& event) {
@@ -73,7 +76,9 @@ TEST(Runner, WaitAdvancesGameTimeAndQuitStops) {
     auto r = play("wait 2\nget X\nquit\nget X\n");
     EXPECT_EQ(r.status, 0);
     // The start-up's first remote fetch ends within the first frames.
-    EXPECT_EQ(r.out, kSplash + "{\"t\":0.1,\"event\":\"fetch\",\"status\":\"success\",\"stored\":[]}\n" +
+    EXPECT_EQ(r.out, kSplash +
+                         "{\"t\":0.017,\"event\":\"consent\",\"service\":\"analytics\",\"given\":true}\n" +
+                         "{\"t\":0.1,\"event\":\"fetch\",\"status\":\"success\",\"stored\":[]}\n" +
                          "{\"t\":2.0,\"event\":\"pref\",\"key\":\"X\",\"type\":\"none\",\"value\":null}\n");
 }
 

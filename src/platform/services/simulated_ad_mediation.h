@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/event.h"
 #include "platform/services/ad_mediation.h"
 #include "platform/services/ad_simulation.h"
 #include "platform/services/callbacks.h"
@@ -18,7 +19,10 @@ class SimulatedAdMediation : public AdMediation {
 
     explicit SimulatedAdMediation(Engine& engine);
 
-    void setHasUserConsent(bool given) override { consent_ = given; }
+    void setHasUserConsent(bool given) override {
+        consent_ = given;
+        consentTold.raise(given);
+    }
     void setDoNotSell(bool doNotSell) override { doNotSell_ = doNotSell; }
     void initialise(const std::string& key, const std::vector<std::string>& units) override;
     bool isInitialised() const override { return initialised_; }
@@ -64,6 +68,7 @@ class SimulatedAdMediation : public AdMediation {
     bool doNotSell() const { return doNotSell_; }
     const std::vector<std::string>& units() const { return units_; }
     int initialiseCalls() const { return initialiseCalls_; }
+    Event<bool> consentTold;  // each time the game tells the user's consent
 
   private:
     enum Kind { BannerKind, MRecKind, InterstitialKind, RewardedKind };
