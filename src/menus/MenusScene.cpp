@@ -49,6 +49,7 @@
 #include "platform/ui/text.h"
 #include "platform/video.h"
 #include "platform/world.h"
+#include "services/NoRewardAd.h"
 #include "services/ServicesScene.h"
 
 namespace ui = platform::ui;
@@ -500,6 +501,7 @@ MenuManager& buildMenuHub(World& world) {
     hub.headers.emplace_back(&menuHeader);
 
     laterScreens(hub, root);
+    addNoRewardAd(*hub.NoRewardAdDialog.get());
     versusscene::buildVersusScreens(hub, root);
     playScreenCloses(hub);
     rewardpopups::buildHubRewardMenus(hub);

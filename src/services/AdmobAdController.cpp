@@ -86,43 +86,32 @@ void AdmobAdController::forgetInterstitial() {
 // ---- Requests ---------------------------------------------------------------------------------------------
 
 void AdmobAdController::showAd(AdType type, bool checkGap) {
-    const bool adsOn = AdConstants::shouldDisplayAds();
-    switch (type) {
-        case AdType::INTERSTITIAL_ADMOB:
-        case AdType::OPEN_AD:
-        case AdType::STATIC_ADMOB:
-            if (!adsOn)
-                Log::debug(std::string("USER has remove ads ") + adTypeName(type) + " cannnot be shown");
-            else if (type == AdType::INTERSTITIAL_ADMOB)
-                showAdmobInterstitialAd(checkGap);
-            else
-                Log::debug("Ad not enable");
-            break;
-        case AdType::REWARDED_INTERSTITIAL_ADMOB:
-        case AdType::REWARD_ADMOB:
-            noAdvertAvailable();
-            Log::debug("Ad not enable");
-            break;
-        default:
-            break;
-    }
+    request(type, true, checkGap);
 }
 
 void AdmobAdController::loadAd(AdType type) {
-    const bool adsOn = AdConstants::shouldDisplayAds();
+    request(type, false, false);
+}
+
+// A show and a load answer alike, but for the interstitial (shown or loaded) and the rewarded kinds, whose
+// show reports no advert.
+void AdmobAdController::request(AdType type, bool show, bool checkGap) {
     switch (type) {
         case AdType::INTERSTITIAL_ADMOB:
         case AdType::OPEN_AD:
         case AdType::STATIC_ADMOB:
-            if (!adsOn)
+            if (!AdConstants::shouldDisplayAds())
                 Log::debug(std::string("USER has remove ads ") + adTypeName(type) + " cannnot be shown");
-            else if (type == AdType::INTERSTITIAL_ADMOB)
-                LoadAdmobInterstitialAd();
-            else
+            else if (type != AdType::INTERSTITIAL_ADMOB)
                 Log::debug("Ad not enable");
+            else if (show)
+                showAdmobInterstitialAd(checkGap);
+            else
+                LoadAdmobInterstitialAd();
             break;
         case AdType::REWARDED_INTERSTITIAL_ADMOB:
         case AdType::REWARD_ADMOB:
+            if (show) noAdvertAvailable();
             Log::debug("Ad not enable");
             break;
         default:

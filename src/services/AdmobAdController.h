@@ -58,6 +58,7 @@ class AdmobAdController : public platform::Component {
     void HideAdmobNativeAd() { DestroyAdmobNativeAd(); }
 
   private:
+    void request(AdType type, bool show, bool checkGap);
     void onServiceReady();
     void onLoaded(std::shared_ptr<platform::FullScreenAd> ad);
     void onClosed();

@@ -10,6 +10,7 @@
 #include "services/InAppLoadingMenu.h"
 #include "services/PluginCallBackManager.h"
 #include "services/SecondAdverts.h"
+#include "services/TimerCheckForAds.h"
 
 using platform::GameObject;
 using platform::Resources;
@@ -85,6 +86,7 @@ GameObject& buildServices(platform::Engine& engine) {
     services.addComponent<PluginCallBackManager>();
     services.addComponent<AdController>();
     secondadverts::addTo(services);
+    services.addComponent<TimerCheckForAds>();
     // The analytics hub hands its fetches to the controller on the same object.
     analyticsservices::addTo(services);
     return services;
