@@ -35,6 +35,7 @@
 #include "platform/prefs.h"
 #include "platform/screen.h"
 #include "platform/services/ad_simulation.h"
+#include "platform/services/lifecycle.h"
 #include "platform/services/recording_analytics.h"
 #include "platform/services/sent_events.h"
 #include "platform/services/simulated_remote_config.h"
@@ -459,14 +460,20 @@ CommandResult cmdTouch(Runner&, const ScriptLine& line) {
 
 CommandResult cmdAd(Runner& r, const ScriptLine& line) {
     const char* usage =
-        "usage: ad next watched|skipped|failed|late-reward [SECONDS]|duplicate | ad fill on|off";
+        "usage: ad next watched|skipped|failed|late-reward [SECONDS]|duplicate | ad fill [second] on|off";
     if (line.words.size() < 3) return usage;
     auto& sim = platform::AdSimulation::of(r.app().engine());
     const std::string& what = line.words[1];
     const std::string& value = line.words[2];
     if (what == "fill") {
-        if (line.words.size() != 3 || (value != "on" && value != "off")) return usage;
-        sim.setFill(value == "on");
+        const bool second = value == "second";
+        const std::size_t words = second ? 4 : 3;
+        const std::string& fill = line.words[words - 1];
+        if (line.words.size() != words || (fill != "on" && fill != "off")) return usage;
+        if (second)
+            sim.setFill(platform::AdService::Second, fill == "on");
+        else
+            sim.setFill(fill == "on");
         return {};
     }
     if (what != "next") return usage;
@@ -486,6 +493,19 @@ CommandResult cmdAd(Runner& r, const ScriptLine& line) {
     if (late && line.words.size() == 4 && !parseSeconds(line.words[3], show.rewardDelay))
         return secondsError("ad next late-reward", "0 or more", line.words[3]);
     sim.queueShow(show);
+    return {};
+}
+
+CommandResult cmdApp(Runner& r, const ScriptLine& line) {
+    const char* usage = "usage: app background|foreground";
+    if (line.words.size() != 2) return usage;
+    auto& lifecycle = platform::AppLifecycle::of(r.app().engine());
+    if (line.words[1] == "background")
+        lifecycle.sendToBackground();
+    else if (line.words[1] == "foreground")
+        lifecycle.bringToForeground();
+    else
+        return usage;
     return {};
 }
 
@@ -688,10 +708,15 @@ const std::vector<Command>& commandTable() {
          cmdSwipe},
         {"touch", "touch down X Y | touch move X Y | touch up",
          "hand-made touch paths; each shows from the next frame (use wait between them)", cmdTouch},
-        {"ad", "ad next watched|skipped|failed|late-reward [SECONDS]|duplicate | ad fill on|off",
-         "the next full-screen advert's outcome (late-reward: closed, the reward SECONDS of real time later, "
-         "default 0.5; duplicate: each callback twice), or whether advert loads fill; defaults: watched, on",
+        {"ad", "ad next watched|skipped|failed|late-reward [SECONDS]|duplicate | ad fill [second] on|off",
+         "the next full-screen advert's outcome, of either service (late-reward: closed, the reward SECONDS "
+         "of real time later, default 0.5; duplicate: each callback twice), or whether advert loads fill, of "
+         "both services or of the second alone; defaults: watched, on",
          cmdAd},
+        {"app", "app background|foreground",
+         "the player leaves the app or comes back to it (the device's lifecycle notices, from the next "
+         "frame)",
+         cmdApp},
         {"aishot", "aishot [Left|Right|Both [CURVE [DIFFICULTY]]]",
          "the computer kicks the player's ball as on a shoot-out's computer turn (the player keeps goal "
          "until the next turn); the arguments default to the computer shooter's own; refused unless the ball "

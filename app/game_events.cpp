@@ -161,7 +161,9 @@ GameEvents::GameEvents(EventOut& out) : out_(out) {
                                {"time", r3(c.time)}});
     });
     platform::AdSimulation::of().activity.add(this, [this](const platform::AdActivity& a) {
-        out_.emit("ad", {{"format", a.format}, {"action", a.action}});
+        EventJson fields = {{"format", a.format}, {"action", a.action}};
+        if (a.service == platform::AdService::Second) fields["service"] = "second";
+        out_.emit("ad", fields);
     });
     auto result = [this](const char* outcome) { out_.emit("ad_result", {{"result", outcome}}); };
     AdController::gaveRewardMethod().add(this, [result] { result("reward"); });

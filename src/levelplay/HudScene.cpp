@@ -19,6 +19,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/world.h"
+#include "services/InactiveAdController.h"
 
 namespace ui = platform::ui;
 using platform::Color;
@@ -314,6 +315,7 @@ HudManager& buildHud(platform::World& world, bool devTools) {
     buildCupPanel(hud, screen);
     buildButtons(hud, screen, devTools);
     buildOverlays(hud, screen);
+    addInactiveAdvert(screen);
 
     GameObject& bubbleCanvas = ui::makeCanvas(world, "flyingBubbleCanvas", 1);
     hud.flyingBubbleCanvas = bubbleCanvas.getComponent<ui::Canvas>();

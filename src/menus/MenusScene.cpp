@@ -52,6 +52,7 @@
 #include "platform/world.h"
 #include "services/AdController.h"
 #include "services/ServiceScreens.h"
+#include "services/NoRewardAd.h"
 #include "services/ServicesScene.h"
 
 namespace ui = platform::ui;
@@ -499,6 +500,7 @@ MenuManager& buildMenuHub(World& world) {
     hub.headers.emplace_back(&menuHeader);
 
     laterScreens(hub, root);
+    addNoRewardAd(*hub.NoRewardAdDialog.get());
     versusscene::buildVersusScreens(hub, root);
     playScreenCloses(hub);
     rewardpopups::buildHubRewardMenus(hub);

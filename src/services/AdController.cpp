@@ -376,6 +376,10 @@ bool AdController::IsMRecBannerAdAvailable() const {
     return IsMRecBannerAdReadToLoad() && !isMRECBannerAdisbeingLoaded;
 }
 
+bool AdController::interstitialGapPassed() const {
+    return gapPassed(currentTime_Interstitial, AdConstants::adDelay());
+}
+
 void AdController::ResetInterstitialTime() {
     currentTime_Interstitial = now();
 }

@@ -129,6 +129,8 @@ class AdController : public platform::Component {
     bool IsMRecBannerAdAvailable() const;
 
     void ResetInterstitialTime();
+    // The gap since the last interstitial closed has passed (a clock set back before it counts as passed).
+    bool interstitialGapPassed() const;
     // Offers the store review when the stored rate switch is on; ratePopUp is not used.
     void PromptRateMenu(int ratePopUp);
 

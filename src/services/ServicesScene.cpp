@@ -13,6 +13,8 @@
 #include "services/PluginCallBackManager.h"
 #include "services/ServiceScreens.h"
 #include "services/SmallAdServices.h"
+#include "services/SecondAdverts.h"
+#include "services/TimerCheckForAds.h"
 
 using platform::GameObject;
 using platform::Resources;
@@ -96,6 +98,8 @@ GameObject& buildServices(platform::Engine& engine) {
     services.addComponent<DeviceSettingsManager>().adsSettings = &settings;
     services.addComponent<PluginCallBackManager>();
     services.addComponent<AdController>();
+    secondadverts::addTo(services);
+    services.addComponent<TimerCheckForAds>();
     // The analytics hub hands its fetches to the controller on the same object.
     analyticsservices::addTo(services);
     servicescreens::buildGatePanel(world, services.addComponent<InternetCheckScript>());

@@ -8,6 +8,7 @@
 #include "menus/HubSteps.h"
 #include "menus/MenuManager.h"
 #include "platform/log.h"
+#include "services/AdController.h"
 
 using platform::Log;
 
@@ -50,6 +51,7 @@ platform::Routine ShowAdsGameover::delayGameOverAd(float delay) {
             const int level = GameConstants::GetLevelNumber();
             show = classicLevelShowsAd(hubsteps::remoteInt(kClassicRule), level);
             Log::debug("CheckLevelNumber" + std::to_string(level));
+            Log::debug("CheckLevelPlaye" + std::to_string(GameConstants::getTotalLevels()));
             break;
         }
         case GameMode::Missions:
@@ -78,5 +80,9 @@ platform::Routine ShowAdsGameover::delayGameOverAd(float delay) {
         default:
             break;
     }
-    if (show) hubsteps::requestInterstitial();
+    if (!show) co_return;
+    if (AdController::instance())
+        hubsteps::requestInterstitial();
+    else
+        Log::warning("ShowAdsGameover: no advert controller; the game-over interstitial is skipped");
 }

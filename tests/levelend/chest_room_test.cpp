@@ -95,6 +95,8 @@ TEST_F(ChestRoom, ALaterVisitMayBeExtendedByThreeKeys) {
 
         ASSERT_TRUE(platform::ui::pressButton("ChestRoomMenumanager.Keys3xButton"));
         EXPECT_EQ(GenericVariables::RewardAdIndex(), 8);
+        // No advert loads here: the no-advert dialog pauses play until it is closed.
+        EXPECT_TRUE(platform::ui::pressButton("NoRewardAd.OnClickClose"));
         dispatcher->GaveReward();
         EXPECT_FALSE(room().ContinueButton->activeInHierarchy());
         EXPECT_FALSE(shownAndPressable(room().Keys3xButton));

@@ -8,6 +8,8 @@
 #include "levelend/LevelCompleteMenu.h"
 #include "levelend/LevelFailManager.h"
 #include "menus/MenuManager.h"
+#include "platform/log.h"
+#include "platform/objects.h"
 #include "platform/world.h"
 #include "services/AdController.h"
 #include "services/FirebaseDataFetcher.h"
@@ -65,4 +67,55 @@ TEST_F(GameOverAdvert, EachModeHasItsRule) {
         EXPECT_EQ(ads->lastAdRequested == AdType::INTERSTITIAL, c.interstitial);
         EXPECT_FALSE(MenuManager::GameOverBoolVideoAd() && c.interstitial);
     }
+}
+
+TEST_F(GameOverAdvert, CupsAndFutsalCountTheirAdvertsAndTheQuickShootRaceAndFirstRewardShotHaveNone) {
+    struct Case {
+        const char* mode;
+        bool interstitial;
+        int worldCup;  // counters after the call
+        int futsal;
+    };
+    const Case cases[] = {{"WorldCup", true, 1, 0},
+                          {"Futasl", true, 1, 1},
+                          {"QuickShootsMultiplayer", false, 1, 1},
+                          {"RewardShot", false, 1, 1},
+                          {"Multiplayer2", true, 1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        gc::SetGameMode(c.mode);
+        MenuManager::GameOverBoolVideoAd() = true;
+        // Futsal asks even after a reward advert.
+        LevelCompleteMenu::Watched2xRewardAd() = std::string(c.mode) == "Futasl";
+        ads->lastAdRequested = AdType::NO_AD;
+        pacing->CallGameoverAdc(0.0f);
+        step();
+        EXPECT_EQ(ads->lastAdRequested == AdType::INTERSTITIAL, c.interstitial);
+        EXPECT_EQ(gc::WorldCupModeGameOverAdsCounter(), c.worldCup);
+        EXPECT_EQ(gc::FutsalModeGameOverAdsCounter(), c.futsal);
+    }
+}
+
+TEST_F(GameOverAdvert, ADoubledLevelEndShowsNoneAndTheNextOneMay) {
+    gc::SetGameMode("Classic");
+    gc::SetLevelNumber(7);
+    remote.remoteConfigVariables[5].fetchVariableInt = 1;
+    for (const bool doubled : {true, false}) {
+        SCOPED_TRACE(doubled);
+        MenuManager::GameOverBoolVideoAd() = true;
+        LevelCompleteMenu::Watched2xRewardAd() = doubled;
+        ads->lastAdRequested = AdType::NO_AD;
+        pacing->CallGameoverAdc(0.0f);
+        step();
+        EXPECT_EQ(ads->lastAdRequested == AdType::INTERSTITIAL, !doubled);
+        EXPECT_FALSE(LevelCompleteMenu::Watched2xRewardAd());
+    }
+    // Without an advert controller the request is skipped with a line.
+    platform::LogCapture log;
+    platform::destroy(ads->gameObject());
+    step();
+    MenuManager::GameOverBoolVideoAd() = true;
+    pacing->CallGameoverAdc(0.0f);
+    step();
+    EXPECT_TRUE(log.containsSubstring("no advert controller; the game-over interstitial is skipped"));
 }
