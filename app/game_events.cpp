@@ -225,6 +225,7 @@ GameEvents::GameEvents(EventOut& out) : out_(out) {
     });
     addRewardEvents();
     addVersusEvents();
+    addRaceEvents();
 }
 
 void GameEvents::addVersusEvents() {
@@ -248,7 +249,7 @@ void GameEvents::addVersusEvents() {
                                    {"name", GameConstants::MultiplayerOpponentName()},
                                    {"female", o.female}});
         });
-    MultiplayerGameOverMenuHandler::RematchWishDrawn().add(this, [this](bool wish) {
+    VersusPostMatchScreen::RematchWishDrawn().add(this, [this](bool wish) {
         out_.emit("rematch_wish", {{"value", wish}});
     });
     Match::MatchDecided().add(this, [this](const Match::EndInfo& e) {
@@ -305,11 +306,12 @@ GameEvents::~GameEvents() {
         review->activity.remove(this);
     GiftHandlerGameplay::BoxPlaced().remove(this);
     InGameGiftRewardHandler::PanelClosed().remove(this);
+    removeRaceEvents();
     MultiplayerMatchLogic::TurnStarted().remove(this);
     MultiplayerMatchLogic::ResultCounted().remove(this);
     MultiplayerMatchLogic::Restarted().remove(this);
     MultiplayerMatchLogic::MatchDecided().remove(this);
-    MultiplayerGameOverMenuHandler::RematchWishDrawn().remove(this);
+    VersusPostMatchScreen::RematchWishDrawn().remove(this);
     MutliplayerVersusScreen::OpponentRevealed().remove(this);
     platform::SentEvents::of().sent.remove(this);
     FirebaseDataFetcher::ValuesStored().remove(this);
