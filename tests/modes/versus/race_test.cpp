@@ -212,15 +212,19 @@ TEST_F(RaceScene, SetUpPlacesBothBallsOnTheirSidesAndCyclesTheDifficulty) {
 }
 
 TEST_F(RaceScene, ThePanelPaysThePointsAndAWinItsPrizeEachOnceEvenWhenClosedEarly) {
+    enum class Leave { stay, close, next };
     struct Case {
         bool win;
-        float closeAt;  // after the panel shows; < 0: never closed
+        Leave leave;  // 0.1 s after the panel shows: closed (hidden 1 s later) or Continue (2 s later)
         int paid;
     };
-    // A defeat pays its 180 points; a win 270 and the 500 prize, also when closed at 0.1 s (hidden at 1.1 s).
-    const Case cases[] = {{false, -1, 180}, {true, -1, 770}, {true, 0.1f, 770}};
+    // A defeat pays its 180 points; a win 270 and the 500 prize, also when the panel hides before 2.5 s.
+    const Case cases[] = {{false, Leave::stay, 180},
+                          {true, Leave::stay, 770},
+                          {true, Leave::close, 770},
+                          {true, Leave::next, 770}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.win << " " << c.closeAt);
+        SCOPED_TRACE(testing::Message() << c.win << " " << static_cast<int>(c.leave));
         enter(200);
         if (!c.win) {
             player(Area::CornerLeft);
@@ -230,15 +234,14 @@ TEST_F(RaceScene, ThePanelPaysThePointsAndAWinItsPrizeEachOnceEvenWhenClosedEarl
         run(4.05f);
         ASSERT_TRUE(panel().activeSelf());
         const int before = coins();
-        run(0.4f);
+        run(0.05f);
+        if (c.leave == Leave::close) screen().DisableQuickShootsCompleteMenu();
+        if (c.leave == Leave::next) screen().ContinueButtonPressed();
+        run(0.35f);
         EXPECT_EQ(coins(), before) << "the points at 0.5 s";
-        if (c.closeAt >= 0) {
-            screen().DisableQuickShootsCompleteMenu();
-            run(1.05f);
-            EXPECT_FALSE(panel().activeSelf());
-        } else {
-            run(3.0f);
-        }
+        run(c.leave == Leave::next ? 1.7f : 0.7f);
+        EXPECT_EQ(panel().activeSelf(), c.leave == Leave::stay);
+        if (c.leave == Leave::stay) run(3.0f);
         EXPECT_EQ(coins(), before + c.paid);
         panel().setActive(false);
         run(3.0f);
@@ -311,6 +314,22 @@ TEST_F(RaceScene, AnAcceptedRematchReloadsOnceIntoANewRaceAgainstTheSameOpponent
     EXPECT_EQ(GameConstants::score(), 0.0f);
     EXPECT_EQ(GameConstants::opponentScore(), 0.0f);
     EXPECT_EQ(GameConstants::MultiplayerOpponentName(), "Guest_314159");
+    EXPECT_FALSE(panel().activeSelf());
+}
+
+TEST_F(RaceScene, TheOtherRematchRestartsTheRaceThreeSecondsLaterWithoutAWish) {
+    enter(200);
+    decide(false);
+    openWith(1);
+    starts.clear();
+    screen().Rematch();
+    EXPECT_FALSE(usable(screen().RematchButton));
+    run(2.95f);
+    EXPECT_TRUE(loads.empty());
+    run(0.1f);
+    ASSERT_EQ(loads, std::vector<std::string>{"Gameplay"});
+    step();
+    EXPECT_EQ(starts.size(), 1u);
     EXPECT_FALSE(panel().activeSelf());
 }
 
