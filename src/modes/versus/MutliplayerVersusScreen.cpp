@@ -63,6 +63,12 @@ platform::Ref<platform::GameObject> displayModel(
     return &model;
 }
 
+bool femaleOrMale(const bool* drawn, const char* who) {
+    if (drawn) return *drawn;
+    platform::Log::debug(std::string(who) + ": no matchmaking screen, the opponent is male");
+    return false;
+}
+
 void loadGameplay(platform::GameObject& screen) {
     if (MenuManager* hub = MenuManager::Instance()) {
         hub->setPanels();
@@ -77,10 +83,8 @@ void loadGameplay(platform::GameObject& screen) {
 }  // namespace versusdraws
 
 bool opponentIsFemale(const char* who) {
-    if (const MutliplayerVersusScreen* screen = MutliplayerVersusScreen::instance())
-        return screen->femaleCheck;
-    platform::Log::debug(std::string(who) + ": no matchmaking screen, the opponent is male");
-    return false;
+    const MutliplayerVersusScreen* screen = MutliplayerVersusScreen::instance();
+    return versusdraws::femaleOrMale(screen ? &screen->femaleCheck : nullptr, who);
 }
 
 void MutliplayerVersusScreen::awake() {

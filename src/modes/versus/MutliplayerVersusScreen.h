@@ -68,6 +68,8 @@ void kitAndFace();
 platform::Ref<platform::GameObject> displayModel(
     platform::GameObject& owner, const std::vector<platform::Ref<platform::GameObject>>& templates, int g,
     const platform::Ref<platform::GameObject>& place, float scale);
+// The gender a matchmaking screen drew (`drawn`, null when it was never shown); male, logged, without one.
+bool femaleOrMale(const bool* drawn, const char* who);
 // The end of a matchmaking: the hub makes way for play, `screen` hides and the gameplay scene loads.
 void loadGameplay(platform::GameObject& screen);
 }  // namespace versusdraws

@@ -20,10 +20,8 @@ void show(const platform::Ref<platform::GameObject>& object, bool shown) {
 }  // namespace
 
 bool quickShootOpponentIsFemale(const char* who) {
-    if (const QuickShootMultiplayerVersusScreen* screen = QuickShootMultiplayerVersusScreen::Instance())
-        return screen->femaleCheck;
-    platform::Log::debug(std::string(who) + ": no quick-shoot matchmaking screen, the opponent is male");
-    return false;
+    const QuickShootMultiplayerVersusScreen* screen = QuickShootMultiplayerVersusScreen::Instance();
+    return versusdraws::femaleOrMale(screen ? &screen->femaleCheck : nullptr, who);
 }
 
 void QuickShootMultiplayerVersusScreen::awake() {

@@ -90,6 +90,17 @@ void reel(GameObject& parent, const std::string& name) {
     machine.button = &spin.object;
 }
 
+// The three texts both matchmaking screens step through, hidden.
+std::array<platform::Ref<GameObject>, 3> connectionTexts(GameObject& panel, const std::string& prefix) {
+    const char* connecting[] = {"Searching for a player...", "Player found", "Connected"};
+    std::array<platform::Ref<GameObject>, 3> out;
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] = &ui::makeText(panel, prefix + "." + std::to_string(i), at(0.5f, 0.2f, 0, 0, 900, 100),
+                               connecting[i], 44, false)
+                      .gameObject();
+    return out;
+}
+
 void matchmaking(MenuManager& hub) {
     if (!hub.MultiplayerVersusScreen) return;
     GameObject& panel = *hub.MultiplayerVersusScreen;
@@ -100,11 +111,7 @@ void matchmaking(MenuManager& hub) {
         screen.TitleText[i] = &ui::makeText(panel, name + ".TitleText." + std::to_string(i),
                                             at(0.5f, 0.9f, 0, 0, 900, 120), titles[i], 60)
                                    .gameObject();
-    const char* connecting[] = {"Searching for a player...", "Player found", "Connected"};
-    for (std::size_t i = 0; i < 3; ++i)
-        screen.ConnectionText[i] = &ui::makeText(panel, name + ".ConnectionText." + std::to_string(i),
-                                                 at(0.5f, 0.2f, 0, 0, 900, 100), connecting[i], 44, false)
-                                        .gameObject();
+    screen.ConnectionText = connectionTexts(panel, name + ".ConnectionText");
     screen.OpponentNameText =
         &ui::makeText(panel, name + ".OpponentNameText", at(0.7f, 0.75f, 0, 0, 400, 80), " ", 44);
     screen.UIOpponentPlayer =
@@ -126,12 +133,8 @@ void quickMatchmaking(MenuManager& hub) {
     const std::string name = "QuickShootMultiplayerVersusScreen";
     auto& screen = panel.addComponent<QuickShootMultiplayerVersusScreen>();
     ui::makeText(panel, name + ".Title", at(0.5f, 0.9f, 0, 0, 900, 120), "Quick shoot race", 60);
-    const char* connecting[] = {"Searching for a player...", "Player found", "Connected"};
-    for (std::size_t i = 0; i < 3; ++i)
-        screen.connectionTexts.emplace_back(
-            &ui::makeText(panel, name + ".connectionTexts." + std::to_string(i),
-                          at(0.5f, 0.2f, 0, 0, 900, 100), connecting[i], 44, false)
-                 .gameObject());
+    const auto texts = connectionTexts(panel, name + ".connectionTexts");
+    screen.connectionTexts.assign(texts.begin(), texts.end());
     screen.opponentNameText =
         &ui::makeText(panel, name + ".opponentNameText", at(0.7f, 0.75f, 0, 0, 400, 80), " ", 44);
     screen.opponentPlayer =
