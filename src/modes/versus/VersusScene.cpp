@@ -8,6 +8,7 @@
 #include "modes/versus/MultiplayerGameOverManager.h"
 #include "modes/versus/MultiplayerMatchLogic.h"
 #include "modes/versus/QuickShootsMultiplayerManager.h"
+#include "platform/camera.h"
 #include "platform/transform.h"
 #include "platform/ui/builder.h"
 #include "platform/ui/image.h"
@@ -19,6 +20,9 @@ MatchPieces buildMatch(platform::World& world) {
     MatchPieces p;
     platform::GameObject& back = world.create("BackCamera");
     back.transform().setPosition(glm::vec3(0.0f, 1.5f, 4.0f));
+    back.transform().lookAt(glm::vec3(0.0f, 1.0f, -10.0f));
+    // Over the kicker's view while the player keeps goal; under the celebration's.
+    back.addComponent<platform::Camera>().setDepth(1.0f);
     back.setActive(false);
     platform::GameObject& light = world.create("multiplayerDirectionalLight");
     light.setActive(false);
