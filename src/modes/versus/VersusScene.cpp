@@ -46,7 +46,7 @@ QuickShootsMultiplayerManager& buildRace(platform::World& world, const kickscene
     const auto name = [](const std::string& field) { return "QuickShootsMultiplayerManager." + field; };
     using ui::at;
     platform::GameObject& hud =
-        ui::makePanel(canvas, name("quickShootsHudPanel"), at(0.5f, 1.0f, 0, -160, 900, 200), false);
+        ui::makePanel(canvas, name("quickShootsHudPanel"), at(0.5f, 1.0f, 0, -520, 900, 160), false);
     race.quickShootsHudPanel = &hud;
     race.playerScore = &ui::makeText(hud, name("playerScore"), at(0.25f, 0.5f, -60, 0, 160, 80), "0", 60);
     race.opponentScore = &ui::makeText(hud, name("opponentScore"), at(0.75f, 0.5f, -60, 0, 160, 80), "0", 60);
