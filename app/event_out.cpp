@@ -18,7 +18,7 @@ void EventOut::emit(const std::string& event, const EventJson& fields) {
     }
     out_ << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
     out_.flush();
-    if (observer_) observer_(event);
+    if (observer_) observer_(event, fields);
 }
 
 }  // namespace app

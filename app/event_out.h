@@ -17,13 +17,14 @@ class EventOut {
 
     // fields: the event's own members, in order; "t" and "event" are put in front.
     void emit(const std::string& event, const EventJson& fields = EventJson::object());
-    // Told the name of every line printed from now on; an empty function stops it.
-    void setObserver(std::function<void(const std::string&)> observer) { observer_ = std::move(observer); }
+    // Told the name and fields of every line printed from now on; an empty function stops it.
+    using Observer = std::function<void(const std::string&, const EventJson&)>;
+    void setObserver(Observer observer) { observer_ = std::move(observer); }
 
   private:
     std::ostream& out_;
     std::function<double()> gameTime_;
-    std::function<void(const std::string&)> observer_;
+    Observer observer_;
 };
 
 // Game seconds rounded to the millisecond so the output reads stably.

@@ -232,6 +232,7 @@ GameEvents::GameEvents(EventOut& out) : out_(out) {
     });
     addRewardEvents();
     addVersusEvents();
+    addRaceEvents();
 }
 
 void GameEvents::addVersusEvents() {
@@ -259,7 +260,7 @@ void GameEvents::addVersusEvents() {
                                    {"name", GameConstants::MultiplayerOpponentName()},
                                    {"female", o.female}});
         });
-    MultiplayerGameOverMenuHandler::RematchWishDrawn().add(this, [this](bool wish) {
+    VersusPostMatchScreen::RematchWishDrawn().add(this, [this](bool wish) {
         out_.emit("rematch_wish", {{"value", wish}});
     });
     Match::MatchDecided().add(this, [this](const Match::EndInfo& e) {
@@ -317,11 +318,12 @@ GameEvents::~GameEvents() {
         review->activity.remove(this);
     GiftHandlerGameplay::BoxPlaced().remove(this);
     InGameGiftRewardHandler::PanelClosed().remove(this);
+    removeRaceEvents();
     MultiplayerMatchLogic::TurnStarted().remove(this);
     MultiplayerMatchLogic::ResultCounted().remove(this);
     MultiplayerMatchLogic::Restarted().remove(this);
     MultiplayerMatchLogic::MatchDecided().remove(this);
-    MultiplayerGameOverMenuHandler::RematchWishDrawn().remove(this);
+    VersusPostMatchScreen::RematchWishDrawn().remove(this);
     MutliplayerVersusScreen::OpponentRevealed().remove(this);
     versusentry::Entered().remove(this);
     platform::SentEvents::of().sent.remove(this);

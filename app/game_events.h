@@ -27,6 +27,8 @@ class GameEvents {
     void onPlacement2(float x, float z, float yaw);
     void emitTurn2();
     void addVersusEvents();   // the shoot-outs' turns, results and ends
+    void addRaceEvents();     // the quick-shoot race's start, results and end
+    void removeRaceEvents();
     void addRewardEvents();   // missions, reward kicks, the fail panel, keys and the chest room
     void addConsentEvents();  // what the advert and analytics services are told of consent
     void removeConsentEvents();

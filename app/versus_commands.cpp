@@ -6,10 +6,8 @@
 
 #include <charconv>
 #include "data/GameConstants.h"
-#include "data/Screens.h"
 #include "level_start.h"
 #include "menus/MenuManager.h"
-#include "platform/scene.h"
 #include "script.h"
 
 namespace app {
@@ -44,17 +42,10 @@ CommandResult cmdVersus(Runner& r, const ScriptLine& line) {
     GameConstants::multiplayerModePlayedViaState() = GameConstants::MultiplayerModePlayedVia::menus;
     MenuManager* hub = MenuManager::Instance();
     if (!hub) return "versus: there is no menu hub";
-    if (mode != "QuickShootsMultiplayer") {
-        if (!hub->MultiplayerVersusScreen) return "versus: the hub has no matchmaking screen";
-        hub->MultiplayerVersusScreen->setActive(true);
-        return {};
-    }
-    // No matchmaking screen of its own yet: as the end of one does.
-    hub->setPanels();
-    hub->Loading(true);
-    hub->setMain(false);
-    if (hub->SettingsBackButton) hub->SettingsBackButton->setActive(true);
-    platform::SceneLoader::loadScene(screens::kGameplay.name);
+    MenuManager::ObjectRef& screen = mode == "QuickShootsMultiplayer" ? hub->QuickShootMultiplayerVersusScreen
+                                                                      : hub->MultiplayerVersusScreen;
+    if (!screen) return "versus: the hub has no matchmaking screen";
+    screen->setActive(true);
     return {};
 }
 
@@ -66,7 +57,10 @@ CommandResult cmdUntil(Runner& r, const ScriptLine& line) {
         return "until: SECONDS must be a number from 0 to 86400, not '" + line.words[2] + "'";
     const std::string& event = line.words[1];
     bool seen = false;
-    r.events().setObserver([&](const std::string& name) { seen = seen || name == event; });
+    // The race's second ball prints lines of the same names; waiting is for the player's.
+    r.events().setObserver([&](const std::string& name, const EventJson& fields) {
+        seen = seen || (name == event && !(fields.is_object() && fields.value("ball2", false)));
+    });
     const long frames = std::lround(seconds / Runner::kFrame);
     for (long i = 0; i < frames && !seen && !r.quitRequested(); ++i)
         r.frame();

@@ -44,6 +44,7 @@ GameplayScene buildGameplayScene(platform::Engine& engine) {
     world.create("TournamentHandler").addComponent<TournamentHandler>();
     world.create("MissionsPenaltiesHandler").addComponent<MissionsPenaltiesHandler>();
     s.versus = versusscene::buildMatch(world);
+    s.race = &versusscene::buildRace(world, s.kick.secondBall);
     return s;
 }
 

@@ -33,6 +33,7 @@ struct GameplayScene {
     cutscenescene::CutscenePieces cutscenes;
     GiftHandlerGameplay* gifts = nullptr;
     versusscene::MatchPieces versus;
+    QuickShootsMultiplayerManager* race = nullptr;
 };
 
 GameplayScene buildGameplayScene(platform::Engine& engine);

@@ -22,8 +22,9 @@ std::vector<json> only(const std::vector<json>& all, const std::string& name, bo
     return out;
 }
 
+// The race shows its second ball 4 s in at its own difficulty; the script then sets another.
 const std::string kRace =
-    "set GameMode string QuickShootsMultiplayer\nscene Gameplay\nball2 on 0.7\nwait 20\n";
+    "set GameMode string QuickShootsMultiplayer\nscene Gameplay\nwait 4.1\nball2 on 0.7\nwait 20\n";
 
 }  // namespace
 
@@ -98,16 +99,16 @@ TEST(ComputerScript, AComputerTurnOfThePlayersBallIsPrintedWithItsPlan) {
 
 TEST(ComputerScript, HidingTheSecondBallStopsItsTurnsAndShowingItAgainStartsOne) {
     const ScriptRun p = runScript(
-        "set GameMode string QuickShootsMultiplayer\nscene Gameplay\nball2 on\nwait 1\nball2 off\nwait 5\n"
+        "set GameMode string QuickShootsMultiplayer\nscene Gameplay\nwait 4.2\nball2 off\nwait 5\n"
         "ball2 on 4\nwait 2\n");
     ASSERT_EQ(p.status, 0);
     const auto turns = only(p.lines, "turn", true);
     const auto launches = only(p.lines, "launch", true);
     ASSERT_EQ(turns.size(), 2u);
-    EXPECT_LT(turns[0]["t"].get<double>(), 1.0);
-    EXPECT_NEAR(turns[1]["t"].get<double>(), 6.0, 0.05);
+    EXPECT_LT(turns[0]["t"].get<double>(), 4.2);
+    EXPECT_NEAR(turns[1]["t"].get<double>(), 9.2, 0.05);
     ASSERT_EQ(launches.size(), 1u);
-    EXPECT_GT(launches[0]["t"].get<double>(), 6.0);
+    EXPECT_GT(launches[0]["t"].get<double>(), 9.2);
     EXPECT_EQ(launches[0]["difficulty"], 4.0);
 }
 

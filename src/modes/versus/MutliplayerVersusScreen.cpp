@@ -33,13 +33,58 @@ int headProp() {
     return platform::Random::Range(0, headPropCount());
 }
 
+void opponentName(const platform::Ref<platform::ui::Text>& shown) {
+    const std::string name = "Guest_" + std::to_string(platform::Random::Range(200000, 400000));
+    GameConstants::MultiplayerOpponentName() = name;
+    if (shown) shown->setText(name);
+}
+
+void kitAndFace() {
+    if (platform::Random::Range(0, 2) != 0) {
+        GameConstants::MultiplayerOpponentKitNumber() = platform::Random::Range(39, 47);
+    } else {
+        GameConstants::MultiplayerOpponentKitNumber() = platform::Random::Range(0, 20);
+        GameConstants::MultiplayerOpponentSkinNumber() = platform::Random::Range(0, 6);
+    }
+}
+
+platform::Ref<platform::GameObject> displayModel(
+    platform::GameObject& owner, const std::vector<platform::Ref<platform::GameObject>>& templates, int g,
+    const platform::Ref<platform::GameObject>& place, float scale) {
+    const std::size_t i = static_cast<std::size_t>(g);
+    if (i >= templates.size() || !templates[i]) return {};
+    platform::GameObject& model = platform::instantiate(*templates[i], &owner.transform());
+    if (place) {
+        model.transform().setPosition(place->transform().position());
+        model.transform().setRotation(place->transform().rotation());
+    }
+    model.transform().setLocalScale(glm::vec3(scale));
+    model.setActive(false);
+    return &model;
+}
+
+bool femaleOrMale(const bool* drawn, const char* who) {
+    if (drawn) return *drawn;
+    platform::Log::debug(std::string(who) + ": no matchmaking screen, the opponent is male");
+    return false;
+}
+
+void loadGameplay(platform::GameObject& screen) {
+    if (MenuManager* hub = MenuManager::Instance()) {
+        hub->setPanels();
+        hub->Loading(true);
+        hub->setMain(false);
+        show(hub->SettingsBackButton, true);
+    }
+    platform::SceneLoader::loadScene(screens::kGameplay.name);
+    screen.setActive(false);
+}
+
 }  // namespace versusdraws
 
 bool opponentIsFemale(const char* who) {
-    if (const MutliplayerVersusScreen* screen = MutliplayerVersusScreen::instance())
-        return screen->femaleCheck;
-    platform::Log::debug(std::string(who) + ": no matchmaking screen, the opponent is male");
-    return false;
+    const MutliplayerVersusScreen* screen = MutliplayerVersusScreen::instance();
+    return versusdraws::femaleOrMale(screen ? &screen->femaleCheck : nullptr, who);
 }
 
 void MutliplayerVersusScreen::awake() {
@@ -87,9 +132,7 @@ void MutliplayerVersusScreen::ChangeConnectionText(int number) {
 }
 
 void MutliplayerVersusScreen::OpponentNameSetter() {
-    const std::string name = "Guest_" + std::to_string(platform::Random::Range(200000, 400000));
-    GameConstants::MultiplayerOpponentName() = name;
-    if (OpponentNameText) OpponentNameText->setText(name);
+    versusdraws::opponentName(OpponentNameText);
 }
 
 void MutliplayerVersusScreen::RandomCheckOfHeadPropsforOpponent() {
@@ -109,20 +152,10 @@ platform::Routine MutliplayerVersusScreen::EnableOpponentPlayer() {
     const int g = platform::Random::Range(0, 2);
     femaleCheck = g != 0;
     if (MenuManager* hub = MenuManager::Instance()) {
-        const auto make = [&](const MenuManager::Objects& templates, const ObjectRef& place, float scale) {
-            const std::size_t i = static_cast<std::size_t>(g);
-            if (i >= templates.size() || !templates[i]) return ObjectRef{};
-            platform::GameObject& model = platform::instantiate(*templates[i], &gameObject().transform());
-            if (place) {
-                model.transform().setPosition(place->transform().position());
-                model.transform().setRotation(place->transform().rotation());
-            }
-            model.transform().setLocalScale(glm::vec3(scale));
-            model.setActive(false);
-            return ObjectRef{&model};
-        };
-        UIOpponentPlayerAtRunTime = make(hub->Players_CharacterArray_Menus, UIOpponentPlayer, 3.5f);
-        UIOpponentGKAtRunTime = make(hub->GK_CharacterArray_Menus, UIOpponentGK, 3.0f);
+        UIOpponentPlayerAtRunTime = versusdraws::displayModel(gameObject(), hub->Players_CharacterArray_Menus,
+                                                              g, UIOpponentPlayer, 3.5f);
+        UIOpponentGKAtRunTime =
+            versusdraws::displayModel(gameObject(), hub->GK_CharacterArray_Menus, g, UIOpponentGK, 3.0f);
     }
     co_await platform::WaitForSeconds{5.0f};
     OpponentNameSetter();
@@ -131,12 +164,7 @@ platform::Routine MutliplayerVersusScreen::EnableOpponentPlayer() {
     co_await platform::WaitForSeconds{1.5f};
     show(UIOpponentPlayerAtRunTime, true);
     show(UIOpponentGKAtRunTime, true);
-    if (platform::Random::Range(0, 2) != 0) {
-        GameConstants::MultiplayerOpponentKitNumber() = platform::Random::Range(39, 47);
-    } else {
-        GameConstants::MultiplayerOpponentKitNumber() = platform::Random::Range(0, 20);
-        GameConstants::MultiplayerOpponentSkinNumber() = platform::Random::Range(0, 6);
-    }
+    versusdraws::kitAndFace();
     RandomCheckOfHeadPropsforOpponent();
     GameConstants::MultiplayerOpponentGKBodyNumber() = platform::Random::Range(0, 3);
     GameConstants::MultiplayerOpponentGKSkinNumber() = platform::Random::Range(0, 3);
@@ -150,12 +178,5 @@ platform::Routine MutliplayerVersusScreen::EnableOpponentPlayer() {
 
 platform::Routine MutliplayerVersusScreen::DelayLoadMultiplayer() {
     co_await platform::WaitForSeconds{3.0f};
-    if (MenuManager* hub = MenuManager::Instance()) {
-        hub->setPanels();
-        hub->Loading(true);
-        hub->setMain(false);
-        show(hub->SettingsBackButton, true);
-    }
-    platform::SceneLoader::loadScene(screens::kGameplay.name);
-    gameObject().setActive(false);
+    versusdraws::loadGameplay(gameObject());
 }

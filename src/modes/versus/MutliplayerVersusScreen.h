@@ -3,6 +3,7 @@
 // spins its reel, the opponent's gender, name and looks are drawn by dice, and after 10.5 s the gameplay
 // scene loads. The drawn record stays in the shared run-time fields for the match and its result screen.
 #include <array>
+#include <vector>
 
 #include "data/SessionSingletons.h"
 #include "platform/component.h"
@@ -22,7 +23,7 @@ class MutliplayerVersusScreen : public platform::Component {
     struct SessionState {
         platform::Event<const OpponentInfo&> OpponentRevealed;
     };
-    // The opponent appears on the screen (the runner prints it).
+    // The opponent appears on either matchmaking screen (the runner prints it).
     static platform::Event<const OpponentInfo&>& OpponentRevealed() {
         return sessionPart<SessionState>().OpponentRevealed;
     }
@@ -53,11 +54,24 @@ class MutliplayerVersusScreen : public platform::Component {
     platform::Routine DelayLoadMultiplayer();
 };
 
+// What both matchmaking screens do alike.
 namespace versusdraws {
 // A head prop as the opponent's are drawn: none half the time, else one of the catalogue's.
 int headProp();
 // The catalogue's head-prop count; 0 without a catalogue.
 int headPropCount();
+// Names the opponent "Guest_" and six digits, and shows it.
+void opponentName(const platform::Ref<platform::ui::Text>& shown);
+// The kit, and with an everyday kit the face; a gift-box kit keeps the face drawn before.
+void kitAndFace();
+// A hidden display model from the hub's templates of gender `g`, under `owner`, where `place` stands.
+platform::Ref<platform::GameObject> displayModel(
+    platform::GameObject& owner, const std::vector<platform::Ref<platform::GameObject>>& templates, int g,
+    const platform::Ref<platform::GameObject>& place, float scale);
+// The gender a matchmaking screen drew (`drawn`, null when it was never shown); male, logged, without one.
+bool femaleOrMale(const bool* drawn, const char* who);
+// The end of a matchmaking: the hub makes way for play, `screen` hides and the gameplay scene loads.
+void loadGameplay(platform::GameObject& screen);
 }  // namespace versusdraws
 
 // The gender the matchmaking drew; male, logged for who asks, when no matchmaking screen has been shown.

@@ -7,6 +7,10 @@ void SlotMachine::awake() {
     registerSingleton(*this, SingletonRule::FirstWinsDestroyCopies);
 }
 
+void SlotMachineQuickShoot::awake() {
+    registerSingleton(*this, SingletonRule::FirstWinsDestroyCopies);
+}
+
 void SlotMachine::setButton(bool interactable) {
     if (auto* b = button ? button->getComponent<platform::ui::Button>() : nullptr)
         b->setInteractable(interactable);

@@ -31,3 +31,10 @@ class SlotMachine : public platform::Component {
     void push(float upward);
     void setButton(bool interactable);
 };
+
+// The quick-shoot matchmaking's reel: the same reel, published on its own.
+class SlotMachineQuickShoot : public SlotMachine {
+  public:
+    static SlotMachineQuickShoot* instance() { return sessionInstance<SlotMachineQuickShoot>(); }
+    void awake() override;
+};

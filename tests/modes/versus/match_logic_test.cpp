@@ -11,8 +11,15 @@
 #include "levelplay/HudManagerMultiplayer.h"
 #include "menus/MenuManager.h"
 #include "menus/TutorialManager.h"
+#include "platform/camera.h"
 
 namespace {
+
+// The camera whose picture the screen shows: the last one drawn.
+platform::Camera* drawnLast() {
+    const std::vector<platform::Camera*> cameras = platform::Camera::allCameras();
+    return cameras.empty() ? nullptr : cameras.back();
+}
 
 using Side = MultiplayerMatchLogic::Side;
 
@@ -105,6 +112,9 @@ TEST_F(MatchScene, TurnsFollowResultsAfterAWaitAndTheOpponentKicksItsOwnTurn) {
     // The player keeps goal from behind it, by touch, from the turn's start to its result.
     EXPECT_FALSE(fly->IsAIControl());
     EXPECT_FALSE(SwitchCamera::share()->IsFront());
+    EXPECT_EQ(drawnLast(), match->BackCamera->getComponent<platform::Camera>())
+        << "seen from behind the goal";
+    EXPECT_LT(drawnLast()->model().forward().z, 0.0f) << "facing the kicker";
     EXPECT_TRUE(input->enabled());
     EXPECT_TRUE(shown(hud->Area_GK_Control));
     EXPECT_TRUE(shown(match->multiplayerDirectionalLight));
@@ -122,6 +132,7 @@ TEST_F(MatchScene, TurnsFollowResultsAfterAWaitAndTheOpponentKicksItsOwnTurn) {
     ASSERT_EQ(turns.size(), 3u);
     EXPECT_TRUE(fly->IsAIControl());
     EXPECT_TRUE(SwitchCamera::share()->IsFront());
+    EXPECT_EQ(drawnLast(), platform::Camera::main());
 
     // The player's clock: an unkicked ball is a miss at 10 s.
     run(9.9f);

@@ -12,6 +12,7 @@
 #include "menus/MenuManager.h"
 #include "menus/MenusScene.h"
 #include "modes/versus/MutliplayerVersusScreen.h"
+#include "modes/versus/QuickShootMultiplayerVersusScreen.h"
 #include "modes/versus/SlotMachine.h"
 #include "platform/random.h"
 #include "platform/scene.h"
@@ -84,6 +85,46 @@ TEST_F(Matchmaking, TheSequenceRunsOnItsClockAndLoadsTheMatchOnce) {
     EXPECT_FALSE(hub->MultiplayerVersusScreen->activeSelf());
     run(12.0f);
     EXPECT_EQ(loads.size(), 1u);
+}
+
+TEST_F(Matchmaking, TheQuickShootScreenRunsTheSameClockWithAKickerOnlyAndItsOwnReel) {
+    GameConstants::SetGameMode("QuickShootsMultiplayer");
+    GameConstants::MultiplayerOpponentName() = "Guest_100000";
+    GameConstants::MultiplayerOpponentGKBodyNumber() = 7;  // the race draws no keeper
+    hub->QuickShootMultiplayerVersusScreen->setActive(true);
+    QuickShootMultiplayerVersusScreen& screen = *QuickShootMultiplayerVersusScreen::Instance();
+    const double start = engine.time().time;
+    SlotMachineQuickShoot* reel = SlotMachineQuickShoot::instance();
+    ASSERT_NE(reel, nullptr);
+    EXPECT_EQ(SlotMachine::instance(), nullptr) << "the twin publishes itself on its own";
+    ASSERT_EQ(screen.connectionTexts.size(), 3u);
+    const auto texts = [&] {
+        std::vector<bool> out;
+        for (const auto& t : screen.connectionTexts)
+            out.push_back(shown(t));
+        return out;
+    };
+    EXPECT_EQ(texts(), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(GameConstants::MultiplayerOpponentName(), "Guest_100000") << "not cleared first";
+    run(1.05f);
+    EXPECT_FALSE(reel->canSpin) << "its reel spins at 1 s";
+    run(3.9f);
+    EXPECT_EQ(GameConstants::MultiplayerOpponentName(), "Guest_100000");
+    run(0.1f);
+    EXPECT_NE(GameConstants::MultiplayerOpponentName(), "Guest_100000") << "named at 5 s";
+    run(1.0f);
+    EXPECT_EQ(texts(), (std::vector<bool>{false, true, false}));
+    run(1.45f);
+    ASSERT_EQ(reveals.size(), 1u);
+    EXPECT_NEAR(reveals[0] - start, 7.5, 0.02);
+    EXPECT_EQ(texts(), (std::vector<bool>{false, false, true}));
+    EXPECT_TRUE(shown(screen.opponentPlayerShadow));
+    EXPECT_EQ(GameConstants::MultiplayerOpponentGKBodyNumber(), 7);
+    run(2.9f);
+    EXPECT_TRUE(loads.empty());
+    run(0.2f);
+    EXPECT_EQ(loads, std::vector<std::string>{"Gameplay"});
+    EXPECT_FALSE(hub->QuickShootMultiplayerVersusScreen->activeSelf());
 }
 
 TEST_F(Matchmaking, HidingTheScreenStopsTheSequenceAndTakesItsModelsAway) {
