@@ -42,6 +42,7 @@
 #include "runner.h"
 #include "services/FirebaseDataFetcher.h"
 #include "services/ZelkAnalysisManager.h"
+#include "store_commands.h"
 #include "versus_commands.h"
 
 namespace app {
@@ -745,6 +746,11 @@ const std::vector<Command>& commandTable() {
          "advances in frames of 1/60 s until a line of that event prints, at most SECONDS (default 60); "
          "status 2 when none does",
          cmdUntil},
+        {"store", "store next confirmed|cancelled|failed | store products consumable|nonconsumable ID ...",
+         "the simulated store's answer to the next buy (default confirmed), about 1 s of real time later; "
+         "products sets the purchase wrapper's list of that type for the run, sold at $0.99 unless the "
+         "services file prices them, and registers every product again",
+         cmdStore},
     };
     return table;
 }

@@ -45,6 +45,7 @@
 #include "services/AdController.h"
 #include "services/FirebaseDataFetcher.h"
 #include "services/PluginCallBackManager.h"
+#include "services/Purchaser.h"
 #include "services/ZelkAnalysisManager.h"
 
 namespace app {
@@ -141,6 +142,10 @@ GameEvents::GameEvents(EventOut& out) : out_(out) {
         fields["currency"] = std::string(p.currency);
         fields["amount"] = p.amount;
         out_.emit("wallet", fields);
+    });
+    Purchaser::PurchaseEnded().add(this, [this](const Purchaser::PurchaseEnd& e) {
+        out_.emit("purchase",
+                  {{"product", e.product}, {"result", std::string(Purchaser::resultName(e.result))}});
     });
     Shoot::EventBallContact().add(this, [this](const std::string& name, const std::string& tag) {
         out_.emit("hit", {{"name", name}, {"tag", tag}});
@@ -324,6 +329,7 @@ GameEvents::~GameEvents() {
     GamePlayManager::LevelStarted().remove(this);
     GamePlayManager::LevelResultDecided().remove(this);
     GenericVariables::PaymentMade().remove(this);
+    Purchaser::PurchaseEnded().remove(this);
     GoalKeeperLevel::EventChangeLevel().remove(this);
     GoalKeeper::EventBallHitGK().remove(this);
     GamePlayManager::ShotScored().remove(this);

@@ -9,6 +9,7 @@
 #include "services/DeviceSettingsManager.h"
 #include "services/InAppLoadingMenu.h"
 #include "services/PluginCallBackManager.h"
+#include "services/Purchaser.h"
 
 using platform::GameObject;
 using platform::Resources;
@@ -83,6 +84,7 @@ GameObject& buildServices(platform::Engine& engine) {
     services.addComponent<DeviceSettingsManager>().adsSettings = &settings;
     services.addComponent<PluginCallBackManager>();
     services.addComponent<AdController>();
+    services.addComponent<Purchaser>();
     // The analytics hub hands its fetches to the controller on the same object.
     analyticsservices::addTo(services);
     return services;
