@@ -85,6 +85,15 @@ TEST_F(ShopTest, ACancelledOrFailedBuyAndAnUnknownIdentifierCreditNothing) {
     EXPECT_TRUE(payments.empty());
 }
 
+TEST_F(ShopTest, APackTappedWhileAnotherIsBeingBoughtChangesNeitherPurchase) {
+    tap("ShopScript.onPurchase.9");
+    run(0.5f);
+    tap("ShopScript.onPurchase.1");
+    answered();
+    EXPECT_EQ(payments, std::vector<std::string>{"Coins 9000"});
+    EXPECT_EQ(ShopScript::ProductId(), "pack9");
+}
+
 TEST_F(ShopTest, APackPastTheConfiguredListBuysNothing) {
     Purchaser::Instance()->SetProducts(ProductType::Consumable, {"pack0", "pack1"});
     int ends = 0;
