@@ -5,6 +5,7 @@
 #include "data/GenericVariables.h"
 #include "data/Screens.h"
 #include "levelend/RewardSteps.h"
+#include "menus/HubSteps.h"
 #include "menus/MenuManager.h"
 #include "menus/SoundManagerNew.h"
 #include "menus/UIAnimations.h"
@@ -15,28 +16,14 @@
 #include "services/AdController.h"
 #include "services/PluginCallBackManager.h"
 
+using hubsteps::clickSound;
+using hubsteps::inGameplayScene;
+using hubsteps::mediumRectangle;
 using platform::Log;
 using rewardsteps::askForRewardedAd;
 using rewardsteps::setShown;
 
 namespace {
-
-bool inGameplay() {
-    return platform::SceneLoader::activeSceneName() == screens::kGameplay.name;
-}
-
-void mrec(bool shown) {
-    AdController* ads = AdController::instance();
-    if (!ads) return;
-    if (shown)
-        ads->ShowBannerAd(BannerAdTypes::MREC_ADMOB);
-    else
-        ads->HideBannerAd(BannerAdTypes::MREC_ADMOB);
-}
-
-void clickSound() {
-    if (SoundManagerNew* sound = SoundManagerNew::instance()) sound->ClickSound();
-}
 
 void ready(const NotEnoughCurrencyDialog::ButtonRef& button) {
     if (!button) return;
@@ -48,14 +35,14 @@ void ready(const NotEnoughCurrencyDialog::ButtonRef& button) {
 
 void NotEnoughCurrencyDialog::onEnable() {
     rewardEvent().add(this, &NotEnoughCurrencyDialog::reward);
-    if (showsMrec()) mrec(true);
+    if (showsMrec()) mediumRectangle(true);
     ready(otherButton());
     ready(backButton);
 }
 
 void NotEnoughCurrencyDialog::onDisable() {
     // Also while the world is taken down, when the advert controller may already be gone.
-    if (platform::Engine::current().hasWorld()) mrec(false);
+    if (platform::Engine::current().hasWorld()) mediumRectangle(false);
     rewardEvent().remove(this, &NotEnoughCurrencyDialog::reward);
 }
 
@@ -69,9 +56,9 @@ void NotEnoughCurrencyDialog::giveReward(bool diamonds, int amount) {
 }
 
 void NotEnoughCurrencyDialog::GotoShopClicked() {
-    mrec(false);
+    mediumRectangle(false);
     MenuManager* hub = MenuManager::Instance();
-    if (inGameplay()) {
+    if (inGameplayScene()) {
         MenuManager::ChangeTimeScale(0.0f);
         gameObject().setActive(false);
         if (hub) hub->setShopPanel(true);
@@ -87,7 +74,7 @@ void NotEnoughCurrencyDialog::GotoShopClicked() {
 }
 
 void NotEnoughCurrencyDialog::ClickCloseButton() {
-    mrec(false);
+    mediumRectangle(false);
     gameObject().setActive(false);
 }
 
@@ -96,7 +83,7 @@ platform::Event<>& AlertDialogManager::rewardEvent() const {
 }
 
 bool AlertDialogManager::showsMrec() const {
-    return !inGameplay();
+    return !inGameplayScene();
 }
 
 void AlertDialogManager::watchAdClicked() {

@@ -29,7 +29,10 @@ using ui::at;
 namespace {
 
 // The content's height: its bottom sits at the shop's opening height, its top just under the top bar.
-constexpr float kContentHeight = 2908.0f;
+constexpr float kContentHeight = 2728.0f;
+// The packs stand right of the header's counters, which the shop shows at the screen's left.
+constexpr float kPackColumn = 205.0f;
+constexpr float kPackColumn0 = 110.0f - 1.5f * kPackColumn;
 constexpr int kEnergyPrice = 20;
 constexpr std::array<std::pair<int, int>, 2> kFirePacks = {{{30, 3}, {80, 10}}};  // diamonds, fireballs
 // The labels the store's prices go into, under the packs they price, with the shop's own prices until then.
@@ -45,15 +48,21 @@ ui::ButtonWithLabel button(GameObject& parent, const std::string& name, const ui
     return b;
 }
 
+// A small caption at the bottom of a button, in the button label's colour.
+platform::ui::Text& caption(GameObject& button, const std::string& name, const char* words) {
+    ui::Text& text = ui::makeText(button, name, at(0.5f, 0, 0, 24, 220, 40), words, 28);
+    text.setColor(platform::colors::black);
+    return text;
+}
+
 void heading(GameObject& content, const std::string& name, float y, const char* words) {
     ui::makeText(content, "ShopScript." + name, at(0.5f, 1, 0, y, 900, 80), words, 48);
 }
 
 void priceLabels(ShopMenuScript& prices, const std::array<GameObject*, 11>& packs) {
     auto add = [&](auto& list, const char* field, int n, int pack, const char* price) {
-        list.push_back(&ui::makeText(*packs[static_cast<std::size_t>(pack)],
-                                     std::string("ShopMenuScript.") + field + "." + std::to_string(n),
-                                     at(0.5f, 0, 0, 24, 220, 40), price, 28));
+        list.push_back(&caption(*packs[static_cast<std::size_t>(pack)],
+                                std::string("ShopMenuScript.") + field + "." + std::to_string(n), price));
     };
     for (std::size_t n = 0; n < kDiamondPriceLabels.size(); ++n)
         add(prices.DiamondsOfferText, "DiamondsOfferText", static_cast<int>(n), kDiamondPriceLabels[n].first,
@@ -64,15 +73,15 @@ void priceLabels(ShopMenuScript& prices, const std::array<GameObject*, 11>& pack
 }
 
 void packs(ShopScript& shop, ShopMenuScript& prices, GameObject& content) {
-    heading(content, "DiamondsTitle", -80, "Diamonds");
-    heading(content, "CoinsTitle", -560, "Coins");
+    heading(content, "DiamondsTitle", -40, "Diamonds");
+    heading(content, "CoinsTitle", -480, "Coins");
     std::array<GameObject*, 11> made{};
     for (int i = 0; i < static_cast<int>(ShopScript::kCredits.size()); ++i) {
         const ShopScript::Credit& c = ShopScript::kCredits[static_cast<std::size_t>(i)];
         const int column = c.diamonds ? i % 4 : i - ShopScript::kLastDiamondPack - 1;
-        const float y = c.diamonds ? (i < 4 ? -230.0f : -420.0f) : -700.0f;
+        const float y = c.diamonds ? (i < 4 ? -170.0f : -350.0f) : -610.0f;
         auto b = button(content, "ShopScript.onPurchase." + std::to_string(i),
-                        at(0.5f, 1, -390.0f + 260.0f * static_cast<float>(column), y, 240, 170),
+                        at(0.5f, 1, kPackColumn0 + kPackColumn * static_cast<float>(column), y, 195, 170),
                         std::to_string(c.amount) + (c.diamonds ? " Diamonds" : " Coins"),
                         [&shop, i] { shop.onPurchase(i); });
         b.label.setFontSize(30);
@@ -85,8 +94,8 @@ void packs(ShopScript& shop, ShopMenuScript& prices, GameObject& content) {
 }
 
 void currencyBuys(ShopScript& shop, GameObject& content) {
-    heading(content, "BuyTitle", -850, "Energy and fireballs");
-    const auto place = [](float x) { return at(0.5f, 1, x, -980, 280, 150); };
+    heading(content, "BuyTitle", -740, "Energy and fireballs");
+    const auto place = [](float x) { return at(0.5f, 1, x, -860, 280, 150); };
     shop.energyButton = &button(content, "ShopScript.energyButton", place(-300),
                                 "+" + std::to_string(ShopScript::kEnergyPerRecharge) +
                                     " Energy: " + std::to_string(kEnergyPrice),
@@ -112,7 +121,7 @@ void currencyBuys(ShopScript& shop, GameObject& content) {
 }
 
 void advertOffers(ShopScript& shop, GameObject& content) {
-    heading(content, "FreeTitle", -1130, "Free for an advert");
+    heading(content, "FreeTitle", -990, "Free for an advert");
     struct Offer {
         const char* name;
         void (ShopScript::*click)();
@@ -120,11 +129,11 @@ void advertOffers(ShopScript& shop, GameObject& content) {
         const char* label;
     };
     const Offer offers[] = {
-        {"onClickFireRewardAd", &ShopScript::onClickFireRewardAd, -300, -1260, "+1 Fire"},
-        {"OnClickCoinsRewardAd1", &ShopScript::OnClickCoinsRewardAd1, 0, -1260, "+500 Coins"},
-        {"OnClickDiamondRewardAd1", &ShopScript::OnClickDiamondRewardAd1, 300, -1260, "+25 Diamonds"},
-        {"OnClickCoinsRewardAd2", &ShopScript::OnClickCoinsRewardAd2, -150, -1440, "+1200 Coins"},
-        {"OnClickDiamondsRewardAd2", &ShopScript::OnClickDiamondsRewardAd2, 150, -1440, "+100 Diamonds"}};
+        {"onClickFireRewardAd", &ShopScript::onClickFireRewardAd, -300, -1110, "+1 Fire"},
+        {"OnClickCoinsRewardAd1", &ShopScript::OnClickCoinsRewardAd1, 0, -1110, "+500 Coins"},
+        {"OnClickDiamondRewardAd1", &ShopScript::OnClickDiamondRewardAd1, 300, -1110, "+25 Diamonds"},
+        {"OnClickCoinsRewardAd2", &ShopScript::OnClickCoinsRewardAd2, -150, -1280, "+1200 Coins"},
+        {"OnClickDiamondsRewardAd2", &ShopScript::OnClickDiamondsRewardAd2, 150, -1280, "+100 Diamonds"}};
     std::array<GameObject*, 5> made{};
     for (std::size_t n = 0; n < std::size(offers); ++n) {
         const Offer& o = offers[n];
@@ -132,10 +141,8 @@ void advertOffers(ShopScript& shop, GameObject& content) {
                           o.label, [&shop, click = o.click] { (shop.*click)(); })
                        .object;
     }
-    shop.coinAdText =
-        &ui::makeText(*made[3], "ShopScript.coinAdText", at(0.5f, 0, 0, 24, 200, 40), "0 / 2", 28);
-    shop.diamondAdText =
-        &ui::makeText(*made[4], "ShopScript.diamondAdText", at(0.5f, 0, 0, 24, 200, 40), "0 / 2", 28);
+    shop.coinAdText = &caption(*made[3], "ShopScript.coinAdText", "0 / 2");
+    shop.diamondAdText = &caption(*made[4], "ShopScript.diamondAdText", "0 / 2");
 }
 
 void shopPanel(MenuManager& hub, GameObject& panel) {
@@ -159,11 +166,11 @@ void shopPanel(MenuManager& hub, GameObject& panel) {
     currencyBuys(shop, content);
     advertOffers(shop, content);
     shop.RestoreButton =
-        &button(content, "ShopScript.RestoreButton", at(0.5f, 1, -150, -1620, 280, 120), "Restore", [&shop] {
+        &button(content, "ShopScript.RestoreButton", at(0.5f, 1, -150, -1440, 280, 120), "Restore", [&shop] {
              shop.OnClickRestorePurchases();
          }).object;
     shop.SubscriptionButton =
-        &button(content, "ShopScript.SubscriptionButton", at(0.5f, 1, 150, -1620, 280, 120), "Subscribe",
+        &button(content, "ShopScript.SubscriptionButton", at(0.5f, 1, 150, -1440, 280, 120), "Subscribe",
                 [&shop] { shop.ShowSubscriptionMenu(); })
              .object;
     shop.backButton = &button(
@@ -175,7 +182,7 @@ void shopPanel(MenuManager& hub, GameObject& panel) {
 GameObject& dialogBox(GameObject& dialog, const std::string& prefix, const char* title) {
     GameObject& box =
         ui::makeImage(dialog, prefix + "Box", at(0.5f, 0.5f, 0, 0, 820, 760), kPanel).gameObject();
-    ui::makeText(box, prefix + "Title", at(0.5f, 1, 0, -90, 700, 90), title, 56);
+    ui::makeText(box, prefix + "Title", at(0.5f, 1, -40, -90, 620, 90), title, 46);
     return box;
 }
 

@@ -3,6 +3,7 @@
 #include "data/GenericVariables.h"
 #include "data/Screens.h"
 #include "levelend/RewardSteps.h"
+#include "menus/HubSteps.h"
 #include "menus/MenuManager.h"
 #include "menus/SoundManagerNew.h"
 #include "platform/log.h"
@@ -14,19 +15,13 @@
 #include "services/PluginCallBackManager.h"
 #include "services/Purchaser.h"
 
+using hubsteps::clickSound;
+using hubsteps::inGameplayScene;
 using platform::Log;
 using rewardsteps::askForRewardedAd;
 using rewardsteps::setShown;
 
 namespace {
-
-bool inGameplay() {
-    return platform::SceneLoader::activeSceneName() == screens::kGameplay.name;
-}
-
-void clickSound() {
-    if (SoundManagerNew* sound = SoundManagerNew::instance()) sound->ClickSound();
-}
 
 void showCount(const platform::Ref<platform::ui::Text>& label, int count) {
     if (label) label->setText(std::to_string(count) + " / 2");
@@ -97,12 +92,12 @@ void ShopScript::onEnable() {
     subscribe(true);
     SetCoinAndDiamondsAdAmount();
     ResetContentPos();
-    EnableDisableBackButton(inGameplay());
+    EnableDisableBackButton(inGameplayScene());
 }
 
 void ShopScript::onDisable() {
     subscribe(false);
-    if (inGameplay()) EnableDisableBackButton(false);
+    if (inGameplayScene()) EnableDisableBackButton(false);
 }
 
 void ShopScript::onPurchase(int index) {
@@ -222,7 +217,7 @@ void ShopScript::EnableDisableBackButton(bool active) {
 void ShopScript::BackButtonPressed() {
     setShown(ShopMenu, false);
     // Opened over play from a dialog, which paused it: leaving the shop gives play back.
-    if (inGameplay()) MenuManager::ChangeTimeScale(1.0f);
+    if (inGameplayScene()) MenuManager::ChangeTimeScale(1.0f);
 }
 
 void ShopScript::EnableDisableSubscriptionButton(bool value) {

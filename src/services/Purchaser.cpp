@@ -140,9 +140,10 @@ void Purchaser::BuyProductID(const std::string& productId, std::function<void()>
 
 void Purchaser::ProcessPurchase(const platform::Purchase& purchase) {
     if (!published()) return;
-    if (!inProgress_) {
-        // Delivered again or approved late: not acknowledged, so the store keeps it for a later grant.
-        Log::debug("ProcessPurchase: '" + purchase.product + "' arrived with no purchase in progress");
+    if (!inProgress_ || purchase.restored) {
+        // Restored, delivered again or approved late: not this buy's answer. Not acknowledged, so the
+        // store keeps it for a later grant.
+        Log::debug("ProcessPurchase: '" + purchase.product + "' is not the answer to a purchase in progress");
         return;
     }
     if (purchase.product != InAppToBuy) {

@@ -5,6 +5,7 @@
 
 #include "hub_fixture.h"
 #include "menus/AlertDialogs.h"
+#include "menus/MainMenuScript.h"
 #include "menus/ShopScript.h"
 #include "menus/UIAnimations.h"
 #include "platform/log.h"
@@ -12,6 +13,7 @@
 #include "platform/time_scale.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "services/AdConstants.h"
 #include "services/PluginCallBackManager.h"
 #include "services/Purchaser.h"
 
@@ -245,6 +247,33 @@ TEST_F(ShopTest, TheShopOpensAtTheTopOfItsContentWithItsBackButtonOnlyInPlay) {
     EXPECT_TRUE(shown(shop().SubscriptionButton));
     tap("ShopScript.SubscriptionButton");
     EXPECT_TRUE(shown(hub().SubscriptionMenu));
+}
+
+TEST_F(ShopTest, TheRemoveAdvertsPurchaseSwitchesAdvertsOffAndItsButtonGoesAtTheNextHomeShowing) {
+    store.list({"noads", ProductType::NonConsumable, "2.99", "$2.99", "USD"});
+    Purchaser::Instance()->SetProducts(ProductType::NonConsumable, {"noads"});
+    step(5);
+    UIAnimations::instance()->MainButton(screens::Home);
+    step();
+    MainMenuScript& home = *MainMenuScript::instance();
+    ASSERT_TRUE(shown(home.removeAdsButton));
+    tap("MainMenuScript.removeAdsButton");
+    answered();
+    EXPECT_FALSE(AdConstants::shouldDisplayAds());
+    EXPECT_TRUE(shown(home.removeAdsButton));
+    openShop();
+    UIAnimations::instance()->MainButton(screens::Home);
+    step();
+    EXPECT_FALSE(shown(home.removeAdsButton));
+    // Switched off at once, the button goes with them.
+    AdConstants::EnableAds();
+    openShop();
+    UIAnimations::instance()->MainButton(screens::Home);
+    step();
+    ASSERT_TRUE(shown(home.removeAdsButton));
+    home.disableAds();
+    EXPECT_FALSE(shown(home.removeAdsButton));
+    EXPECT_FALSE(AdConstants::shouldDisplayAds());
 }
 
 }  // namespace

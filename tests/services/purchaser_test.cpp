@@ -94,7 +94,8 @@ TEST_F(PurchaserTest, AConfirmationOfAnotherIdentifierOrWithNothingInProgressGra
     platform::Purchase other{"COINS", "t-1", false, "1.99", "EUR", ""};
     purchaser->ProcessPurchase(other);  // nothing in progress: left for a later grant
     buy("coins");
-    purchaser->ProcessPurchase(other);  // differs in letter case only
+    purchaser->ProcessPurchase(other);                                      // differs in letter case only
+    purchaser->ProcessPurchase({"coins", "t-0", true, "1.99", "EUR", ""});  // restored, not bought now
     EXPECT_TRUE(log.contains("ProcessPurchase: FAIL. Unrecognized product: 'COINS'"));
     EXPECT_TRUE(grants.empty());
     EXPECT_TRUE(purchaser->PurchaseInProgress());
