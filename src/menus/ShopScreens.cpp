@@ -93,12 +93,20 @@ void packs(ShopScript& shop, ShopMenuScript& prices, GameObject& content) {
     priceLabels(prices, made);
 }
 
+// "+10 Energy: 20": the amount, what it is and its price in diamonds.
+std::string offer(int amount, const char* what, int price) {
+    std::string text = "+";
+    text += std::to_string(amount);
+    text += what;
+    text += std::to_string(price);
+    return text;
+}
+
 void currencyBuys(ShopScript& shop, GameObject& content) {
     heading(content, "BuyTitle", -740, "Energy and fireballs");
     const auto place = [](float x) { return at(0.5f, 1, x, -860, 280, 150); };
     shop.energyButton = &button(content, "ShopScript.energyButton", place(-300),
-                                "+" + std::to_string(ShopScript::kEnergyPerRecharge) +
-                                    " Energy: " + std::to_string(kEnergyPrice),
+                                offer(ShopScript::kEnergyPerRecharge, " Energy: ", kEnergyPrice),
                                 [&shop] { shop.onRechargeEnergyPressed(kEnergyPrice); })
                              .object;
     ui::makeIcon(*shop.energyButton, "ShopScript.energyButtonIcon", "Energy", at(0.5f, 1, 0, -30, 44, 44),
@@ -112,9 +120,8 @@ void currencyBuys(ShopScript& shop, GameObject& content) {
     for (std::size_t n = 0; n < 2; ++n) {
         const std::string name = std::string("ShopScript.") + fire[n].first;
         // The shop's start gives these their clicks.
-        auto b = ui::makeButton(
-            content, name, place(static_cast<float>(n) * 300.0f),
-            "+" + std::to_string(kFirePacks[n].second) + " Fire: " + std::to_string(kFirePacks[n].first));
+        auto b = ui::makeButton(content, name, place(static_cast<float>(n) * 300.0f),
+                                offer(kFirePacks[n].second, " Fire: ", kFirePacks[n].first));
         ui::makeIcon(b.object, name + "Icon", "Fireball", at(0.5f, 1, 0, -30, 44, 44), kFire);
         *fire[n].second = &b.button;
     }
