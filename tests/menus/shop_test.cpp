@@ -138,6 +138,13 @@ TEST_F(ShopTest, TheTwoAdvertOffersPayOnEverySecondAdvertAndShowTheCount) {
     }
 }
 
+TEST_F(ShopTest, AStoredAdvertCountPastTwoPaysAtTheNextAdvertInsteadOfNever) {
+    GenericVariables::SetCoinAdAmount(5);  // as a damaged store may hold
+    PluginCallBackManager::CoinsRewardAdComplete2_().raise();
+    EXPECT_EQ(payments, std::vector<std::string>{"Coins 1200"});
+    EXPECT_EQ(GenericVariables::GetCoinAdAmount(), 0);
+}
+
 TEST_F(ShopTest, TheSingleAdvertOffersPayOnceAndSetTheCodeBack) {
     struct Case {
         const char* button;
