@@ -44,6 +44,7 @@
 #include "service_commands.h"
 #include "services/FirebaseDataFetcher.h"
 #include "services/ZelkAnalysisManager.h"
+#include "store_commands.h"
 #include "versus_commands.h"
 
 namespace app {
@@ -783,6 +784,11 @@ const std::vector<Command>& commandTable() {
          "DIR/Resources/RewardedAdsSequence.json "
          "(the rest of the line is DIR), replacing the file",
          cmdExport},
+        {"store", "store next confirmed|cancelled|failed | store products consumable|nonconsumable ID ...",
+         "the simulated store's answer to the next buy (default confirmed), about 1 s of real time later; "
+         "products sets the purchase wrapper's list of that type for the run, sold at $0.99 unless the "
+         "services file prices them, and registers every product again",
+         cmdStore},
     };
     return table;
 }

@@ -46,6 +46,7 @@
 #include "services/AdController.h"
 #include "services/FirebaseDataFetcher.h"
 #include "services/PluginCallBackManager.h"
+#include "services/Purchaser.h"
 #include "services/ZelkAnalysisManager.h"
 
 namespace app {
@@ -142,6 +143,10 @@ GameEvents::GameEvents(EventOut& out) : out_(out) {
         fields["currency"] = std::string(p.currency);
         fields["amount"] = p.amount;
         out_.emit("wallet", fields);
+    });
+    Purchaser::PurchaseEnded().add(this, [this](const Purchaser::PurchaseEnd& e) {
+        out_.emit("purchase",
+                  {{"product", e.product}, {"result", std::string(Purchaser::resultName(e.result))}});
     });
     Shoot::EventBallContact().add(this, [this](const std::string& name, const std::string& tag) {
         out_.emit("hit", {{"name", name}, {"tag", tag}});
@@ -339,6 +344,7 @@ GameEvents::~GameEvents() {
     GamePlayManager::LevelStarted().remove(this);
     GamePlayManager::LevelResultDecided().remove(this);
     GenericVariables::PaymentMade().remove(this);
+    Purchaser::PurchaseEnded().remove(this);
     GoalKeeperLevel::EventChangeLevel().remove(this);
     GoalKeeper::EventBallHitGK().remove(this);
     GamePlayManager::ShotScored().remove(this);

@@ -3,10 +3,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "data/Screens.h"
 #include "kick/PlayerScript.h"
 #include "kick/Shoot.h"
 #include "levelplay/GamePlayManager.h"
+#include "menus/SoundManagerNew.h"
 #include "platform/animator.h"
+#include "platform/scene.h"
 #include "platform/tween.h"
 #include "services/AdController.h"
 #include "services/FirebaseDataFetcher.h"
@@ -33,6 +36,23 @@ bool isShown(const ObjectRef& object) {
 bool isShownAt(const std::vector<ObjectRef>& list, int index) {
     platform::GameObject* object = at(list, index);
     return object && object->activeInHierarchy();
+}
+
+bool inGameplayScene() {
+    return platform::SceneLoader::activeSceneName() == screens::kGameplay.name;
+}
+
+void clickSound() {
+    if (SoundManagerNew* sound = SoundManagerNew::instance()) sound->ClickSound();
+}
+
+void mediumRectangle(bool shown) {
+    AdController* ads = AdController::instance();
+    if (!ads) return;
+    if (shown)
+        ads->ShowBannerAd(BannerAdTypes::MREC_ADMOB);
+    else
+        ads->HideBannerAd(BannerAdTypes::MREC_ADMOB);
 }
 
 bool setBackPressed(platform::GameObject* popUp, bool pressed) {

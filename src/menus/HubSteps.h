@@ -20,6 +20,10 @@ platform::GameObject* at(const std::vector<ObjectRef>& list, int index);
 // The pop-up's "BackPressed" parameter; false when it has no animation state machine.
 bool setBackPressed(platform::GameObject* popUp, bool pressed);
 
+bool inGameplayScene();  // the active scene is the gameplay scene
+void clickSound();
+void mediumRectangle(bool shown);  // the medium-rectangle advert, when the advert controller lives
+
 void kickTouchOff();
 void requestInterstitial();
 void reloadKickerShot();

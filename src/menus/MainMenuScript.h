@@ -56,6 +56,10 @@ class MainMenuScript : public platform::Component {
     void ScrollEnableDisable();
     void onClickOtherModesMenu();
     void OnClickFutsalButton();
+    // Buys the first non-consumable, whose confirmation switches adverts off; the button goes at the next
+    // showing of the panel.
+    void removeAdButtonClicked();
+    void disableAds();  // adverts off and the button hidden at once
 
   private:
     platform::Routine showRewardKickDialog();

@@ -236,8 +236,9 @@ void buildHomePanel(MenuManager& hub, GameObject& home) {
            [&script] { script.onClickOtherModesMenu(); });
     button(home, "MainMenuScript.OnClickFutsalButton", at(1, 0, -160, 620, 260, 110), "Futsal",
            [&script] { script.OnClickFutsalButton(); });
-    script.removeAdsButton = &ui::makeButton(home, "MainMenuScript.removeAdsButton",
-                                             at(0, 1, 130, -560, 200, 100), "No ads", false)
+    script.removeAdsButton = &button(
+                                  home, "MainMenuScript.removeAdsButton", at(0, 1, 130, -560, 200, 100),
+                                  "No ads", [&script] { script.removeAdButtonClicked(); }, false)
                                   .object;
     script.trophyRoomDot =
         &ui::makeImage(home, "MainMenuScript.trophyRoomDot", at(0, 1, 220, -600, 36, 36), kGold, false)

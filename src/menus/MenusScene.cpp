@@ -24,6 +24,8 @@
 #include "menus/MenuManager.h"
 #include "menus/MenuScreens.h"
 #include "menus/ScreenPalette.h"
+#include "menus/ShopScreens.h"
+#include "menus/ShopScript.h"
 #include "menus/SplashScreenPlay.h"
 #include "menus/SubscriptionMenuManager.h"
 #include "menus/UIAnimations.h"
@@ -508,6 +510,7 @@ MenuManager& buildMenuHub(World& world) {
     levelendscene::buildRewardScreens(world, hub, root);
     popUpList(hub, root);
     missionscreens::build(hub);
+    shopscreens::build(hub);
     levelendscene::LevelEndPopUps levelEnd = levelendscene::buildLevelEndPopUps(world, hub);
     if (levelEnd.menu) {
         if (levelEnd.menu->ClaimButton)
@@ -563,6 +566,8 @@ void buildMenusScene(platform::Engine& engine) {
     GameObject& right = world.create("UIAnimationsRight", &tabs.transform());
     right.transform().setPosition({1620.0f, 960.0f, 0.0f});
     nav.Containerpanels = {&left.transform(), &right.transform()};
+    if (auto* shop = hub.MainPanels[screens::Shop]->getComponent<ShopScript>())
+        nav.restoreButton = shop->RestoreButton;
 
     // The bottom tabs, one per main panel, over the hub's canvas.
     GameObject& bar = ui::makeCanvas(world, "UIAnimationsTabs", kHubSortingOrder + 1);

@@ -37,14 +37,7 @@ std::string_view caption(int index) {
 
 namespace {
 
-void mediumRectangle(bool shown) {
-    AdController* ads = AdController::instance();
-    if (!ads) return;
-    if (shown)
-        ads->ShowBannerAd(BannerAdTypes::MREC_ADMOB);
-    else
-        ads->HideBannerAd(BannerAdTypes::MREC_ADMOB);
-}
+using hubsteps::mediumRectangle;
 
 }  // namespace
 

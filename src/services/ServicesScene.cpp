@@ -15,6 +15,7 @@
 #include "services/SmallAdServices.h"
 #include "services/SecondAdverts.h"
 #include "services/TimerCheckForAds.h"
+#include "services/Purchaser.h"
 
 using platform::GameObject;
 using platform::Resources;
@@ -100,6 +101,7 @@ GameObject& buildServices(platform::Engine& engine) {
     services.addComponent<AdController>();
     secondadverts::addTo(services);
     services.addComponent<TimerCheckForAds>();
+    services.addComponent<Purchaser>();
     // The analytics hub hands its fetches to the controller on the same object.
     analyticsservices::addTo(services);
     servicescreens::buildGatePanel(world, services.addComponent<InternetCheckScript>());

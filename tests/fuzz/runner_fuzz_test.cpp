@@ -274,7 +274,7 @@ class ScriptMaker {
                 // Not wait or swipe: their times are drawn above, where a long one is always refused.
                 static const char* const names[] = {"set",   "get",   "level",     "touch",  "design",
                                                     "quit",  "bogus", "# comment", "delete", "remote",
-                                                    "scene", "tap",   "versus"};
+                                                    "scene", "tap",   "versus",    "store"};
                 std::string line = pick(names);
                 for (int i = below(6); i > 0; --i)
                     line += " " + (chance(50) ? number() : word());

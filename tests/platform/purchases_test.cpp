@@ -76,6 +76,15 @@ TEST_F(PurchasesTest, ProductsCarryTheirPricesAndOnlyRegisteredOnesAreKnown) {
     EXPECT_FALSE(store->product("gems"));
 }
 
+TEST_F(PurchasesTest, AProductListedLaterIsSoldAndAListedOneKeepsItsPrice) {
+    store->list({"unsold", ProductType::Consumable, "1.99", "$1.99", "USD"});
+    store->list({"coins", ProductType::Consumable, "9.99", "$9.99", "USD"});
+    EXPECT_TRUE(store->product("unsold")->available);
+    EXPECT_EQ(store->product("coins")->priceText, "$0.99");
+    buy("unsold");
+    EXPECT_EQ(trace.back(), "confirmed unsold");
+}
+
 TEST_F(PurchasesTest, ABuyIsAnsweredAboutASecondLaterByItsScriptedOutcome) {
     struct Case {
         SimulatedStore::BuyOutcome outcome;

@@ -272,6 +272,47 @@ TEST_F(WindowShots, TheHomePanelShowsTheKickerAndADragAcrossHimTurnsHim) {
     EXPECT_GT(changed, pixels / 20) << "the kicker has turned";
 }
 
+// The shop's packs and the not-enough-diamonds dialog stand where the interface puts them, each a button
+// face with its caption's letters.
+TEST_F(WindowShots, TheShopAndItsDiamondsDialogAreDrawnWhereTheInterfacePutsThem) {
+    const std::string later =
+        "set StartCount int 3\nset FirstStart string No\nset FirstStartUITutorial string No\n"
+        "set SubscriptionBought string Yes\nwait 7.5\ntap UIAnimations.MainButton.2\nwait 0.5\n";
+    const fs::path script = scratch("shop") / "shop.script";
+    struct Case {
+        const char* name;
+        std::string lines;
+        const char* button;
+    } cases[] = {{"shoppacks", later, "ShopScript.onPurchase.0"},
+                 {"shopdialog", later + "tap ShopScript.energyButton\nwait 0.5\n",
+                  "AlertDialogueDiamonds.GotoShopClicked"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(script) << c.lines;
+        const Shot shot = play(c.name, "--script '" + script.string() + "' --after 8.2", {}, {}, true);
+        ASSERT_EQ(shot.status, 0) << shot.errors;
+        const Picture p = load(shot.file);
+        ASSERT_EQ(p.width, kWidth);
+        Replay replay(std::nullopt, c.lines, 8.2, {}, true);
+        const platform::GameObject* button = replay.find(c.button);
+        ASSERT_NE(button, nullptr);
+        const glm::vec4 r = replay.rectOf(*button);
+        // A light face over most of the button, and darker letters on it.
+        const Rgb face = p.at(int(r.x) + 8, int((r.y + r.w) / 2));
+        int same = 0, letters = 0, pixels = 0;
+        for (int y = int(r.y) + 4; y < int(r.w) - 4; ++y)
+            for (int x = int(r.x) + 4; x < int(r.z) - 4; ++x) {
+                const Rgb q = p.at(x, y);
+                ++pixels;
+                same += std::abs(q.r - face.r) + std::abs(q.g - face.g) + std::abs(q.b - face.b) < 12;
+                letters += q.r + q.g + q.b < face.r + face.g + face.b - 200;
+            }
+        EXPECT_GT(face.r + face.g + face.b, 600) << "a light button face";
+        EXPECT_GT(same, pixels / 2);
+        EXPECT_GT(letters, 20) << "the caption's letters";
+    }
+}
+
 TEST_F(WindowShots, WithoutItsFontTheGameRunsAndDrawsNoLetters) {
     const Shot shot = play("nofont", "--after 0", "TOPBIN_FONT=/nonexistent/font.ttf");
     ASSERT_EQ(shot.status, 0) << shot.errors;

@@ -134,6 +134,12 @@ std::optional<ProductInfo> SimulatedStore::product(std::string_view id) const {
     return info;
 }
 
+void SimulatedStore::list(const ServiceSettings::Product& product) {
+    const bool known = std::any_of(catalogue_.begin(), catalogue_.end(),
+                                   [&](const ServiceSettings::Product& p) { return p.id == product.id; });
+    if (!known) catalogue_.push_back(product);
+}
+
 void SimulatedStore::initialise(const std::vector<ProductDefinition>& products) {
     registered_ = products;
     const auto failure = initFailure_;

@@ -42,7 +42,9 @@ class SimulatedStore : public PurchaseService {
 
     // Scripts.
     void queueOutcome(BuyOutcome outcome) { outcomes_.push_back(outcome); }  // later buys: Confirmed
-    bool approveOldestPending();                                             // false: none pending
+    // Sells a product the settings did not list; one listed already keeps its type and price.
+    void list(const ServiceSettings::Product& product);
+    bool approveOldestPending();  // false: none pending
     bool declineOldestPending();
     void cancelSubscription();  // stops renewing at the end of the paid period
     void setSubscriptionUnsupported(bool unsupported) { unsupported_ = unsupported; }

@@ -1,0 +1,82 @@
+#pragma once
+// The one wrapper around the store: it registers the product lists, buys a product by identifier and runs
+// the buyer's success action when the store confirms it, so the screen that sold a product decides what it
+// grants. One purchase is in progress at a time, from the buy until the store confirms, cancels or fails
+// it. Every newly created wrapper takes over.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/SessionSingletons.h"
+#include "platform/component.h"
+#include "platform/event.h"
+#include "platform/services/purchases.h"
+
+class Purchaser : public platform::Component {
+  public:
+    static Purchaser* Instance() { return sessionInstance<Purchaser>(); }
+
+    enum class Result { Confirmed, Cancelled, Failed, Refused };
+    static std::string_view resultName(Result result);  // "confirmed", "cancelled", "failed", "refused"
+    struct PurchaseEnd {
+        std::string product;
+        Result result;
+    };
+
+    // Fresh with every game session.
+    struct SessionState {
+        std::function<void()> OnProcessSuccessful;  // kept until a later buy supplies another
+        platform::Event<const PurchaseEnd&> PurchaseEnded;
+    };
+    static std::function<void()>& OnProcessSuccessful() {
+        return sessionPart<SessionState>().OnProcessSuccessful;
+    }
+    // Once per buy: its confirmation, cancellation or failure, or its refusal before it reached the store.
+    static platform::Event<const PurchaseEnd&>& PurchaseEnded() {
+        return sessionPart<SessionState>().PurchaseEnded;
+    }
+
+    // The store's lists, from the service settings (empty without them); the registered lists are copied
+    // from them as the wrapper is made.
+    std::vector<std::string> AndroidInAppIds_Consumable;
+    std::vector<std::string> AndroidInAppIds_NonConsumable;
+    std::vector<std::string> InAppIds_Subscription_Android;
+    std::vector<std::string> InAppIds_Consumable;
+    std::vector<std::string> InAppIds_NonConsumable;
+    std::vector<std::string> InAppIds_Subs;
+    std::string InAppToBuy;  // the purchase in progress, or the last one
+    double InappPrice = 0.0;
+    std::string InappCurrency;
+
+    Purchaser() = default;
+    Purchaser(const Purchaser&) = default;
+
+    void awake() override;
+    void start() override;
+    void onEnable() override;
+    void onDisable() override;
+
+    void InitializePurchasing();
+    bool IsInitialized() const;
+    void BuyProductID(const std::string& productId, std::function<void()> OnSuccess);
+    bool PurchaseInProgress() const { return inProgress_; }
+    void RestorePurchases();
+    // The shop keeps its built-in labels until the store's prices are read.
+    void SetPricesInShop() {}
+
+    // Replaces one registered list and registers every product with the store again.
+    void SetProducts(platform::ProductType type, std::vector<std::string> ids);
+
+    // The store's answers.
+    void OnInitializeFailed(platform::StoreInitFailure reason);
+    void ProcessPurchase(const platform::Purchase& purchase);
+    void OnPurchaseFailed(const std::string& product, platform::PurchaseFailure reason);
+
+  private:
+    void registerProducts();
+    void end(const std::string& product, Result result);
+    bool published() const { return Instance() == this; }
+
+    bool inProgress_ = false;
+};
