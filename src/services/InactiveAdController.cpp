@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/GameConstants.h"
+#include "menus/MenuManager.h"
 #include "platform/gameobject.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -19,6 +20,14 @@ using platform::Log;
 namespace {
 // The countdown lands on whole seconds only up to float rounding.
 constexpr float kTick = 1e-3f;
+// A player waiting through matchmaking over a level that is being left is not idle in play.
+bool matchmakingShown() {
+    const MenuManager* hub = MenuManager::Instance();
+    if (!hub) return false;
+    const platform::GameObject* free = hub->MultiplayerVersusScreen.get();
+    const platform::GameObject* race = hub->QuickShootMultiplayerVersusScreen.get();
+    return (free && free->activeInHierarchy()) || (race && race->activeInHierarchy());
+}
 }  // namespace
 
 float InactiveAdController::delayFromConstants() {
@@ -38,7 +47,8 @@ void InactiveAdController::resetTimer() {
 }
 
 void InactiveAdController::update() {
-    if (GameConstants::isAppOpenShowing() || GameConstants::isCutScene() || GameConstants::IsRateUs()) {
+    if (GameConstants::isAppOpenShowing() || GameConstants::isCutScene() || GameConstants::IsRateUs() ||
+        matchmakingShown()) {
         resetTimer();
         return;
     }
