@@ -56,3 +56,51 @@ TEST(EntryScript,
         EXPECT_EQ(runScript(script, 5, kServices).text, p.text) << "one seed, one output";
     }
 }
+
+TEST(EntryScript, TheInvitationEntersTheRaceFromPlayAndContinueGoesBackToTheLevelInPlaceAsClassic) {
+    // The player holds a finger off the ball so that no idle advert comes in between.
+    const std::string script =
+        "set StartCount int 2\nset FirstStart string No\nset StartGameplayTutorial string No\n"
+        "remote #10 true\nset PlayerCurrenMultiplayerMode int 2\nlevel 3\nwait 1\ntouch down 540 300\n"
+        "until race_end 200\nwait 6\ntouch up\ntap QuickShootMultiplayerGameOverScreen.ContinueButton\n"
+        "until level_start 20\nuntil turn 20\nswipe ball -120 450\nwait 5\n";
+    const ScriptRun p = runScript(script, 5, kServices);
+    ASSERT_EQ(p.status, 0) << p.text.substr(p.text.size() > 2000 ? p.text.size() - 2000 : 0);
+    ASSERT_EQ(only(p.lines, "invite").size(), 1u);
+    const auto entries = only(p.lines, "entry");
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0]["mode"], "QuickShootsMultiplayer");
+    EXPECT_EQ(entries[0]["via"], "gameplay");
+    for (const auto& ad : only(p.lines, "ad"))
+        EXPECT_FALSE(ad["format"] == "interstitial" && ad["action"] == "show") << ad.dump();
+
+    // The race is the one of the match scene, loaded after matchmaking; the opponent wins it unopposed.
+    size_t matchScene = 0;
+    for (size_t i = 0; i < p.lines.size(); ++i)
+        if (p.lines[i]["event"] == "scene") matchScene = i;
+    const std::vector<nlohmann::json> race(p.lines.begin() + static_cast<long>(matchScene), p.lines.end());
+    const auto ends = only(race, "race_end");
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_FALSE(ends[0]["won"].get<bool>());
+    int opponent = 0;
+    for (const auto& r : only(race, "race_result")) {
+        EXPECT_EQ(r["side"], "opponent");
+        opponent += r["points"].get<int>();
+    }
+    EXPECT_EQ(ends[0]["score"][0], 0);
+    EXPECT_EQ(ends[0]["score"][1], opponent);
+
+    // Continue starts level 3 again in place as Classic: no scene load, and its goal is no race result.
+    size_t restart = 0;
+    for (size_t i = matchScene; i < p.lines.size(); ++i)
+        if (p.lines[i]["event"] == "level_start") restart = i;
+    ASSERT_GT(restart, matchScene);
+    EXPECT_EQ(p.lines[restart]["level"], 3);
+    EXPECT_EQ(p.lines[restart]["mode"], "Classic");
+    const std::vector<nlohmann::json> after(p.lines.begin() + static_cast<long>(restart), p.lines.end());
+    EXPECT_TRUE(only(after, "scene").empty());
+    EXPECT_EQ(only(after, "score").size(), 1u);
+    EXPECT_TRUE(only(after, "race_result").empty());
+    EXPECT_TRUE(only(after, "invite").empty());
+    EXPECT_EQ(runScript(script, 5, kServices).text, p.text) << "one seed, one output";
+}
