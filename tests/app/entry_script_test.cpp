@@ -104,3 +104,51 @@ TEST(EntryScript, TheInvitationEntersTheRaceFromPlayAndContinueGoesBackToTheLeve
     EXPECT_TRUE(only(after, "invite").empty());
     EXPECT_EQ(runScript(script, 5, kServices).text, p.text) << "one seed, one output";
 }
+
+TEST(EntryScript, TheRacePickedFromTheMenusIsLostAndPaysThePlayersPointsOnce) {
+    // Two straight shots decide no race; a finger held off the ball afterwards keeps the idle advert away.
+    const std::string script =
+        "set StartCount int 2\nset FirstStart string No\nset StartGameplayTutorial string No\nlevel 10\nwait "
+        "1\n"
+        "scene Menus\nwait 31\ntap MenuManager.OnClickMultiplayerButton\n"
+        "tap MultiplayerModeMenuScript.OnClickMultiplayerMode3\nuntil turn 30\nswipe ball 0 650\nuntil turn "
+        "30\n"
+        "swipe ball 0 650\nwait 1\ntouch down 540 300\nuntil race_end 120\nwait 6\ntouch up\n"
+        "tap QuickShootMultiplayerGameOverScreen.ContinueButton\nuntil scene 30\nwait 1\n";
+    const ScriptRun p = runScript(script, 5, kServices);
+    ASSERT_EQ(p.status, 0) << p.text.substr(p.text.size() > 2000 ? p.text.size() - 2000 : 0);
+    const auto entries = only(p.lines, "entry");
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0]["via"], "menus");
+    int shows = 0;
+    for (const auto& ad : only(p.lines, "ad"))
+        if (ad["format"] == "interstitial" && ad["action"] == "show") ++shows;
+    EXPECT_EQ(shows, 1);
+    const auto scenes = only(p.lines, "scene");
+    ASSERT_GE(scenes.size(), 2u);
+    const auto& match = scenes[scenes.size() - 2];
+    EXPECT_EQ(match["name"], "Gameplay");
+    EXPECT_NEAR(match["t"].get<double>() - entries[0]["t"].get<double>(), 10.5, 0.02);
+    EXPECT_EQ(scenes.back()["name"], "Menus");
+
+    int sums[2] = {0, 0};
+    for (const auto& r : only(p.lines, "race_result"))
+        sums[r["side"] == "player" ? 0 : 1] += r["points"].get<int>();
+    const auto ends = only(p.lines, "race_end");
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_FALSE(ends[0]["won"].get<bool>());
+    EXPECT_EQ(ends[0]["score"][0], sums[0]);
+    EXPECT_EQ(ends[0]["score"][1], sums[1]);
+    int paid = 0, payments = 0;
+    bool ended = false;
+    for (const auto& line : p.lines) {
+        if (line["event"] == "race_end") ended = true;
+        if (ended && line["event"] == "wallet" && line["currency"] == "Coins") {
+            paid += line["amount"].get<int>();
+            ++payments;
+        }
+    }
+    EXPECT_EQ(payments, 1);
+    EXPECT_EQ(paid, sums[0]);
+    EXPECT_EQ(runScript(script, 5, kServices).text, p.text) << "one seed, one output";
+}
