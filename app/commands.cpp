@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "autoplay.h"
+#include "customisation_commands.h"
 #include "data/FixedTables.h"
 #include "data/GameConstants.h"
 #include "data/GenericVariables.h"
@@ -745,6 +746,13 @@ const std::vector<Command>& commandTable() {
          "advances in frames of 1/60 s until a line of that event prints, at most SECONDS (default 60); "
          "status 2 when none does",
          cmdUntil},
+        {"items", "items body|skin|femaleSkin|football|emote|headProps",
+         "prints one kind's unlock statuses (0 locked, 1 by advert, 2 owned) and the current gender's selection",
+         cmdItems},
+        {"dress", "dress",
+         "prints what the menu character and the kicker in play wear (face, kit, ball, head prop, hair), read "
+         "from their models",
+         cmdDress},
     };
     return table;
 }

@@ -1,4 +1,5 @@
 #include "menus/MenusScene.h"
+#include "menus/CustomisationScene.h"
 
 #include <cmath>
 #include <memory>
@@ -490,6 +491,7 @@ MenuManager& buildMenuHub(World& world) {
     auto& hub = root.addComponent<MenuManager>();
     hub.mainCanvas = root.getComponent<ui::Canvas>();
     world.dontDestroyOnLoad(root);
+    customisationscene::ensureCatalogue(world, &root);
 
     hub.mainBack = &ui::makePanel(root, field("mainBack"), ui::Place::fill(), false);
     ui::makeImage(*hub.mainBack, field("mainBack") + "Image", ui::Place::fill(), kPanel);
