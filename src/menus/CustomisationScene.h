@@ -25,6 +25,6 @@ CustomizationScript& ensureCatalogue(platform::World& world, platform::GameObjec
 int priceOf(int kind, int item);
 
 // The screen on panel 1 of the hub, wired to the hub's catalogue.
-void buildCustomisationScreen(MenuManager& hub, platform::GameObject& panel);
+void buildCustomisationScreen(MenuManager& hub, CustomizationScript& catalogue, platform::GameObject& panel);
 
 }  // namespace customisationscene

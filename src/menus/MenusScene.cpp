@@ -1,5 +1,6 @@
 #include "menus/MenusScene.h"
 #include "menus/CustomisationScene.h"
+#include "menus/CustomizationScript.h"
 
 #include <cmath>
 #include <memory>
@@ -491,7 +492,7 @@ MenuManager& buildMenuHub(World& world) {
     auto& hub = root.addComponent<MenuManager>();
     hub.mainCanvas = root.getComponent<ui::Canvas>();
     world.dontDestroyOnLoad(root);
-    customisationscene::ensureCatalogue(world, &root);
+    CustomizationScript& catalogue = customisationscene::ensureCatalogue(world, &root);
 
     hub.mainBack = &ui::makePanel(root, field("mainBack"), ui::Place::fill(), false);
     ui::makeImage(*hub.mainBack, field("mainBack") + "Image", ui::Place::fill(), kPanel);
@@ -502,6 +503,7 @@ MenuManager& buildMenuHub(World& world) {
     hub.headers.emplace_back(&menuHeader);
 
     laterScreens(hub, root);
+    customisationscene::buildCustomisationScreen(hub, catalogue, *hub.MainPanels[screens::Customisation]);
     versusscene::buildVersusScreens(hub, root);
     playScreenCloses(hub);
     rewardpopups::buildHubRewardMenus(hub);
