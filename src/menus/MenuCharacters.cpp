@@ -5,6 +5,7 @@
 
 #include "kick/BallRendererHandler.h"
 #include "kick/PlayerAttributeController.h"
+#include "kick/PlayerScript.h"
 #include "levelplay/LevelPlayScene.h"
 #include "menus/MenuManager.h"
 #include "menus/spinLogic.h"
@@ -71,6 +72,11 @@ void addMenuCharacters(platform::World& world, MenuManager& hub) {
         model.setName("MenuPlayer");
         model.setActive(false);
         world.dontDestroyOnLoad(model);
+        // The menus pose him themselves: the kick's script would put the kick's animations on him.
+        if (auto* kick = model.getComponent<PlayerScript>()) {
+            kick->setEnabled(false);
+            platform::destroy(*kick);
+        }
         if (auto* animator = model.getComponent<platform::Animator>()) {
             animator->setController(idleController());
             // Model 0 is the male kicker; the others stand as the female one does.
