@@ -4,6 +4,7 @@
 #include <string>
 
 #include "menus/CustomiazationMenuScript.h"
+#include "menus/CustomisationItemToBuy.h"
 #include "menus/CustomizationScript.h"
 #include "menus/MenuManager.h"
 #include "menus/ScreenPalette.h"
@@ -300,6 +301,7 @@ void buildCustomisationScreen(MenuManager& hub, CustomizationScript& looks, Game
         looks.LockingUnlocking(kind);
         looks.CoinsBaseEnableDisable(kind);
     }
+    if (hub.CustomisationItemBuyMenu) buildItemOffer(*hub.CustomisationItemBuyMenu);
     // The seasonal pop-up leads into the screen.
     if (hub.halloweenWelcomPopUp) {
         auto& seasonal = hub.halloweenWelcomPopUp->addComponent<HalloweenMenu>();

@@ -340,25 +340,8 @@ bool CustomizationScript::CustomizationBought(int ind, std::string_view type) {
     setShown(item.LockImage, false);
     setShown(item.priceText, false);
     setShown(buyButton, false);
-    switch (kind) {
-        case ItemKind::body:
-            ChangeBody(ind);
-            break;
-        case ItemKind::skin:
-        case ItemKind::femaleSkin:
-            ChangeSkin(ind);
-            break;
-        case ItemKind::football:
-            ChangeFootball(ind);
-            break;
-        case ItemKind::emote:
-            ChangeCelebration(ind);
-            NewCelebrationBought = true;
-            break;
-        case ItemKind::headProps:
-            ChangeHeadProp(ind);
-            break;
-    }
+    previewOnMenuCharacter(kind, ind);
+    if (kind == ItemKind::emote) NewCelebrationBought = true;
     LockingUnlocking(kind);
     AnalyticsManagerSkorvo::Instance().Customization_Analytics(static_cast<Customization_Type>(kind), ind,
                                                                Unlock_Type::By_Coins);
