@@ -261,6 +261,8 @@ void addHeadParts(World& world, GameObject& model) {
             {0.9f - 0.6f * hue, 0.3f + 0.5f * hue, 0.2f + 0.7f * hue, 1.0f});
         prop.setActive(false);
         parts->PlayerHeadProps.emplace_back(&prop);
+        if (auto* figure = model.getComponent<platform::FigureRenderer>())
+            figure->headWear.emplace_back(&prop);
     }
     for (int i = 0; i < customisationscene::kFaces; ++i) {
         GameObject& hair = world.create("Hair_" + std::to_string(i), &head);
@@ -270,6 +272,8 @@ void addHeadParts(World& world, GameObject& model) {
                                                          face.hair);
         hair.setActive(false);
         parts->femaleHairs.emplace_back(&hair);
+        if (auto* figure = model.getComponent<platform::FigureRenderer>())
+            figure->hairFrom.emplace_back(&hair);
     }
 }
 

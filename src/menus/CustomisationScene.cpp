@@ -43,8 +43,8 @@ using ui::at;
 
 constexpr const char* kCatalogue = "CustomizationScript.";
 constexpr const char* kScreen = "CustomiazationMenuScript.";
-constexpr int kColumns = 6;
-constexpr float kCell = 160.0f;
+constexpr int kColumns = 8;
+constexpr float kCell = 124.0f;
 
 // A button calling a catalogue operation on the one catalogue, whichever object carries it.
 GameObject& catalogueButton(GameObject& parent, const std::string& name, const ui::Place& place,
@@ -66,7 +66,7 @@ GameObject& screenButton(GameObject& parent, const std::string& name, const ui::
 }
 
 GameObject& view(GameObject& screen, CustomizationScript::ObjectRef& field, const std::string& name) {
-    GameObject& v = ui::makePanel(screen, kCatalogue + name, at(0.5f, 0.0f, 0, 430, 1040, 820), false);
+    GameObject& v = ui::makePanel(screen, kCatalogue + name, at(0.5f, 0.0f, 0, 300, 1040, 580), false);
     ui::makeImage(v, kCatalogue + name + "Backdrop", ui::Place::fill(), screenpalette::kPanel);
     field = &v;
     return v;
@@ -81,7 +81,7 @@ struct ItemButtons {
 
 void itemButton(GameObject& v, int cell, CustomisationItem& item, const ItemButtons& kind, int number) {
     const float x = -kCell * (kColumns - 1) * 0.5f + kCell * static_cast<float>(cell % kColumns);
-    const float y = -90.0f - kCell * static_cast<float>(cell / kColumns);
+    const float y = -70.0f - kCell * static_cast<float>(cell / kColumns);
     const std::string name = std::string(kCatalogue) + kind.handler + "." + std::to_string(number);
     auto b = ui::makeButton(v, name, at(0.5f, 1.0f, x, y, kCell - 14, kCell - 14), std::to_string(number));
     auto select = kind.select;
@@ -94,13 +94,15 @@ void itemButton(GameObject& v, int cell, CustomisationItem& item, const ItemButt
     item.LockImage =
         &ui::makeIcon(b.object, name + ".LockImage", "Lock", at(0, 1, 28, -28, 44, 44)).gameObject();
     item.VideoImage =
-        &ui::makeText(b.object, name + ".VideoImage", at(1, 1, -30, -24, 56, 40), "Ad", 28, false)
+        &ui::makeText(b.object, name + ".VideoImage", at(1, 1, -26, -20, 48, 34), "Ad", 26, false)
              .gameObject();
     item.TickImage = &ui::makeIcon(b.object, name + ".TickImage", "Star", at(1, 0, -26, 26, 40, 40),
                                    screenpalette::kGold, false)
                           .gameObject();
-    item.priceText = &ui::makeText(b.object, name + ".priceText", at(0.5f, 0, 0, 20, 140, 34),
-                                   std::to_string(item.Price), 26);
+    item.priceText = &ui::makeText(b.object, name + ".priceText", at(0.5f, 0, 0, 16, 110, 30),
+                                   std::to_string(item.Price), 22);
+    item.priceText->setColor(screenpalette::kPanel);
+    item.VideoImage->getComponent<ui::Text>()->setColor(screenpalette::kFire);
 }
 
 void fillView(GameObject& v, CustomizationScript::Items& items, const ItemButtons& kind, int from, int to,
@@ -257,7 +259,7 @@ void buildCustomisationScreen(MenuManager& hub, CustomizationScript& looks, Game
     GameObject& hats = view(screen, looks.HeadPropsScrollView, "HeadPropsScrollView");
     auto none =
         ui::makeButton(hats, std::string(kCatalogue) + "HeadPropsSelected.-1",
-                       at(0.5f, 1.0f, -kCell * (kColumns - 1) * 0.5f, -90, kCell - 14, kCell - 14), "None");
+                       at(0.5f, 1.0f, -kCell * (kColumns - 1) * 0.5f, -70, kCell - 14, kCell - 14), "None");
     none.button.onClick.add(&none.button, [] {
         if (CustomizationScript* c = CustomizationScript::instance()) c->HeadPropsSelected(-1);
     });
@@ -266,13 +268,13 @@ void buildCustomisationScreen(MenuManager& hub, CustomizationScript& looks, Game
     looks.NameSet();
 
     // Buying and the advert unlock act on the item last tapped; the shared price label shows its price.
-    looks.buyButton = &catalogueButton(screen, "BuyButtonClicked", at(0.5f, 0, -200, 330, 300, 100), "Buy",
+    looks.buyButton = &catalogueButton(screen, "BuyButtonClicked", at(0.5f, 0, -380, 660, 240, 90), "Buy",
                                        &CustomizationScript::BuyButtonClicked, false);
     looks.WatchButton =
-        &screenButton(screen, "OnClickGetCustomizationRewardAdButton", at(0.5f, 0, 200, 330, 300, 100),
+        &screenButton(screen, "OnClickGetCustomizationRewardAdButton", at(0.5f, 0, 380, 660, 240, 90),
                       "Watch", &CustomiazationMenuScript::OnClickGetCustomizationRewardAdButton, false);
     looks.priceText =
-        &ui::makeText(screen, std::string(kCatalogue) + "priceText", at(0.5f, 0, 0, 250, 400, 60), "", 40);
+        &ui::makeText(screen, std::string(kCatalogue) + "priceText", at(0.5f, 0, -380, 760, 240, 60), "", 40);
     menu.videoBtnImage = looks.WatchButton->getComponent<ui::Image>();
     menu.videoBtnSP = std::make_shared<ui::Sprite>("Video");
     menu.genderChangeButton =
