@@ -2,6 +2,7 @@
 // celebrations on the menu character's animator.
 #include "customisation_fixture.h"
 
+#include "menus/CostumeChangerHeaderPlayer.h"
 #include "platform/animator.h"
 #include "platform/objects.h"
 #include "platform/world.h"
@@ -97,4 +98,17 @@ TEST_F(Customisation, ACelebrationWaitsForTheAnimatorAndIsSkippedOnARebuiltChara
     looks().ChangeCelebration(4);
     EXPECT_TRUE(cap.containsSubstring("not set up"));
     EXPECT_FALSE(state().isName("Celebration"));
+}
+
+TEST_F(Customisation, AHeaderCharacterWearsFaceTwoOfItsGenderAndTheSelectedKit) {
+    for (PlayerGender gender : {PlayerGender::MenPlayer, PlayerGender::FemalePlayer}) {
+        looks()._genderStatus = gender;
+        gv::saveBody(7);
+        platform::GameObject& header = platform::instantiate(menuPlayer());
+        header.addComponent<CostumeChangerHeaderPlayer>();
+        step();
+        EXPECT_EQ(wornPicture(parts(header).UIPlayerSkin),
+                  gender == PlayerGender::FemalePlayer ? "FemaleFace2" : "Face2");
+        EXPECT_EQ(wornPicture(parts(header).UIPlayerBody), "Kit7");
+    }
 }
