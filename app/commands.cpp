@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "autoplay.h"
+#include "customisation_commands.h"
 #include "data/FixedTables.h"
 #include "data/GameConstants.h"
 #include "data/GenericVariables.h"
@@ -789,6 +790,13 @@ const std::vector<Command>& commandTable() {
          "products sets the purchase wrapper's list of that type for the run, sold at $0.99 unless the "
          "services file prices them, and registers every product again",
          cmdStore},
+        {"items", "items body|skin|femaleSkin|football|emote|headProps",
+         "prints one kind's unlock statuses (0 locked, 1 by advert, 2 owned) and the current gender's selection",
+         cmdItems},
+        {"dress", "dress",
+         "prints what the menu character and the kicker in play wear (face, kit, ball, head prop, hair), read "
+         "from their models",
+         cmdDress},
     };
     return table;
 }

@@ -4,7 +4,6 @@
 #include "data/GameSequenceManager.h"
 #include "data/KitsSequenceManager.h"
 #include "levelplay/GameplayScene.h"
-#include "menus/CustomizationScript.h"
 #include "menus/MenusScene.h"
 #include "platform/clock.h"
 #include "platform/prefs_file.h"
@@ -49,10 +48,6 @@ GameApp::GameApp(const AppOptions& options)
     rewardedAdsSequence_ = std::make_unique<RewardedAdsSequenceManager>();
     gameSequence_ = std::make_unique<GameSequenceManager>();
     kitsSequence_ = std::make_unique<KitsSequenceManager>();
-    // The hub would set the gender as it builds the menu character: index 0 is the male one.
-    customization_ = std::make_unique<CustomizationScript>();
-    customization_->_genderStatus =
-        GameConstants::GetSelectedPlayerIndex() == 0 ? PlayerGender::MenPlayer : PlayerGender::FemalePlayer;
 }
 
 GameApp::~GameApp() {
@@ -62,7 +57,6 @@ GameApp::~GameApp() {
 bool GameApp::shutDown() {
     shutDown_ = true;
     // Objects may still write settings as they are destroyed, so the store outlives the engine.
-    customization_.reset();
     kitsSequence_.reset();
     gameSequence_.reset();
     rewardedAdsSequence_.reset();

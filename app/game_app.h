@@ -13,7 +13,6 @@
 class FirebaseDataFetcher;
 class GameSequenceManager;
 class KitsSequenceManager;
-class CustomizationScript;
 class RewardedAdsSequenceManager;
 
 namespace app {
@@ -70,7 +69,6 @@ class GameApp {
     std::unique_ptr<RewardedAdsSequenceManager> rewardedAdsSequence_;
     std::unique_ptr<GameSequenceManager> gameSequence_;
     std::unique_ptr<KitsSequenceManager> kitsSequence_;
-    std::unique_ptr<CustomizationScript> customization_;
     bool shutDown_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "levelplay/HudManager.h"
+#include "menus/CustomisationItemToBuy.h"
 #include "levelplay/HudManagerMultiplayer.h"
 #include "menus/ScreenPalette.h"
 #include "platform/animation_clip.h"
@@ -256,6 +257,7 @@ void buildButtons(HudManager& hud, GameObject& screen, bool devTools) {
     // The quick-buy offer listens to its button itself.
     hud.ItemBuyButton =
         &button(screen, "ItemBuyButton", at(1.0f, 0.5f, -110, 60, 180, 100), "Get", hud, nullptr, false);
+    customisationscene::addItemOffer(*hud.ItemBuyButton);
     if (devTools) {
         hud.WinLevelButton = &button(screen, "WinLevelButton", at(0.0f, 1.0f, 110, -300, 180, 90), "Win", hud,
                                      &HudManager::OnClickWinLevelTestButton, false);

@@ -10,6 +10,7 @@
 #include "kick/GameplaySceneKicker.h"
 #include "kick/PlayerAttributeController.h"
 #include "levelplay/GamePlayManager.h"
+#include "menus/CustomisationScene.h"
 #include "menus/CustomizationScript.h"
 #include "menus/MenuManager.h"
 #include "platform/animator.h"
@@ -36,8 +37,6 @@ constexpr platform::Color kGrassColor{0.2f, 0.52f, 0.18f, 1.0f};
 constexpr platform::Color kFrostColor{0.62f, 0.74f, 0.64f, 1.0f};
 constexpr platform::Color kSnow{0.93f, 0.95f, 0.98f, 1.0f};
 // Kits 39 to 47 are the gift-box kits, so the catalogue holds at least 48.
-constexpr int kCatalogueKits = 48;
-constexpr int kCatalogueFaces = 10;
 // Where the ball meets the back of the net for each ripple, in the goal's space.
 constexpr float kNetSideX = 2.4f;
 constexpr float kNetHitY = 1.1f;
@@ -83,6 +82,7 @@ GameObject& keeper(World& world, const std::string& name, float height) {
 
 GameObject& kickerModel(World& world) {
     GameObject& model = *kickscene::buildKicker(world, kickscene::BallPieces{}).kicker;
+    addHeadParts(world, model);
     model.setActive(false);
     world.dontDestroyOnLoad(model);
     return model;
@@ -243,22 +243,39 @@ std::shared_ptr<platform::AnimatorController> netController() {
     return c;
 }
 
-// Pictures for the catalogue's kits and faces where no catalogue has brought its own: each named by its item
-// number, from which the window draws the kit's colours and pattern and the face's skin and hair.
-void stockCataloguePictures() {
-    CustomizationScript* catalogue = CustomizationScript::instance();
-    if (!catalogue) return;
-    auto fill = [](std::vector<CustomisationItem>& items, int count, const std::string& prefix) {
-        if (!items.empty()) return;
-        for (int i = 0; i < count; ++i)
-            items.push_back({texture(prefix + std::to_string(i)), {}});
-    };
-    fill(catalogue->Bodys, kCatalogueKits, "Kit");
-    fill(catalogue->Skins, kCatalogueFaces, "Face");
-    fill(catalogue->FemaleSkin, kCatalogueFaces, "FemaleFace");
-}
-
 }  // namespace
+
+void addHeadParts(World& world, GameObject& model) {
+    auto* parts = model.getComponent<PlayerAttributeController>();
+    if (!parts || !parts->PlayerHead) return;
+    platform::Transform& head = parts->PlayerHead->transform();
+    // Hats, caps and crowns by turns, each its own colour; the hair sits behind and above the face.
+    constexpr platform::MeshKind kPropShapes[] = {platform::MeshKind::Cylinder, platform::MeshKind::Box,
+                                                  platform::MeshKind::Sphere};
+    for (int i = 0; i < customisationscene::kHeadProps; ++i) {
+        GameObject& prop = world.create("HeadProp_" + std::to_string(i), &head);
+        prop.transform().setLocalPosition({0.0f, 0.14f, 0.0f});
+        const float hue = static_cast<float>(i) / customisationscene::kHeadProps;
+        prop.addComponent<platform::Renderer>().setShape(
+            kPropShapes[i % 3], {0.26f, 0.1f, 0.26f},
+            {0.9f - 0.6f * hue, 0.3f + 0.5f * hue, 0.2f + 0.7f * hue, 1.0f});
+        prop.setActive(false);
+        parts->PlayerHeadProps.emplace_back(&prop);
+        if (auto* figure = model.getComponent<platform::FigureRenderer>())
+            figure->headWear.emplace_back(&prop);
+    }
+    for (int i = 0; i < customisationscene::kFaces; ++i) {
+        GameObject& hair = world.create("Hair_" + std::to_string(i), &head);
+        hair.transform().setLocalPosition({0.0f, 0.0f, -0.07f});
+        const platform::Face face = platform::faceFromPicture("FemaleFace" + std::to_string(i));
+        hair.addComponent<platform::Renderer>().setShape(platform::MeshKind::Capsule, {0.27f, 0.36f, 0.2f},
+                                                         face.hair);
+        hair.setActive(false);
+        parts->femaleHairs.emplace_back(&hair);
+        if (auto* figure = model.getComponent<platform::FigureRenderer>())
+            figure->hairFrom.emplace_back(&hair);
+    }
+}
 
 void addCharacterTemplates(World& world, MenuManager& hub) {
     hub.Players_CharacterArray = {&kickerModel(world), &kickerModel(world)};
@@ -271,6 +288,9 @@ GamePlayManager& buildLevelPlay(World& world, const kickscene::KickScene& kick,
     GameObject& level = world.create("GamePlayManager");
     auto& gpm = level.addComponent<GamePlayManager>();
     gpm.Player = kicker.kicker;
+    if (auto* parts = kicker.kicker ? kicker.kicker->getComponent<PlayerAttributeController>() : nullptr;
+        parts && parts->PlayerHeadProps.empty())
+        addHeadParts(world, *kicker.kicker);
     gpm.TargetBall = kicker.kickSpot;
     if (kicker.kicker) gpm._lastSpawnedPlayerIndex = GameConstants::GetSelectedPlayer();
     gpm.AreaShoot = kick.camera.kickArea;
@@ -353,7 +373,6 @@ GamePlayManager& buildLevelPlay(World& world, const kickscene::KickScene& kick,
         gpm.GKFemaleSkin.push_back(texture("GKFemaleSkin" + std::to_string(i)));
     }
     gpm.LevelDetailShowInGameplay = {"Score in the corners for more points"};
-    stockCataloguePictures();
     return gpm;
 }
 

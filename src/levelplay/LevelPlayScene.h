@@ -19,7 +19,10 @@ namespace levelplayscene {
 
 inline constexpr int kEnvironments = 5;
 inline constexpr int kKeeperOutfits = 3;
-inline constexpr int kFootballs = 53;
+inline constexpr int kFootballs = 64;
+
+// The head props and the female hairs a character model wears when dressed, all hidden.
+void addHeadParts(platform::World& world, platform::GameObject& model);
 
 // Two of each, by selected index: 0 male, 1 female. The kickers are the kick core's model, kept hidden:
 // the controller's copies are shown.

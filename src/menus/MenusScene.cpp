@@ -1,4 +1,6 @@
 #include "menus/MenusScene.h"
+#include "menus/CustomisationScene.h"
+#include "menus/CustomizationScript.h"
 
 #include <cmath>
 #include <memory>
@@ -492,6 +494,7 @@ MenuManager& buildMenuHub(World& world) {
     auto& hub = root.addComponent<MenuManager>();
     hub.mainCanvas = root.getComponent<ui::Canvas>();
     world.dontDestroyOnLoad(root);
+    CustomizationScript& catalogue = customisationscene::ensureCatalogue(world, &root);
 
     hub.mainBack = &ui::makePanel(root, field("mainBack"), ui::Place::fill(), false);
     ui::makeImage(*hub.mainBack, field("mainBack") + "Image", ui::Place::fill(), kPanel);
@@ -503,6 +506,7 @@ MenuManager& buildMenuHub(World& world) {
 
     laterScreens(hub, root);
     addNoRewardAd(*hub.NoRewardAdDialog.get());
+    customisationscene::buildCustomisationScreen(hub, catalogue, *hub.MainPanels[screens::Customisation]);
     versusscene::buildVersusScreens(hub, root);
     playScreenCloses(hub);
     rewardpopups::buildHubRewardMenus(hub);

@@ -366,6 +366,15 @@ void FigureRenderer::remapReferences(const CloneMap& map) {
     map.remap(animator);
     map.remap(leftHandGoal);
     map.remap(rightHandGoal);
+    map.remap(headWear);
+    map.remap(hairFrom);
+}
+
+const Renderer* FigureRenderer::shownHeadWear() const {
+    for (const auto& o : headWear)
+        if (o && o->activeInHierarchy())
+            if (const Renderer* r = o->getComponent<Renderer>()) return r;
+    return nullptr;
 }
 
 float FigureRenderer::opacity() const {
@@ -378,6 +387,9 @@ Face FigureRenderer::currentFace() const {
     if (const Renderer* from = faceFrom.get())
         if (auto m = from->sharedMaterial())
             if (auto picture = m->mainTexture()) f = faceFromPicture(picture->name());
+    if (!hairFrom.empty())
+        f.longHair = std::any_of(hairFrom.begin(), hairFrom.end(),
+                                 [](const Ref<GameObject>& o) { return o && o->activeInHierarchy(); });
     return f;
 }
 

@@ -130,6 +130,10 @@ class FigureRenderer : public Renderer {
     std::vector<std::pair<std::string, Motion>> motions;
     Motion rest = Motion::Stand;
     glm::vec3 approach{0.0f, 0.0f, 0.45f};
+    // Worn on the head: the first of headWear shown is drawn as a hat by its renderer's shape and colour;
+    // when hairFrom is set the long hair shows only while one of them is shown. Neither is drawn by itself.
+    std::vector<Ref<GameObject>> headWear, hairFrom;
+    const Renderer* shownHeadWear() const;
     // Hands reach for these when set (a keeper's gloves).
     Ref<Transform> leftHandGoal, rightHandGoal;
 

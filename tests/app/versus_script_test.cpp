@@ -35,8 +35,8 @@ std::string wholeMatch() {
 }  // namespace
 
 TEST(VersusScript, AWholeMatchPlaysTurnByTurnToOneDecision) {
-    // Seed 1 is won, seed 3 lost; neither draws.
-    for (const auto& [seed, won] : {std::pair{1ull, true}, std::pair{3ull, false}}) {
+    // Seed 4 is won, seed 1 lost; neither draws.
+    for (const auto& [seed, won] : {std::pair{4ull, true}, std::pair{1ull, false}}) {
         SCOPED_TRACE(seed);
         const ScriptRun p = runScript(wholeMatch(), seed);
         ASSERT_EQ(p.status, 0) << p.text.substr(p.text.size() > 2000 ? p.text.size() - 2000 : 0);

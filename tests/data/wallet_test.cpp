@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/GenericVariables.h"
+#include "menus/CustomisationScene.h"
 #include "menus/CustomizationScript.h"
 #include "menus/MenuManager.h"
 #include "platform/core.h"
@@ -172,7 +173,7 @@ TEST_F(Wallet, SelectionsFollowTheGender) {
         {"MaleHalloweenProps", "FemaleHalloweenProps", -1, "There is no selected Gender for Props",
          gv::getcurrProp, gv::saveProp},
     };
-    CustomizationScript catalogue;
+    CustomizationScript& catalogue = customisationscene::ensureCatalogue(engine.world());
     for (const Kind& k : kinds) {
         SCOPED_TRACE(k.male);
         catalogue._genderStatus = PlayerGender::MenPlayer;

@@ -24,6 +24,7 @@
 #include "levelend/LevelEndScene.h"
 #include "levelplay/GamePlayManager.h"
 #include "levelplay/GameplayScene.h"
+#include "menus/CustomisationScene.h"
 #include "menus/CustomizationScript.h"
 #include "menus/MenuManager.h"
 #include "platform/core.h"
@@ -50,7 +51,7 @@ class LevelEnd : public GameTest {
 
     platform::LogCapture log;
     platform::ScopedRandom random{7};
-    CustomizationScript looks;
+    CustomizationScript& looks = customisationscene::ensureCatalogue(engine.world());
     FirebaseDataFetcher remote;
 
     GamePlayManager* gpm = nullptr;

@@ -23,8 +23,6 @@ class SmallMenus : public Rewards {
         platform::WallClock::advance(std::chrono::seconds(3));  // past the rewarded adverts' gap
         AdConstants::showRewardedAd() = false;                  // no advert unless a test offers one
         payments.clear();
-        for (int kit = 0; kit < 48; ++kit)
-            looks.Bodys.push_back({});
     }
     static bool shownNamed(const MenuManager::ObjectRef& o) { return o && o->activeSelf(); }
     void ownAllOf(int firstBall, int kits) {
@@ -81,7 +79,7 @@ TEST_F(SmallMenus, TheSeasonalBonusDressesThePlayerAndPaysNoCoins) {
 }
 
 TEST_F(SmallMenus, WithEverythingOwnedTheBonusPaysOnlyItsCoins) {
-    ownAllOf(38, static_cast<int>(looks.Bodys.size()));
+    ownAllOf(38, static_cast<int>(CustomizationScript::instance()->Bodys.size()));
     GenericVariables::saveFootball(5);
     GenericVariables::saveBody(7);
     hub().NewBonusMenu->setActive(true);

@@ -18,6 +18,7 @@
 #include "kick/Shoot.h"
 #include "levelplay/GamePlayManager.h"
 #include "levelplay/GameplayScene.h"
+#include "menus/CustomisationScene.h"
 #include "menus/CustomizationScript.h"
 #include "menus/MenuManager.h"
 #include "platform/core.h"
@@ -29,7 +30,7 @@
 class LevelScene : public GameTest {
   protected:
     platform::ScopedRandom random{7};
-    CustomizationScript looks;
+    CustomizationScript& looks = customisationscene::ensureCatalogue(engine.world());
 
     GamePlayManager* gpm = nullptr;
     std::vector<GamePlayManager::LevelStartInfo> starts;

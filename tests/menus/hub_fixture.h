@@ -29,13 +29,11 @@
 class Hub : public GameTest {
   protected:
     platform::ScopedRandom random{7};
-    CustomizationScript looks;
     FirebaseDataFetcher remote;
     GamePlayManager* gpm = nullptr;
     AdController* ads = nullptr;
 
     void SetUp() override {
-        looks._genderStatus = PlayerGender::MenPlayer;
         GameConstants::SetGameMode("Classic");
         GameConstants::setFirstStartofGame("No");
         platform::Prefs::SetInt("StartCount", 1);  // a later run: no level starts by itself

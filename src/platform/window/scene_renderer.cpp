@@ -248,6 +248,10 @@ void SceneRenderer::draw(const Viewport& vp, glm::ivec2 drawable, const ScreenSi
         if (auto* figure = dynamic_cast<FigureRenderer*>(r); figure && figure->isVisible()) {
             if (figure->kitFrom) worn.insert(figure->kitFrom.get());
             if (figure->faceFrom) worn.insert(figure->faceFrom.get());
+            for (const auto* list : {&figure->headWear, &figure->hairFrom})
+                for (const auto& o : *list)
+                    if (o)
+                        if (const Renderer* r = o->getComponent<Renderer>()) worn.insert(r);
         }
     const std::vector<Camera*> cameras = Camera::allCameras();
     for (Camera* camera : cameras) {
@@ -611,6 +615,24 @@ void SceneRenderer::addFigure(const FigureRenderer& figure, const glm::vec3& eye
         for (float side : {-1.0f, 1.0f})
             ball(head + forward * (0.058f * h) + right * (side * 0.022f * h) + headUp * (0.008f * h),
                  glm::vec3(0.018f * h), {0.08f, 0.06f, 0.05f, 1.0f});
+    }
+    // A hat in its renderer's colour: a tall crown, a cap with its peak, or a round woollen one.
+    if (const Renderer* hat = figure.shownHeadWear()) {
+        const Color c = hat->shape().color;
+        const glm::vec3 crown = head + headUp * (0.055f * h);
+        switch (hat->shape().kind) {
+            case MeshKind::Cylinder:
+                segment(crown, crown + headUp * (0.09f * h), 0.12f * h, 0.12f * h, c);
+                break;
+            case MeshKind::Box:
+                ball(crown, glm::vec3(0.14f * h, 0.06f * h, 0.14f * h), c);
+                ball(crown + forward * (0.1f * h) - headUp * (0.03f * h),
+                     glm::vec3(0.1f * h, 0.015f * h, 0.08f * h), c);
+                break;
+            default:
+                ball(crown, glm::vec3(0.14f * h, 0.1f * h, 0.14f * h), c);
+                break;
+        }
     }
     if (!shadowed) return;
     // A soft shadow on the grass under the body.

@@ -13,6 +13,7 @@
 #include "kick/Area.h"
 #include "kick/GoalDetermine.h"
 #include "levelplay/GameplayScene.h"
+#include "menus/CustomisationScene.h"
 #include "menus/CustomizationScript.h"
 #include "modes/versus/MultiplayerMatchLogic.h"
 #include "platform/objects.h"
@@ -22,7 +23,7 @@ class MatchScene : public GameTest {
   protected:
     using Match = MultiplayerMatchLogic;
     platform::ScopedRandom random{7};
-    CustomizationScript looks;
+    CustomizationScript& looks = customisationscene::ensureCatalogue(engine.world());
     Match* match = nullptr;
     std::vector<Match::TurnInfo> turns;
     std::vector<Match::ResultInfo> results;

@@ -8,6 +8,7 @@
 
 #include "data/GameConstants.h"
 #include "levelplay/GameplayScene.h"
+#include "menus/CustomisationScene.h"
 #include "menus/CustomizationScript.h"
 #include "menus/MenuManager.h"
 #include "menus/MenusScene.h"
@@ -22,7 +23,7 @@ namespace {
 
 class Matchmaking : public GameTest {
   protected:
-    CustomizationScript looks;
+    CustomizationScript& looks = customisationscene::ensureCatalogue(engine.world());
     MenuManager* hub = nullptr;
     std::vector<std::string> loads;
     std::vector<double> reveals;
