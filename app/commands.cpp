@@ -42,6 +42,7 @@
 #include "runner.h"
 #include "services/FirebaseDataFetcher.h"
 #include "services/ZelkAnalysisManager.h"
+#include "cup_commands.h"
 #include "versus_commands.h"
 
 namespace app {
@@ -745,6 +746,10 @@ const std::vector<Command>& commandTable() {
          "advances in frames of 1/60 s until a line of that event prints, at most SECONDS (default 60); "
          "status 2 when none does",
          cmdUntil},
+        {"standings", "standings",
+         "prints the active cup's {\"event\":\"standings\",...} line from storage; an error without an active "
+         "cup",
+         cmdStandings},
     };
     return table;
 }

@@ -226,6 +226,7 @@ GameEvents::GameEvents(EventOut& out) : out_(out) {
     });
     addRewardEvents();
     addVersusEvents();
+    addCupEvents();
 }
 
 void GameEvents::addVersusEvents() {
@@ -305,6 +306,7 @@ void GameEvents::addRewardEvents() {
 }
 
 GameEvents::~GameEvents() {
+    removeCupEvents();
     GamePlayManager::VersusInvited().remove(this);
     if (auto* review = dynamic_cast<platform::RecordingStoreReview*>(&platform::StoreReview::current()))
         review->activity.remove(this);

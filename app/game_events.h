@@ -28,6 +28,8 @@ class GameEvents {
     void emitTurn2();
     void addVersusEvents();  // the shoot-outs' turns, results and ends
     void addRewardEvents();  // missions, reward kicks, the fail panel, keys and the chest room
+    void addCupEvents();     // the cups' draws, matchdays and standings
+    void removeCupEvents();
 
     EventOut& out_;
     bool turnPending_ = false;

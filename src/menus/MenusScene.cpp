@@ -26,6 +26,7 @@
 #include "menus/SplashScreenPlay.h"
 #include "menus/SubscriptionMenuManager.h"
 #include "menus/UIAnimations.h"
+#include "modes/cups/CupScreens.h"
 #include "modes/cups/MissionMenuScript.h"
 #include "modes/cups/MissionScreens.h"
 #include "modes/cups/TournamentLevelPassedMenu.h"
@@ -503,6 +504,7 @@ MenuManager& buildMenuHub(World& world) {
     levelendscene::buildRewardScreens(world, hub, root);
     popUpList(hub, root);
     missionscreens::build(hub);
+    cupscreens::build(hub, root);
     levelendscene::LevelEndPopUps levelEnd = levelendscene::buildLevelEndPopUps(world, hub);
     if (levelEnd.menu) {
         if (levelEnd.menu->ClaimButton)
