@@ -6,12 +6,18 @@
 #include "modes/cups/CupTeams.h"
 #include "modes/cups/WorldCupGroupStageMenu.h"
 #include "modes/cups/WorldCupManager.h"
+#include "modes/cups/WorldCupStageScreens.h"
 #include "platform/gameobject.h"
 #include "platform/log.h"
+#include "platform/ui/builder.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
 
 namespace cupscreens {
 
 namespace {
+
+namespace ui = platform::ui;
 
 using Field = MenuManager::ObjectRef MenuManager::*;
 using Set = std::array<Field, 12>;
@@ -71,13 +77,33 @@ void build(MenuManager& hub, platform::GameObject& root) {
     platform::GameObject& managerObject = root.world().create("WorldCupManager");
     managerObject.transform().setParent(&root.transform());
     cupteams::fill(managerObject.addComponent<WorldCupManager>());
-    for (MenuManager::ObjectRef panel : {hub.WorldCup_GroupStagelMenu, hub.ChampionsLeague_GroupStagelMenu,
-                                         hub.WomensLeague_GroupStagelMenu}) {
-        if (!panel) {
-            platform::Log::error("cupscreens: a cup's group-stage panel is missing");
+    for (const Set* set : {&kWorldCup, &kChampions, &kWomens}) {
+        const auto at = [&](CupPanel kind) { return (hub.*((*set)[static_cast<std::size_t>(kind)])).get(); };
+        platform::GameObject* group = at(CupPanel::GroupStage);
+        platform::GameObject* knockout = at(CupPanel::KnockoutStage);
+        platform::GameObject* passed = at(CupPanel::LevelSuccess);
+        if (!group || !knockout || !passed) {
+            platform::Log::error("cupscreens: a cup's stage panel is missing");
             continue;
         }
-        panel->addComponent<WorldCupGroupStageMenu>();
+        auto& table = group->addComponent<WorldCupGroupStageMenu>();
+        ui::makeButton(*group, "WorldCupGroupStageMenu.playButtonClicked", ui::at(0.5f, 0, 0, 150, 360, 120),
+                       "Play")
+            .button.onClick.add(&table, &WorldCupGroupStageMenu::playButtonClicked);
+        auto& bracket = knockout->addComponent<WorldCupKnockOutStageMenuScript>();
+        bracket.WorldCupDefeatText =
+            &ui::makeText(*knockout, "WorldCupKnockOutStageMenuScript.WorldCupDefeatText",
+                          ui::at(0.5f, 1, 0, -150, 800, 100), "");
+        bracket.WorldCupVictoryText =
+            &ui::makeText(*knockout, "WorldCupKnockOutStageMenuScript.WorldCupVictoryText",
+                          ui::at(0.5f, 1, 0, -250, 800, 100), "");
+        ui::makeButton(*knockout, "WorldCupKnockOutStageMenuScript.ContinueButtonClicked",
+                       ui::at(0.5f, 0, 0, 150, 360, 120), "Continue")
+            .button.onClick.add(&bracket, &WorldCupKnockOutStageMenuScript::ContinueButtonClicked);
+        auto& pass = passed->addComponent<WorldCupStagePassMenu>();
+        ui::makeButton(*passed, "WorldCupStagePassMenu.continueButtonClicked",
+                       ui::at(0.5f, 0, 0, 150, 360, 120), "Continue")
+            .button.onClick.add(&pass, &WorldCupStagePassMenu::continueButtonClicked);
     }
 }
 

@@ -4,6 +4,12 @@
 #include <string>
 
 #include "data/CupKeys.h"
+#include "levelend/LevelEndCelebrationManager.h"
+#include "levelplay/HudManager.h"
+#include "menus/MenuManager.h"
+#include "menus/SoundManagerNew.h"
+#include "modes/cups/CupScreens.h"
+#include "modes/cups/WorldCupStageScreens.h"
 #include "platform/log.h"
 #include "platform/random.h"
 
@@ -169,4 +175,41 @@ void WorldCupGroupStageMenu::setGroupATeamsPreviouslySet() {
     SelectedTeamPositionInGroup = 0;
     for (const groupStageTeamsDetails& r : cups->groupA_TeamDetails)
         if (r.TeamIndex == TeamSelected) SelectedTeamPositionInGroup = r.GroupPosition;
+}
+
+void WorldCupGroupStageMenu::playButtonClicked() {
+    WorldCupManager* cups = WorldCupManager::instance();
+    MenuManager* hub = MenuManager::Instance();
+    if (gc::getLeagues_CurrentOppositionTeamIndex_GroupStage() < 3) {
+        if (SoundManagerNew* sound = SoundManagerNew::instance()) sound->playMusic("GamePlayBG", true);
+        gc::setLeaguesStage("GroupStage");
+        if (LevelEndCelebrationManager* staging = LevelEndCelebrationManager::instance()) {
+            if (staging->Screen) staging->Screen->setActive(false);
+        } else {
+            Log::debug("playButtonClicked: LevelEndCelebrationManager.instance is null");
+            return;
+        }
+        if (hub) hub->setSettingsButton(true);
+        cupscreens::startNextMatch();
+    } else {
+        if (!cups) {
+            Log::debug("playButtonClicked: WorldCupManager.instance is null");
+            return;
+        }
+        if (!hub) {
+            Log::debug("playButtonClicked: MenuManager.Instance is null");
+            return;
+        }
+        if (SelectedTeamPositionInGroup == 1 || SelectedTeamPositionInGroup == 2) {
+            gc::setLeaguesStage("QuarterFinal");
+            if (HudManager* hud = HudManager::instance()) hud->updateTournamanentRoundName_WorldCup();
+            cupscreens::open(cupscreens::CupPanel::KnockoutStage);
+        } else {
+            gc::setLeaguesStartStatus("NotInProgress");
+            gc::setLeaguesStage("WorldCupFail");
+            cupscreens::open(cupscreens::CupPanel::Exit);
+            if (hub->WorldCupDefeatText) hub->WorldCupDefeatText->setText("defeat");
+        }
+    }
+    gameObject().setActive(false);
 }

@@ -30,6 +30,9 @@ class WorldCupGroupStageMenu : public platform::Component {
     int SelectedTeamPositionInGroup = 0;
 
     void onEnable() override;
+    // The next group match, or out of the group stage after the third: to the knockout screen from first or
+    // second place, to the exit menu from third or fourth.
+    void playButtonClicked();
 
     void resetTeamsPref();
     void setYourTeamInRandomGroup();

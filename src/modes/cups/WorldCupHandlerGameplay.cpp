@@ -12,6 +12,8 @@
 #include "modes/cups/CupScreens.h"
 #include "modes/cups/PenaltySeries.h"
 #include "modes/cups/WorldCupManager.h"
+#include "modes/cups/WorldCupStageScreens.h"
+#include "platform/gameobject.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "services/AdController.h"
@@ -358,6 +360,9 @@ platform::Routine WorldCupHandlerGameplay::delayTournamentFailed(float timer) {
     endOpened_ = true;
     playSound("LevelFail");
     cupscreens::open(CupPanel::Exit);
+    if (platform::GameObject* knockout = cupscreens::panel(CupPanel::KnockoutStage))
+        if (auto* bracket = knockout->getComponent<WorldCupKnockOutStageMenuScript>())
+            if (bracket->WorldCupDefeatText) bracket->WorldCupDefeatText->setText("DEFEAT");
 }
 
 void WorldCupHandlerGameplay::StopDelayTournamentCoroutine() {

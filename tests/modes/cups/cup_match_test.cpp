@@ -6,8 +6,10 @@
 #include "data/CupKeys.h"
 #include "modes/cups/CupScreens.h"
 #include "modes/cups/PenaltySeries.h"
+#include "modes/cups/WorldCupGroupStageMenu.h"
 #include "modes/cups/WorldCupHandlerGameplay.h"
 #include "modes/cups/WorldCupManager.h"
+#include "modes/cups/WorldCupStageScreens.h"
 
 namespace gc = GameConstants;
 using cupscreens::CupPanel;
@@ -238,6 +240,137 @@ TEST_F(CupMatch, LostKnockoutsOpenTheRematchAndItsDeclineTheExitMenu) {
         EXPECT_FALSE(open(CupPanel::Exit));
         close(CupPanel::KnockoutStage);
     }
+}
+
+TEST_F(CupMatch, GroupStagePlayStartsAMatchOrLeavesTheGroupStage) {
+    struct Case {
+        const char* what;
+        int cursor;
+        std::array<int, 4> points;  // of teams 0 to 3
+        const char* stage;
+        CupPanel opens;  // what opens, or the group stage itself for a match
+        bool series;
+    };
+    const Case cases[] = {
+        {"a group match to play", 1, {3, 0, 1, 1}, "GroupStage", CupPanel::GroupStage, true},
+        {"second after three", 3, {4, 6, 3, 1}, "QuarterFinal", CupPanel::KnockoutStage, false},
+        {"third after three", 3, {3, 6, 4, 1}, "WorldCupFail", CupPanel::Exit, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        enterCup("GroupStage", c.cursor);
+        for (int t = 0; t < 4; ++t)
+            gc::setLeaguesGroupATeamsPoints(t, c.points[static_cast<std::size_t>(t)]);
+        platform::GameObject* group = cupscreens::panel(CupPanel::GroupStage);
+        group->setActive(false);
+        group->setActive(true);
+        gpm->LevelEndBool = true;
+        group->getComponent<WorldCupGroupStageMenu>()->playButtonClicked();
+        EXPECT_FALSE(group->activeSelf());
+        EXPECT_EQ(gc::getLeaguesStage(), c.stage);
+        EXPECT_EQ(h->SeriesRunning(), c.series);
+        if (c.series) {
+            EXPECT_FALSE(gpm->LevelEndBool);
+            continue;
+        }
+        EXPECT_TRUE(open(c.opens));
+        if (c.opens == CupPanel::Exit) {
+            EXPECT_EQ(gc::getLeaguesStartStatus(), "NotInProgress");
+            EXPECT_EQ(MenuManager::Instance()->WorldCupDefeatText->text(), "defeat");
+        }
+        close(c.opens);
+    }
+}
+
+TEST_F(CupMatch, KnockoutContinueSetsTheRoundsOpponentAndStartsItsMatch) {
+    struct Case {
+        const char* stage;
+        int cursor;  // -1: no match follows
+        int opponent;
+    };
+    const Case cases[] = {{"QuarterFinal", 3, 81},
+                          {"SemiFinal", 4, 41},
+                          {"Final", 5, 21},
+                          {"WorldCupWon", -1, 0},
+                          {"WorldCupFail", -1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stage);
+        enterCup("GroupStage", 3);
+        close(CupPanel::GroupStage);
+        gc::setLeaguesRoundOf8Teams(1, 81);
+        gc::setLeaguesRoundOf4Teams(1, 41);
+        gc::setLeaguesRoundOf2Teams(1, 21);
+        gc::setLeaguesStage(c.stage);
+        platform::GameObject* bracket = cupscreens::panel(CupPanel::KnockoutStage);
+        bracket->setActive(true);
+        auto* screen = bracket->getComponent<WorldCupKnockOutStageMenuScript>();
+        screen->ContinueButtonClicked();
+        EXPECT_FALSE(bracket->activeSelf());
+        EXPECT_EQ(h->SeriesRunning(), c.cursor >= 0);
+        if (c.cursor >= 0) {
+            EXPECT_EQ(gc::getLeagues_CurrentOppositionTeamIndex_GroupStage(), c.cursor);
+            EXPECT_EQ(gc::getLeagues_OppositionTeams(c.cursor), c.opponent);
+        }
+        EXPECT_EQ(open(CupPanel::Won), std::string(c.stage) == "WorldCupWon");
+        if (std::string(c.stage) == "WorldCupWon") {
+            EXPECT_EQ(screen->WorldCupVictoryText->text(), "Victory");
+            close(CupPanel::Won);
+        }
+    }
+}
+
+// A whole cup won through its screens: three group wins, then the three knockout rounds.
+TEST_F(CupMatch, ACupWonThroughItsScreensEndsInTheWonMenu) {
+    enterCup("GroupStage");
+    gc::setLeaguesStartStatus("NotInProgress");  // a fresh draw
+    close(CupPanel::GroupStage);
+    cupscreens::open(CupPanel::GroupStage);
+    run(0.3f);
+    const auto press = [&](CupPanel kind, auto method) {
+        platform::GameObject* p = cupscreens::panel(kind);
+        ASSERT_TRUE(p && p->activeSelf());
+        using Screen = typename decltype(method)::type;
+        (p->getComponent<Screen>()->*(method.fn))();
+    };
+    struct Play {
+        using type = WorldCupGroupStageMenu;
+        void (type::*fn)() = &WorldCupGroupStageMenu::playButtonClicked;
+    };
+    struct Continue {
+        using type = WorldCupKnockOutStageMenuScript;
+        void (type::*fn)() = &WorldCupKnockOutStageMenuScript::ContinueButtonClicked;
+    };
+    struct Pass {
+        using type = WorldCupStagePassMenu;
+        void (type::*fn)() = &WorldCupStagePassMenu::continueButtonClicked;
+    };
+    for (int match = 0; match < 3; ++match) {
+        SCOPED_TRACE(match);
+        press(CupPanel::GroupStage, Play{});
+        ASSERT_TRUE(h->SeriesRunning());
+        endSeries(5, 0);
+        run(WorldCupHandlerGameplay::kPassedDelay + 0.1f);
+        press(CupPanel::LevelSuccess, Pass{});
+    }
+    EXPECT_EQ(gc::getLeaguesGroupATeamsPoints(0), 9);
+    press(CupPanel::GroupStage, Play{});
+    EXPECT_EQ(gc::getLeaguesStage(), "QuarterFinal");
+    EXPECT_EQ(gc::getLeaguesRoundOf8Teams(0), 0);
+    for (const char* round : {"QuarterFinal", "SemiFinal", "Final"}) {
+        SCOPED_TRACE(round);
+        press(CupPanel::KnockoutStage, Continue{});
+        ASSERT_TRUE(h->SeriesRunning());
+        EXPECT_NE(gc::getLeagues_OppositionTeams(gc::getLeagues_CurrentOppositionTeamIndex_GroupStage()), 0);
+        endSeries(5, 0);
+        if (std::string(round) != "Final") {
+            run(WorldCupHandlerGameplay::kPassedDelay + 0.1f);
+            press(CupPanel::LevelSuccess, Pass{});
+        }
+    }
+    run(0.3f);
+    EXPECT_TRUE(open(CupPanel::Won));
+    EXPECT_EQ(gc::getLeaguesStage(), "WorldCupWon");
+    EXPECT_EQ(gc::getLeaguesStartStatus(), "NotInProgress");
 }
 
 }  // namespace
