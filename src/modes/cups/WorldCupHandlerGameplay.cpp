@@ -27,18 +27,6 @@ namespace {
 
 constexpr const char* kMode = "cup";
 
-void touchOff() {
-    if (Shoot* shoot = Shoot::share()) shoot->disableTouch();
-}
-
-void playSound(const char* name) {
-    if (SoundManagerNew* sound = SoundManagerNew::instance()) sound->playSound(name, false);
-}
-
-void setLevelEnded() {
-    if (GamePlayManager* gpm = GamePlayManager::instance()) gpm->LevelEndBool = true;
-}
-
 void showStaging() {
     if (LevelEndCelebrationManager* staging = LevelEndCelebrationManager::instance())
         if (staging->Screen) staging->Screen->setActive(true);
@@ -65,6 +53,10 @@ void simulateMatchday() {
 }
 
 }  // namespace
+
+using penaltyseries::playSound;
+using penaltyseries::setLevelEnded;
+using penaltyseries::touchOff;
 
 void WorldCupHandlerGameplay::awake() {
     registerSingleton(*this, SingletonRule::FirstWinsDestroyCopies);
