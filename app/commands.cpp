@@ -46,6 +46,7 @@
 #include "services/FirebaseDataFetcher.h"
 #include "services/ZelkAnalysisManager.h"
 #include "store_commands.h"
+#include "cup_commands.h"
 #include "versus_commands.h"
 
 namespace app {
@@ -797,6 +798,10 @@ const std::vector<Command>& commandTable() {
          "prints what the menu character and the kicker in play wear (face, kit, ball, head prop, hair), read "
          "from their models",
          cmdDress},
+        {"standings", "standings",
+         "prints the active cup's {\"event\":\"standings\",...} line from storage; an error without an active "
+         "cup",
+         cmdStandings},
     };
     return table;
 }

@@ -238,6 +238,7 @@ GameEvents::GameEvents(EventOut& out) : out_(out) {
     addRewardEvents();
     addVersusEvents();
     addRaceEvents();
+    addCupEvents();
 }
 
 void GameEvents::addVersusEvents() {
@@ -318,6 +319,7 @@ void GameEvents::addRewardEvents() {
 
 GameEvents::~GameEvents() {
     removeConsentEvents();
+    removeCupEvents();
     GamePlayManager::VersusInvited().remove(this);
     if (auto* review = dynamic_cast<platform::RecordingStoreReview*>(&platform::StoreReview::current()))
         review->activity.remove(this);

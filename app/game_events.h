@@ -32,6 +32,8 @@ class GameEvents {
     void addRewardEvents();   // missions, reward kicks, the fail panel, keys and the chest room
     void addConsentEvents();  // what the advert and analytics services are told of consent
     void removeConsentEvents();
+    void addCupEvents();      // the cups' draws, matchdays and standings
+    void removeCupEvents();
 
     EventOut& out_;
     bool turnPending_ = false;

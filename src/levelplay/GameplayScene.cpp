@@ -12,6 +12,7 @@
 #include "menus/TutorialScene.h"
 #include "modes/cups/MissionsPenaltiesHandler.h"
 #include "modes/cups/TournamentHandler.h"
+#include "modes/cups/WorldCupHandlerGameplay.h"
 #include "platform/engine.h"
 #include "platform/scene.h"
 #include "platform/ui/button.h"
@@ -43,6 +44,7 @@ GameplayScene buildGameplayScene(platform::Engine& engine) {
     s.gifts = &giftscene::buildGiftHandler(world);
     world.create("TournamentHandler").addComponent<TournamentHandler>();
     world.create("MissionsPenaltiesHandler").addComponent<MissionsPenaltiesHandler>();
+    world.create("WorldCupHandlerGameplay").addComponent<WorldCupHandlerGameplay>();
     s.versus = versusscene::buildMatch(world);
     s.race = &versusscene::buildRace(world, s.kick.secondBall);
     return s;

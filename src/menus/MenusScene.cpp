@@ -31,6 +31,7 @@
 #include "menus/SplashScreenPlay.h"
 #include "menus/SubscriptionMenuManager.h"
 #include "menus/UIAnimations.h"
+#include "modes/cups/CupScreens.h"
 #include "modes/cups/MissionMenuScript.h"
 #include "modes/cups/MissionScreens.h"
 #include "modes/cups/TournamentLevelPassedMenu.h"
@@ -515,6 +516,7 @@ MenuManager& buildMenuHub(World& world) {
     popUpList(hub, root);
     missionscreens::build(hub);
     shopscreens::build(hub);
+    cupscreens::build(hub, root);
     levelendscene::LevelEndPopUps levelEnd = levelendscene::buildLevelEndPopUps(world, hub);
     if (levelEnd.menu) {
         if (levelEnd.menu->ClaimButton)

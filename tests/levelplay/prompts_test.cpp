@@ -43,7 +43,9 @@ class Prompts : public LevelScene {
             {&MenuManager::MultiplayerUnlockDialogueMenu, "versus unlock"},
             {&MenuManager::UIMultiplayerOfferDialog, "versus offer"},
             {&MenuManager::WomensLeagueOfferDialogMenu, "womens cup offer"},
+            {&MenuManager::WomensLeagueUnlockDialogMenu, "womens cup unlock"},
             {&MenuManager::WorldCupOfferDialogMenu, "world cup offer"},
+            {&MenuManager::WorldCupUnlockDialogMenu, "world cup unlock"},
             {&MenuManager::ChallengesOfferDialog, "challenges"},
             {&MenuManager::ItemsOnRewardAdMenu, "kit choice"},
             {&MenuManager::FutsalOfferDialogueMenu, "futsal"},
@@ -67,8 +69,9 @@ class Prompts : public LevelScene {
 TEST_F(Prompts, OffersOpenTheSequenceOncePerDueLevelAndStopAtItsEnd) {
     play(5);
     offerShown();
-    const char* expected[] = {"in-app",     "versus unlock", "womens cup offer", "challenges",
-                              "kit choice", "futsal",        "womens cup offer", "womens cup offer"};
+    // The cups are locked at first, so each cup offer is its unlock dialog.
+    const char* expected[] = {"in-app",     "versus unlock", "womens cup unlock", "challenges",
+                              "kit choice", "futsal",        "womens cup unlock", "womens cup unlock"};
     for (int kind = 0; kind < 8; ++kind) {
         const int level = 4 + 2 * kind;
         SCOPED_TRACE(level);
@@ -109,7 +112,10 @@ TEST_F(Prompts, LevelsAndModesThatNeverOffer) {
     EXPECT_EQ(GameConstants::GetdisplayMenuNumber(), 3);
     GameConstants::TournamentModesOfferIndex() = 1;
     GameConstants::SetdisplayMenuNumber(6);
-    EXPECT_EQ(offerAt(16), "world cup offer");
+    EXPECT_EQ(offerAt(16), "world cup unlock");
+    Prefs::SetString("WorldCupUnlockStatus", "UnLocked");
+    GameConstants::SetdisplayMenuNumber(6);
+    EXPECT_EQ(offerAt(18), "world cup offer");
 }
 
 TEST_F(Prompts, TheVersusInvitationComesOncePerLevelAndSkipsAStartAfterAMenuChoice) {

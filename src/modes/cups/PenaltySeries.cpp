@@ -1,7 +1,9 @@
 #include "modes/cups/PenaltySeries.h"
 
+#include "kick/Shoot.h"
 #include "levelplay/GamePlayManager.h"
 #include "levelplay/HudManager.h"
+#include "menus/SoundManagerNew.h"
 #include "platform/gameobject.h"
 
 namespace penaltyseries {
@@ -21,6 +23,18 @@ bool stagePlayerKick(bool goal, Area area, int pair, Mark goalMark, Mark missMar
         if (hud) (hud->*missMark)(pair);
     }
     return goal;
+}
+
+void touchOff() {
+    if (Shoot* shoot = Shoot::share()) shoot->disableTouch();
+}
+
+void setLevelEnded() {
+    if (GamePlayManager* gpm = GamePlayManager::instance()) gpm->LevelEndBool = true;
+}
+
+void playSound(const char* name) {
+    if (SoundManagerNew* sound = SoundManagerNew::instance()) sound->playSound(name, false);
 }
 
 }  // namespace penaltyseries

@@ -45,6 +45,12 @@ inline platform::Event<const End&>& Ended() {
 using Mark = void (HudManager::*)(int);
 bool stagePlayerKick(bool goal, Area area, int pair, Mark goalMark, Mark missMark);
 
+// What every series' end does to the scene: the player's touch off, the level marked ended, a sound when the
+// sound manager is there.
+void touchOff();
+void setLevelEnded();
+void playSound(const char* name);
+
 inline Result resultOf(int player, int ai) {
     return player > ai ? Result::won : player == ai ? Result::drawn : Result::lost;
 }

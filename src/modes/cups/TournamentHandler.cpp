@@ -27,24 +27,16 @@ namespace {
 
 constexpr const char* kMode = "tournament";
 
-void touchOff() {
-    if (Shoot* shoot = Shoot::share()) shoot->disableTouch();
-}
-
-void playSound(const char* name) {
-    if (SoundManagerNew* sound = SoundManagerNew::instance()) sound->playSound(name, false);
-}
-
 bool isTrophyLevel(int level) {
     const auto& list = GameConstants::TrophiesLevelList;
     return std::find(list.begin(), list.end(), level) != list.end();
 }
 
-void setLevelEnded() {
-    if (GamePlayManager* gpm = GamePlayManager::instance()) gpm->LevelEndBool = true;
-}
-
 }  // namespace
+
+using penaltyseries::playSound;
+using penaltyseries::setLevelEnded;
+using penaltyseries::touchOff;
 
 void TournamentHandler::awake() {
     registerSingleton(*this, SingletonRule::FirstWinsDestroyCopies);

@@ -1,0 +1,110 @@
+#include "modes/cups/CupScreens.h"
+
+#include <array>
+
+#include "menus/MenuManager.h"
+#include "modes/cups/CupTeams.h"
+#include "modes/cups/WorldCupGroupStageMenu.h"
+#include "modes/cups/WorldCupManager.h"
+#include "modes/cups/WorldCupStageScreens.h"
+#include "platform/gameobject.h"
+#include "platform/log.h"
+#include "platform/ui/builder.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+
+namespace cupscreens {
+
+namespace {
+
+namespace ui = platform::ui;
+
+using Field = MenuManager::ObjectRef MenuManager::*;
+using Set = std::array<Field, 12>;
+
+constexpr Set kWorldCup{&MenuManager::WorldCup_TeamSelectionMenu, &MenuManager::WorldCup_ContinueResetMenu,
+                        &MenuManager::WorldCup_GroupStagelMenu,   &MenuManager::WorldCup_KnockoutStagelMenu,
+                        &MenuManager::WorldCup_LevelSuccessMenu,  &MenuManager::WorldCup_LevelFailMenu,
+                        &MenuManager::WorldCup_ExitMenu,          &MenuManager::WorldCup_WorldCupWonMenu,
+                        &MenuManager::WorldCupUnlockDialogMenu,   &MenuManager::WorldCupTornamentRematchMenu,
+                        &MenuManager::WorldCupOfferDialogMenu,    &MenuManager::WorldCupPauseALertMenu};
+constexpr Set kChampions{
+    &MenuManager::ChampionsLeague_TeamSelectionMenu, &MenuManager::ChampionsLeague_ContinueResetMenu,
+    &MenuManager::ChampionsLeague_GroupStagelMenu,   &MenuManager::ChampionsLeague_KnockoutStagelMenu,
+    &MenuManager::ChampionsLeague_LevelSuccessMenu,  &MenuManager::ChampionsLeague_LevelFailMenu,
+    &MenuManager::ChampionsLeague_ExitMenu,          &MenuManager::ChampionsLeague_WonMenu,
+    &MenuManager::ChampionsLeagueUnlockDialogMenu,   &MenuManager::ChampionsLeagueTornamentRematchMenu,
+    &MenuManager::ChampionsLeagueOfferDialogMenu,    &MenuManager::ChampionsLeaguePauseALertMenu};
+constexpr Set kWomens{
+    &MenuManager::WomensLeague_TeamSelectionMenu, &MenuManager::WomensLeague_ContinueResetMenu,
+    &MenuManager::WomensLeague_GroupStagelMenu,   &MenuManager::WomensLeague_KnockoutStagelMenu,
+    &MenuManager::WomensLeague_LevelSuccessMenu,  &MenuManager::WomensLeague_LevelFailMenu,
+    &MenuManager::WomensLeague_ExitMenu,          &MenuManager::WomensLeague_WonMenu,
+    &MenuManager::WomensLeagueUnlockDialogMenu,   &MenuManager::WomensLeagueTornamentRematchMenu,
+    &MenuManager::WomensLeagueOfferDialogMenu,    &MenuManager::WomensLeaguePauseALertMenu};
+
+}  // namespace
+
+platform::GameObject* panel(CupPanel kind) {
+    MenuManager* hub = MenuManager::Instance();
+    WorldCupManager* cups = WorldCupManager::instance();
+    if (!hub || !cups) return nullptr;
+    const Set* set = nullptr;
+    switch (cups->_leagueState) {
+        case LeagueState::WorldCup:
+            set = &kWorldCup;
+            break;
+        case LeagueState::ChampionsLeague:
+            set = &kChampions;
+            break;
+        case LeagueState::WomensLeague:
+            set = &kWomens;
+            break;
+        case LeagueState::None:
+            return nullptr;
+    }
+    return (hub->*((*set)[static_cast<std::size_t>(kind)])).get();
+}
+
+bool open(CupPanel kind) {
+    platform::GameObject* p = panel(kind);
+    if (!p) return false;
+    p->setActive(true);
+    return true;
+}
+
+void build(MenuManager& hub, platform::GameObject& root) {
+    platform::GameObject& managerObject = root.world().create("WorldCupManager");
+    managerObject.transform().setParent(&root.transform());
+    cupteams::fill(managerObject.addComponent<WorldCupManager>());
+    for (const Set* set : {&kWorldCup, &kChampions, &kWomens}) {
+        const auto at = [&](CupPanel kind) { return (hub.*((*set)[static_cast<std::size_t>(kind)])).get(); };
+        platform::GameObject* group = at(CupPanel::GroupStage);
+        platform::GameObject* knockout = at(CupPanel::KnockoutStage);
+        platform::GameObject* passed = at(CupPanel::LevelSuccess);
+        if (!group || !knockout || !passed) {
+            platform::Log::error("cupscreens: a cup's stage panel is missing");
+            continue;
+        }
+        auto& table = group->addComponent<WorldCupGroupStageMenu>();
+        ui::makeButton(*group, "WorldCupGroupStageMenu.playButtonClicked", ui::at(0.5f, 0, 0, 150, 360, 120),
+                       "Play")
+            .button.onClick.add(&table, &WorldCupGroupStageMenu::playButtonClicked);
+        auto& bracket = knockout->addComponent<WorldCupKnockOutStageMenuScript>();
+        bracket.WorldCupDefeatText =
+            &ui::makeText(*knockout, "WorldCupKnockOutStageMenuScript.WorldCupDefeatText",
+                          ui::at(0.5f, 1, 0, -150, 800, 100), "");
+        bracket.WorldCupVictoryText =
+            &ui::makeText(*knockout, "WorldCupKnockOutStageMenuScript.WorldCupVictoryText",
+                          ui::at(0.5f, 1, 0, -250, 800, 100), "");
+        ui::makeButton(*knockout, "WorldCupKnockOutStageMenuScript.ContinueButtonClicked",
+                       ui::at(0.5f, 0, 0, 150, 360, 120), "Continue")
+            .button.onClick.add(&bracket, &WorldCupKnockOutStageMenuScript::ContinueButtonClicked);
+        auto& pass = passed->addComponent<WorldCupStagePassMenu>();
+        ui::makeButton(*passed, "WorldCupStagePassMenu.continueButtonClicked",
+                       ui::at(0.5f, 0, 0, 150, 360, 120), "Continue")
+            .button.onClick.add(&pass, &WorldCupStagePassMenu::continueButtonClicked);
+    }
+}
+
+}  // namespace cupscreens

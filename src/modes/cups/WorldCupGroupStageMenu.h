@@ -1,0 +1,55 @@
+#pragma once
+// The group-stage screen of a cup: it makes the draw when no cup is under way, and otherwise rebuilds the
+// four group tables from storage, sorted, each time it is shown.
+#include <array>
+#include <vector>
+
+#include "data/SessionSingletons.h"
+#include "modes/cups/WorldCupManager.h"
+#include "platform/component.h"
+#include "platform/event.h"
+
+class WorldCupGroupStageMenu : public platform::Component {
+  public:
+    static constexpr float kDrawDelay = 0.2f;
+
+    // A finished draw: the slots of groups A to D and the player's three opponents.
+    struct Draw {
+        LeagueState cup;
+        std::array<std::array<int, 4>, 4> groups;
+        std::array<int, 3> opponents;
+    };
+    static platform::Event<const Draw&>& DrawMade();
+    // The tables as the screen shows them, after every filling.
+    static platform::Event<const WorldCupGroupStageMenu&>& StandingsShown();
+
+    static WorldCupGroupStageMenu* instance() { return sessionInstance<WorldCupGroupStageMenu>(); }
+
+    std::vector<int> TeamsListTemp;
+    int TeamSelected = 0;
+    int SelectedTeamPositionInGroup = 0;
+
+    void onEnable() override;
+    // The next group match, or out of the group stage after the third: to the knockout screen from first or
+    // second place, to the exit menu from third or fourth.
+    void playButtonClicked();
+
+    void resetTeamsPref();
+    void setYourTeamInRandomGroup();
+    void setGroupATeamsRandomly();
+    void setGroupBTeamsRandomly();
+    void setGroupCTeamsRandomly();
+    void setGroupDTeamsRandomly();
+    void setOppositionTeam();
+    void setTeamDetailsInArrays();
+    void sortAllGroupDecending();
+    void setGroupATeamsPreviouslySet();
+
+    // Starts a draw: status "InProgress", empty slots, the player's team placed after the draw delay.
+    void startDraw();
+    // A stored cup in progress that can be shown: every slot holds a team the lists know.
+    static bool storedDrawIsSound();
+
+  private:
+    void drawGroup(int group);
+};

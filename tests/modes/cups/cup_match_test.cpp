@@ -1,0 +1,376 @@
+#include "levelend/level_end_fixture.h"
+
+#include <array>
+#include <string>
+
+#include "data/CupKeys.h"
+#include "modes/cups/CupScreens.h"
+#include "modes/cups/PenaltySeries.h"
+#include "modes/cups/WorldCupGroupStageMenu.h"
+#include "modes/cups/WorldCupHandlerGameplay.h"
+#include "modes/cups/WorldCupManager.h"
+#include "modes/cups/WorldCupStageScreens.h"
+
+namespace gc = GameConstants;
+using cupscreens::CupPanel;
+
+namespace {
+
+// A World Cup match in the gameplay scene, with a drawn cup of teams 0 to 15 in slot order (the player is
+// team 0, group A slot 0). Series are ended by setting the fifth pair's score.
+class CupMatch : public LevelEnd {
+  protected:
+    WorldCupHandlerGameplay* h = nullptr;
+
+    // The cup starts in the group stage and is then moved to `stage`, unless the stage was stored before the
+    // start (a cup left in that stage).
+    void enterCup(const char* stage, int cursor = 0, bool storedBeforeStart = false) {
+        gc::SetGameMode("Classic");
+        play(5);
+        WorldCupManager* cups = WorldCupManager::instance();
+        ASSERT_NE(cups, nullptr);
+        cups->_leagueState = LeagueState::WorldCup;
+        gc::setLeaguesStartStatus("InProgress");
+        gc::setLeaguesTeamSelected(0);
+        for (std::size_t g = 0; g < 4; ++g)
+            for (int s = 0; s < 4; ++s)
+                cups::groupKeys()[g].setTeam(s, static_cast<int>(g) * 4 + s);
+        for (int k = 0; k < 3; ++k)
+            gc::setLeagues_OppositionTeams(k, k + 1);
+        gc::setLeagues_CurrentOppositionTeamIndex_GroupStage(cursor);
+        gc::setLeaguesStage(storedBeforeStart ? stage : "GroupStage");
+        gc::SetGameMode("WorldCup");
+        GamePlayManager::InPlaceModeStart().raise(GameMode::WorldCup);
+        h = WorldCupHandlerGameplay::instance();
+        ASSERT_NE(h, nullptr);
+        if (!storedBeforeStart) gc::setLeaguesStage(stage);
+    }
+    void endSeries(int player, int ai) {
+        h->BeginSeries();
+        h->Count_penalties = h->maxTurn;
+        h->PlayerScore = player;
+        h->AI_Score = ai;
+        h->NextTurn();
+    }
+    static bool open(CupPanel kind) {
+        platform::GameObject* p = cupscreens::panel(kind);
+        return p && p->activeSelf();
+    }
+    static void close(CupPanel kind) { cupscreens::panel(kind)->setActive(false); }
+};
+
+TEST_F(CupMatch, OpponentScoresOneInFourInTheFirstMatchThenOneInThree) {
+    enterCup("GroupStage");
+    EXPECT_TRUE(open(CupPanel::GroupStage));
+    constexpr int kKicks = 2000;
+    h->maxTurn = kKicks + 1;
+    const auto rate = [&] {
+        h->BeginSeries();
+        for (int i = 0; i < kKicks; ++i)
+            h->AiShoot();
+        return static_cast<double>(h->AI_Score) / kKicks;
+    };
+    ASSERT_TRUE(h->QuarterFinal);
+    EXPECT_NEAR(rate(), 0.25, 0.035);
+    h->delayGroupStagePopUpShow();
+    ASSERT_TRUE(h->SemiFinal);
+    ASSERT_FALSE(h->QuarterFinal);
+    EXPECT_NEAR(rate(), 1.0 / 3.0, 0.035);
+}
+
+TEST_F(CupMatch, GroupMatchesMovePointsAndLandOnTheGroupScreen) {
+    struct Case {
+        const char* what;
+        int player, ai;
+        std::array<int, 4> points;  // of teams 0 to 3 afterwards
+        CupPanel first;             // what opens first
+        float wait;
+    };
+    const Case cases[] = {
+        {"won", 3, 1, {3, 0, 1, 1}, CupPanel::LevelSuccess, WorldCupHandlerGameplay::kPassedDelay},
+        {"lost", 1, 3, {0, 3, 1, 1}, CupPanel::GroupStage, WorldCupHandlerGameplay::kGroupLostDelay},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        enterCup("GroupStage");
+        for (int t = 0; t < 4; ++t)
+            gc::setLeaguesGroupATeamsPoints(t, 0);
+        close(CupPanel::GroupStage);
+        endSeries(c.player, c.ai);
+        run(c.wait - 0.2f);
+        EXPECT_FALSE(open(c.first));
+        run(0.4f);
+        EXPECT_TRUE(open(c.first));
+        for (int t = 0; t < 4; ++t)
+            EXPECT_EQ(gc::getLeaguesGroupATeamsPoints(t), c.points[static_cast<std::size_t>(t)])
+                << "team " << t;
+        EXPECT_EQ(gc::getLeagues_CurrentOppositionTeamIndex_GroupStage(), 1);
+        if (c.first == CupPanel::LevelSuccess) {
+            h->RoundEnd();  // the stage-pass pop-up's continue
+            EXPECT_TRUE(open(CupPanel::GroupStage));
+        }
+        EXPECT_EQ(h->Count_penalties, 0);
+        close(CupPanel::GroupStage);
+        close(c.first);
+    }
+}
+
+TEST_F(CupMatch, DrawnSeriesIsReplayedAgainstTheSameOpponent) {
+    enterCup("QuarterFinal", 3);
+    gc::setLeagues_OppositionTeams(3, 4);
+    for (int score : {5, 0}) {
+        endSeries(score, score);
+        EXPECT_FALSE(h->SeriesRunning());
+        run(WorldCupHandlerGameplay::kDrawDelay + 0.1f);
+        EXPECT_TRUE(h->SeriesRunning());
+        EXPECT_EQ(h->PlayerScore + h->AI_Score + h->Count_penalties, 0);
+        EXPECT_EQ(gc::getLeaguesStage(), "QuarterFinal");
+        EXPECT_EQ(gc::getLeagues_OppositionTeams(3), 4);
+    }
+}
+
+// After a series' fifth pair nothing counts until the next series starts.
+TEST_F(CupMatch, LateResultsAreIgnored) {
+    struct Case {
+        const char* what;
+        const char* stage;
+        int player, ai;
+    };
+    const Case cases[] = {
+        {"under the rematch menu after a lost knockout", "SemiFinal", 1, 2},
+        {"in the replay's wait", "SemiFinal", 2, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        enterCup(c.stage, 4);
+        endSeries(c.player, c.ai);
+        const int before = h->PlayerScore;
+        shot(true, Area::Left);
+        run(WorldCupHandlerGameplay::kAiDelay + 0.1f);
+        EXPECT_EQ(h->PlayerScore, c.player == c.ai ? 0 : before);
+        EXPECT_EQ(h->Count_penalties, c.player == c.ai ? 0 : h->maxTurn + 1);
+        EXPECT_EQ(gc::getLeaguesStage(), c.stage);
+    }
+}
+
+TEST_F(CupMatch, LeavingForAnotherModeStopsTheCupsKicksAndEnds) {
+    enterCup("GroupStage");
+    h->BeginSeries();
+    shot(true, Area::Left);
+    ASSERT_EQ(h->PlayerScore, 1);
+    gc::SetGameMode("Classic");
+    GamePlayManager::InPlaceModeStart().raise(GameMode::Classic);
+    int kicks = 0;
+    penaltyseries::Kicked().add(this, [&](const penaltyseries::Kick&) { ++kicks; });
+    run(WorldCupHandlerGameplay::kAiDelay + 0.5f);
+    shot(true, Area::Left);
+    EXPECT_EQ(kicks, 0);
+    EXPECT_EQ(h->PlayerScore, 0);
+    EXPECT_FALSE(h->SeriesRunning());
+    penaltyseries::Kicked().remove(this);
+}
+
+TEST_F(CupMatch, AStartInAKnockoutRoundEndsInTheExitMenu) {
+    for (const char* stage : {"QuarterFinal", "SemiFinal", "Final"}) {
+        SCOPED_TRACE(stage);
+        enterCup(stage, 4, true);
+        run(0.3f);
+        EXPECT_TRUE(open(CupPanel::Exit));
+        EXPECT_EQ(gc::getLeaguesStage(), "WorldCupFail");
+        EXPECT_EQ(gc::getLeaguesStartStatus(), "NotInProgress");
+        close(CupPanel::Exit);
+    }
+}
+
+TEST_F(CupMatch, KnockoutWinsAdvanceTheStageAndTheFinalOpensTheWonMenuOnce) {
+    enterCup("QuarterFinal", 3);
+    for (int s = 0; s < 8; ++s)
+        gc::setLeaguesRoundOf8Teams(s, s * 2);
+    endSeries(3, 1);
+    h->RoundEnd();  // the stage-pass pop-up's continue
+    EXPECT_EQ(gc::getLeaguesStage(), "SemiFinal");
+    EXPECT_EQ(gc::getLeaguesRoundOf4Teams(0), 0);
+    EXPECT_TRUE(open(CupPanel::KnockoutStage));
+    endSeries(3, 1);
+    h->RoundEnd();
+    EXPECT_EQ(gc::getLeaguesStage(), "Final");
+    endSeries(4, 2);  // the final settles itself
+    EXPECT_EQ(gc::getLeaguesStage(), "WorldCupWon");
+    EXPECT_EQ(gc::getLeaguesStartStatus(), "NotInProgress");
+    run(0.3f);
+    EXPECT_TRUE(open(CupPanel::Won));
+    close(CupPanel::Won);
+    // A skip after the menu opened, or a late timeline stop, opens nothing.
+    h->StopDelayTournamentCoroutine();
+    h->startRoutine(h->delayTournamentWon(0.0f));
+    run(0.1f);
+    EXPECT_FALSE(open(CupPanel::Won));
+}
+
+TEST_F(CupMatch, LostKnockoutsOpenTheRematchAndItsDeclineTheExitMenu) {
+    struct Case {
+        const char* what;
+        bool reachFinal;
+        float exitWait;
+    };
+    const Case cases[] = {
+        {"semi-final", false, WorldCupHandlerGameplay::kFailedDelay},
+        {"final", true, WorldCupHandlerGameplay::kTrophyDelay},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        enterCup("SemiFinal", 4);
+        if (c.reachFinal) {
+            endSeries(3, 1);
+            h->RoundEnd();
+            ASSERT_EQ(gc::getLeaguesStage(), "Final");
+        }
+        endSeries(1, 3);
+        EXPECT_TRUE(open(CupPanel::Rematch));
+        close(CupPanel::Rematch);
+        h->TournamentFailed();  // the rematch declined
+        EXPECT_EQ(gc::getLeaguesStage(), "WorldCupFail");
+        EXPECT_EQ(gc::getLeaguesStartStatus(), "NotInProgress");
+        run(c.exitWait + 0.1f);
+        EXPECT_TRUE(open(CupPanel::Exit));
+        close(CupPanel::Exit);
+        h->TournamentFailed();
+        h->startRoutine(h->delayTournamentFailed(0.0f));
+        run(0.1f);
+        EXPECT_FALSE(open(CupPanel::Exit));
+        close(CupPanel::KnockoutStage);
+    }
+}
+
+TEST_F(CupMatch, GroupStagePlayStartsAMatchOrLeavesTheGroupStage) {
+    struct Case {
+        const char* what;
+        int cursor;
+        std::array<int, 4> points;  // of teams 0 to 3
+        const char* stage;
+        CupPanel opens;  // what opens, or the group stage itself for a match
+        bool series;
+    };
+    const Case cases[] = {
+        {"a group match to play", 1, {3, 0, 1, 1}, "GroupStage", CupPanel::GroupStage, true},
+        {"second after three", 3, {4, 6, 3, 1}, "QuarterFinal", CupPanel::KnockoutStage, false},
+        {"third after three", 3, {3, 6, 4, 1}, "WorldCupFail", CupPanel::Exit, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        enterCup("GroupStage", c.cursor);
+        for (int t = 0; t < 4; ++t)
+            gc::setLeaguesGroupATeamsPoints(t, c.points[static_cast<std::size_t>(t)]);
+        platform::GameObject* group = cupscreens::panel(CupPanel::GroupStage);
+        group->setActive(false);
+        group->setActive(true);
+        gpm->LevelEndBool = true;
+        group->getComponent<WorldCupGroupStageMenu>()->playButtonClicked();
+        EXPECT_FALSE(group->activeSelf());
+        EXPECT_EQ(gc::getLeaguesStage(), c.stage);
+        EXPECT_EQ(h->SeriesRunning(), c.series);
+        if (c.series) {
+            EXPECT_FALSE(gpm->LevelEndBool);
+            continue;
+        }
+        EXPECT_TRUE(open(c.opens));
+        if (c.opens == CupPanel::Exit) {
+            EXPECT_EQ(gc::getLeaguesStartStatus(), "NotInProgress");
+            EXPECT_EQ(MenuManager::Instance()->WorldCupDefeatText->text(), "defeat");
+        }
+        close(c.opens);
+    }
+}
+
+TEST_F(CupMatch, KnockoutContinueSetsTheRoundsOpponentAndStartsItsMatch) {
+    struct Case {
+        const char* stage;
+        int cursor;  // -1: no match follows
+        int opponent;
+    };
+    const Case cases[] = {{"QuarterFinal", 3, 81},
+                          {"SemiFinal", 4, 41},
+                          {"Final", 5, 21},
+                          {"WorldCupWon", -1, 0},
+                          {"WorldCupFail", -1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stage);
+        enterCup("GroupStage", 3);
+        close(CupPanel::GroupStage);
+        gc::setLeaguesRoundOf8Teams(1, 81);
+        gc::setLeaguesRoundOf4Teams(1, 41);
+        gc::setLeaguesRoundOf2Teams(1, 21);
+        gc::setLeaguesStage(c.stage);
+        platform::GameObject* bracket = cupscreens::panel(CupPanel::KnockoutStage);
+        bracket->setActive(true);
+        auto* screen = bracket->getComponent<WorldCupKnockOutStageMenuScript>();
+        screen->ContinueButtonClicked();
+        EXPECT_FALSE(bracket->activeSelf());
+        EXPECT_EQ(h->SeriesRunning(), c.cursor >= 0);
+        if (c.cursor >= 0) {
+            EXPECT_EQ(gc::getLeagues_CurrentOppositionTeamIndex_GroupStage(), c.cursor);
+            EXPECT_EQ(gc::getLeagues_OppositionTeams(c.cursor), c.opponent);
+        }
+        EXPECT_EQ(open(CupPanel::Won), std::string(c.stage) == "WorldCupWon");
+        if (std::string(c.stage) == "WorldCupWon") {
+            EXPECT_EQ(screen->WorldCupVictoryText->text(), "Victory");
+            close(CupPanel::Won);
+        }
+    }
+}
+
+// A whole cup won through its screens: three group wins, then the three knockout rounds.
+TEST_F(CupMatch, ACupWonThroughItsScreensEndsInTheWonMenu) {
+    enterCup("GroupStage");
+    gc::setLeaguesStartStatus("NotInProgress");  // a fresh draw
+    close(CupPanel::GroupStage);
+    cupscreens::open(CupPanel::GroupStage);
+    run(0.3f);
+    const auto press = [&](CupPanel kind, auto method) {
+        platform::GameObject* p = cupscreens::panel(kind);
+        ASSERT_TRUE(p && p->activeSelf());
+        using Screen = typename decltype(method)::type;
+        (p->getComponent<Screen>()->*(method.fn))();
+    };
+    struct Play {
+        using type = WorldCupGroupStageMenu;
+        void (type::*fn)() = &WorldCupGroupStageMenu::playButtonClicked;
+    };
+    struct Continue {
+        using type = WorldCupKnockOutStageMenuScript;
+        void (type::*fn)() = &WorldCupKnockOutStageMenuScript::ContinueButtonClicked;
+    };
+    struct Pass {
+        using type = WorldCupStagePassMenu;
+        void (type::*fn)() = &WorldCupStagePassMenu::continueButtonClicked;
+    };
+    for (int match = 0; match < 3; ++match) {
+        SCOPED_TRACE(match);
+        press(CupPanel::GroupStage, Play{});
+        ASSERT_TRUE(h->SeriesRunning());
+        endSeries(5, 0);
+        run(WorldCupHandlerGameplay::kPassedDelay + 0.1f);
+        press(CupPanel::LevelSuccess, Pass{});
+    }
+    EXPECT_EQ(gc::getLeaguesGroupATeamsPoints(0), 9);
+    press(CupPanel::GroupStage, Play{});
+    EXPECT_EQ(gc::getLeaguesStage(), "QuarterFinal");
+    EXPECT_EQ(gc::getLeaguesRoundOf8Teams(0), 0);
+    for (const char* round : {"QuarterFinal", "SemiFinal", "Final"}) {
+        SCOPED_TRACE(round);
+        press(CupPanel::KnockoutStage, Continue{});
+        ASSERT_TRUE(h->SeriesRunning());
+        EXPECT_NE(gc::getLeagues_OppositionTeams(gc::getLeagues_CurrentOppositionTeamIndex_GroupStage()), 0);
+        endSeries(5, 0);
+        if (std::string(round) != "Final") {
+            run(WorldCupHandlerGameplay::kPassedDelay + 0.1f);
+            press(CupPanel::LevelSuccess, Pass{});
+        }
+    }
+    run(0.3f);
+    EXPECT_TRUE(open(CupPanel::Won));
+    EXPECT_EQ(gc::getLeaguesStage(), "WorldCupWon");
+    EXPECT_EQ(gc::getLeaguesStartStatus(), "NotInProgress");
+}
+
+}  // namespace
