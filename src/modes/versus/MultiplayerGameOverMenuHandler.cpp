@@ -10,17 +10,22 @@
 #include "kick/Shoot.h"
 #include "levelend/LevelEndCelebrationManager.h"
 #include "levelplay/GamePlayManager.h"
+#include "menus/CustomizationScript.h"
 #include "menus/MenuManager.h"
+#include "menus/spinLogic.h"
 #include "modes/versus/MultiplayerGameOverManager.h"
 #include "modes/versus/MultiplayerMatchLogic.h"
 #include "modes/versus/MutliplayerVersusScreen.h"
+#include "modes/versus/VersusDisplayLooks.h"
 #include "modes/versus/VersusScreenParts.h"
 #include "platform/animator.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/math.h"
 #include "platform/objects.h"
 #include "platform/random.h"
 #include "platform/scene.h"
+#include "platform/transform.h"
 #include "platform/ui/button.h"
 #include "services/AdController.h"
 
@@ -37,7 +42,9 @@ void MultiplayerGameOverMenuHandler::awake() {
 
 void MultiplayerGameOverMenuHandler::onEnable() {
     femaleCheck = opponentIsFemale("MultiplayerGameOverMenuHandler");
+    PlaceTexturesMaterialsOnPlayers();
     SetNameScoreDetails();
+    SetOpponentAvatar();
     interactable(RematchButton, true);
     interactable(ContinueButton, true);
     show(CoinsPanel, true);
@@ -45,6 +52,85 @@ void MultiplayerGameOverMenuHandler::onEnable() {
     const MultiplayerGameOverManager* over = MultiplayerGameOverManager::instance();
     startCoins(over && over->MultiplayerWonByUser);
     drawWish();
+}
+
+void MultiplayerGameOverMenuHandler::onDisable() {
+    VersusPostMatchScreen::onDisable();
+    if (!platform::Engine::current().hasWorld()) return;  // the models go with it
+    for (ObjectRef* model : {&UIOpponentPlayerAtRunTime, &UIOpponentGKAtRunTime}) {
+        if (*model) platform::destroy(**model);
+        *model = nullptr;
+    }
+}
+
+namespace {
+
+// A hub model of the player stands on the screen where `spot` stands, mirrored across the screen's middle.
+void standOn(platform::GameObject& screen, platform::GameObject& model,
+             const platform::Ref<platform::GameObject>& spot, float scale, float yaw) {
+    model.transform().setParent(&screen.transform(), false);
+    glm::vec3 at = spot ? spot->transform().localPosition() : glm::vec3(0.0f);
+    at.x = -at.x;
+    model.transform().setLocalPosition(at);
+    model.transform().setLocalScale(glm::vec3(scale));
+    model.transform().setLocalRotation(platform::eulerToQuat({0.0f, yaw, 0.0f}));
+    model.setActive(true);
+}
+
+}  // namespace
+
+void MultiplayerGameOverMenuHandler::PlaceTexturesMaterialsOnPlayers() {
+    Log::debug("PlaceTexturesMaterialsOnPlayers");
+    MenuManager* hub = MenuManager::Instance();
+    if (!hub) return;
+    CustomizationScript* looks = CustomizationScript::instance();
+    const bool femalePlayer = looks && looks->_genderStatus != PlayerGender::MenPlayer;
+    UIPlayer = hub->SelectedPlayer;
+    if (UIPlayer) {
+        standOn(gameObject(), *UIPlayer, UIOpponentPlayer, 3.5f, 150.0f);
+        if (auto* turntable = UIPlayer->getComponent<spinLogic>()) turntable->setEnabled(false);
+        if (looks && !femalePlayer) looks->ChangeHeadProp(*UIPlayer, GenericVariables::getcurrProp());
+    }
+    UIPlayerGK = hub->SelectedGK;
+    if (UIPlayerGK) {
+        standOn(gameObject(), *UIPlayerGK, UIOpponentGK, 3.0f, 170.0f);
+        versuslooks::dressPlayerKeeper(*UIPlayerGK, femalePlayer);
+        if (femalePlayer) versuslooks::femaleIdle(*UIPlayerGK);
+    }
+    show(UIOpponentPlayer, false);
+    show(UIOpponentGK, false);
+
+    const int g = femaleCheck ? 1 : 0;
+    for (ObjectRef* model : {&UIOpponentPlayerAtRunTime, &UIOpponentGKAtRunTime})
+        if (*model) platform::destroy(**model);
+    UIOpponentPlayerAtRunTime =
+        versusdraws::displayModel(gameObject(), hub->Players_CharacterArray_Menus, g, UIOpponentPlayer, 3.5f);
+    UIOpponentGKAtRunTime =
+        versusdraws::displayModel(gameObject(), hub->GK_CharacterArray_Menus, g, UIOpponentGK, 3.0f);
+    if (platform::GameObject* kicker = UIOpponentPlayerAtRunTime.get()) {
+        versuslooks::dressOpponentKicker(*kicker, femaleCheck);
+        if (femaleCheck) versuslooks::femaleIdle(*kicker);
+        kicker->setActive(true);
+    }
+    if (platform::GameObject* keeper = UIOpponentGKAtRunTime.get()) {
+        versuslooks::dressOpponentKeeper(*keeper, femaleCheck);
+        if (femaleCheck) versuslooks::femaleIdle(*keeper);
+        keeper->setActive(true);
+    }
+}
+
+void MultiplayerGameOverMenuHandler::SetOpponentAvatar() {
+    const int index = GameConstants::MultiplayerOpponentAvatarNumber();
+    if (index < 0 || index >= static_cast<int>(OpponentAvatarArray.size())) {
+        Log::warning("MultiplayerGameOverMenuHandler: no avatar " + std::to_string(index));
+        return;
+    }
+    show(OpponentAvatarArray[static_cast<std::size_t>(index)], true);
+}
+
+void MultiplayerGameOverMenuHandler::beforeContinueBack() {
+    for (const ObjectRef& avatar : OpponentAvatarArray)
+        show(avatar, false);
 }
 
 void MultiplayerGameOverMenuHandler::SetNameScoreDetails() {

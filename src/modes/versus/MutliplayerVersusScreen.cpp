@@ -7,6 +7,7 @@
 #include "menus/CustomizationScript.h"
 #include "menus/MenuManager.h"
 #include "modes/versus/SlotMachine.h"
+#include "modes/versus/VersusDisplayLooks.h"
 #include "platform/log.h"
 #include "platform/objects.h"
 #include "platform/random.h"
@@ -168,6 +169,8 @@ platform::Routine MutliplayerVersusScreen::EnableOpponentPlayer() {
     RandomCheckOfHeadPropsforOpponent();
     GameConstants::MultiplayerOpponentGKBodyNumber() = platform::Random::Range(0, 3);
     GameConstants::MultiplayerOpponentGKSkinNumber() = platform::Random::Range(0, 3);
+    if (UIOpponentPlayerAtRunTime) versuslooks::dressOpponentKicker(*UIOpponentPlayerAtRunTime, femaleCheck);
+    if (UIOpponentGKAtRunTime) versuslooks::dressOpponentKeeper(*UIOpponentGKAtRunTime, femaleCheck);
     show(OpponentPlayerShadow, true);
     show(OpponentGKShadow, true);
     show(CoinsPanel, true);
