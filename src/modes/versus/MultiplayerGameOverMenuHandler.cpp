@@ -12,7 +12,6 @@
 #include "levelplay/GamePlayManager.h"
 #include "menus/CustomizationScript.h"
 #include "menus/MenuManager.h"
-#include "menus/spinLogic.h"
 #include "modes/versus/MultiplayerGameOverManager.h"
 #include "modes/versus/MultiplayerMatchLogic.h"
 #include "modes/versus/MutliplayerVersusScreen.h"
@@ -21,7 +20,6 @@
 #include "platform/animator.h"
 #include "platform/engine.h"
 #include "platform/log.h"
-#include "platform/math.h"
 #include "platform/objects.h"
 #include "platform/random.h"
 #include "platform/scene.h"
@@ -63,22 +61,6 @@ void MultiplayerGameOverMenuHandler::onDisable() {
     }
 }
 
-namespace {
-
-// A hub model of the player stands on the screen where `spot` stands, mirrored across the screen's middle.
-void standOn(platform::GameObject& screen, platform::GameObject& model,
-             const platform::Ref<platform::GameObject>& spot, float scale, float yaw) {
-    model.transform().setParent(&screen.transform(), false);
-    glm::vec3 at = spot ? spot->transform().localPosition() : glm::vec3(0.0f);
-    at.x = -at.x;
-    model.transform().setLocalPosition(at);
-    model.transform().setLocalScale(glm::vec3(scale));
-    model.transform().setLocalRotation(platform::eulerToQuat({0.0f, yaw, 0.0f}));
-    model.setActive(true);
-}
-
-}  // namespace
-
 void MultiplayerGameOverMenuHandler::PlaceTexturesMaterialsOnPlayers() {
     Log::debug("PlaceTexturesMaterialsOnPlayers");
     MenuManager* hub = MenuManager::Instance();
@@ -87,13 +69,12 @@ void MultiplayerGameOverMenuHandler::PlaceTexturesMaterialsOnPlayers() {
     const bool femalePlayer = looks && looks->_genderStatus != PlayerGender::MenPlayer;
     UIPlayer = hub->SelectedPlayer;
     if (UIPlayer) {
-        standOn(gameObject(), *UIPlayer, UIOpponentPlayer, 3.5f, 150.0f);
-        if (auto* turntable = UIPlayer->getComponent<spinLogic>()) turntable->setEnabled(false);
+        versusdraws::standPlayerModel(gameObject(), *UIPlayer, UIOpponentPlayer, 3.5f, 150.0f);
         if (looks && !femalePlayer) looks->ChangeHeadProp(*UIPlayer, GenericVariables::getcurrProp());
     }
     UIPlayerGK = hub->SelectedGK;
     if (UIPlayerGK) {
-        standOn(gameObject(), *UIPlayerGK, UIOpponentGK, 3.0f, 170.0f);
+        versusdraws::standPlayerModel(gameObject(), *UIPlayerGK, UIOpponentGK, 3.0f, 170.0f);
         versuslooks::dressPlayerKeeper(*UIPlayerGK, femalePlayer);
         if (femalePlayer) versuslooks::femaleIdle(*UIPlayerGK);
     }

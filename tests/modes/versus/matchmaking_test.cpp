@@ -210,11 +210,18 @@ TEST_F(Matchmaking, TheRevealedOpponentWearsTheDrawnRecord) {
         const auto texture = renderer && renderer->material() ? renderer->material()->mainTexture() : nullptr;
         return texture ? texture->name() : "";
     };
+    hub->InstantiatePlayer(0);  // the hub's own kicker and keeper
     std::set<bool> genders;
     for (unsigned long long seed = 1; seed <= 6; ++seed) {
         SCOPED_TRACE(seed);
         platform::ScopedRandom random{seed};
         MutliplayerVersusScreen& screen = open();
+        ASSERT_TRUE(screen.UIPlayerGK);
+        EXPECT_EQ(screen.UIPlayerGK, hub->SelectedGK);
+        EXPECT_EQ(&screen.UIPlayerGK->transform().parent()->gameObject(), &screen.gameObject());
+        EXPECT_EQ(worn(screen.UIPlayerGK, false),
+                  "GKClothes" + std::to_string(GameConstants::MultiplayerPlayerGKBodyNumber() + 1))
+            << "the player's keeper in the match's draw";
         run(7.6f);
         ASSERT_TRUE(screen.UIOpponentPlayerAtRunTime && screen.UIOpponentGKAtRunTime);
         EXPECT_TRUE(screen.UIOpponentPlayerAtRunTime->activeSelf());
