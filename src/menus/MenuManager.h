@@ -4,6 +4,7 @@
 // every mode that other components open through it. It lives on the menus scene's canvas and keeps itself
 // across scene loads; the first one made wins.
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -242,6 +243,10 @@ class MenuManager : public platform::Component {
     void DestroyObjects();
     void shakeText();
     void ScaleBack();
+    // One icon copied from `icon` under the Pin, flying to `target` in the counters' time and ease; null
+    // without a Pin.
+    platform::GameObject* flyIcon(const platform::GameObject& icon, const platform::GameObject& target,
+                                  std::function<void()> landed);
 
     // ---- Time scale and pause ----
     // Pauses (0), resumes (1) or slows play: stores the value as GameConstants::defaultTimeScale() and sets

@@ -1,5 +1,6 @@
 // The currency icons that fly from a paying screen to the counter that shows the new balance.
 #include <string>
+#include <utility>
 
 #include "data/Screens.h"
 #include "levelend/LevelCompleteMenu.h"
@@ -94,17 +95,22 @@ void MenuManager::moveFunc() {
         pick(fireIcon, FireAddPanel);
     }
 
-    platform::GameObject* spawned = nullptr;
-    if (icon && target && Pin) {
-        spawned = &platform::instantiate(*icon, Pin.get());
-        spawned->transform().setLocalPosition(glm::vec3(0.0f));
-        spawned->setActive(true);
-        platform::Tweens::move(spawned->transform(), target->transform().position(), moveTime)
-            .ease(easeType)
-            .ignoreTimeScale()
-            .onComplete([this] { shakeText(); });
-    }
+    platform::GameObject* spawned =
+        icon && target ? flyIcon(*icon, *target, [this] { shakeText(); }) : nullptr;
     tempList.emplace_back(spawned);
+}
+
+platform::GameObject* MenuManager::flyIcon(const platform::GameObject& icon,
+                                           const platform::GameObject& target, std::function<void()> landed) {
+    if (!Pin) return nullptr;
+    platform::GameObject& spawned = platform::instantiate(icon, Pin.get());
+    spawned.transform().setLocalPosition(glm::vec3(0.0f));
+    spawned.setActive(true);
+    platform::Tweens::move(spawned.transform(), target.transform().position(), moveTime)
+        .ease(easeType)
+        .ignoreTimeScale()
+        .onComplete(std::move(landed));
+    return &spawned;
 }
 
 void MenuManager::shakeText() {

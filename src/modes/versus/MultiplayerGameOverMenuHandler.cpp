@@ -10,10 +10,12 @@
 #include "kick/Shoot.h"
 #include "levelend/LevelEndCelebrationManager.h"
 #include "levelplay/GamePlayManager.h"
+#include "menus/CustomizationScript.h"
 #include "menus/MenuManager.h"
 #include "modes/versus/MultiplayerGameOverManager.h"
 #include "modes/versus/MultiplayerMatchLogic.h"
 #include "modes/versus/MutliplayerVersusScreen.h"
+#include "modes/versus/VersusDisplayLooks.h"
 #include "modes/versus/VersusScreenParts.h"
 #include "platform/animator.h"
 #include "platform/engine.h"
@@ -21,6 +23,7 @@
 #include "platform/objects.h"
 #include "platform/random.h"
 #include "platform/scene.h"
+#include "platform/transform.h"
 #include "platform/ui/button.h"
 #include "services/AdController.h"
 
@@ -37,7 +40,9 @@ void MultiplayerGameOverMenuHandler::awake() {
 
 void MultiplayerGameOverMenuHandler::onEnable() {
     femaleCheck = opponentIsFemale("MultiplayerGameOverMenuHandler");
+    PlaceTexturesMaterialsOnPlayers();
     SetNameScoreDetails();
+    SetOpponentAvatar();
     interactable(RematchButton, true);
     interactable(ContinueButton, true);
     show(CoinsPanel, true);
@@ -45,6 +50,68 @@ void MultiplayerGameOverMenuHandler::onEnable() {
     const MultiplayerGameOverManager* over = MultiplayerGameOverManager::instance();
     startCoins(over && over->MultiplayerWonByUser);
     drawWish();
+}
+
+void MultiplayerGameOverMenuHandler::onDisable() {
+    VersusPostMatchScreen::onDisable();
+    if (!platform::Engine::current().hasWorld()) return;  // the models go with it
+    for (ObjectRef* model : {&UIOpponentPlayerAtRunTime, &UIOpponentGKAtRunTime}) {
+        if (*model) platform::destroy(**model);
+        *model = nullptr;
+    }
+}
+
+void MultiplayerGameOverMenuHandler::PlaceTexturesMaterialsOnPlayers() {
+    Log::debug("PlaceTexturesMaterialsOnPlayers");
+    MenuManager* hub = MenuManager::Instance();
+    if (!hub) return;
+    CustomizationScript* looks = CustomizationScript::instance();
+    const bool femalePlayer = looks && looks->_genderStatus != PlayerGender::MenPlayer;
+    UIPlayer = hub->SelectedPlayer;
+    if (UIPlayer) {
+        versusdraws::standPlayerModel(gameObject(), *UIPlayer, UIOpponentPlayer, 3.5f, 150.0f);
+        if (looks && !femalePlayer) looks->ChangeHeadProp(*UIPlayer, GenericVariables::getcurrProp());
+    }
+    UIPlayerGK = hub->SelectedGK;
+    if (UIPlayerGK) {
+        versusdraws::standPlayerModel(gameObject(), *UIPlayerGK, UIOpponentGK, 3.0f, 170.0f);
+        versuslooks::dressPlayerKeeper(*UIPlayerGK, femalePlayer);
+        if (femalePlayer) versuslooks::femaleIdle(*UIPlayerGK);
+    }
+    show(UIOpponentPlayer, false);
+    show(UIOpponentGK, false);
+
+    const int g = femaleCheck ? 1 : 0;
+    for (ObjectRef* model : {&UIOpponentPlayerAtRunTime, &UIOpponentGKAtRunTime})
+        if (*model) platform::destroy(**model);
+    UIOpponentPlayerAtRunTime =
+        versusdraws::displayModel(gameObject(), hub->Players_CharacterArray_Menus, g, UIOpponentPlayer, 3.5f);
+    UIOpponentGKAtRunTime =
+        versusdraws::displayModel(gameObject(), hub->GK_CharacterArray_Menus, g, UIOpponentGK, 3.0f);
+    if (platform::GameObject* kicker = UIOpponentPlayerAtRunTime.get()) {
+        versuslooks::dressOpponentKicker(*kicker, femaleCheck);
+        if (femaleCheck) versuslooks::femaleIdle(*kicker);
+        kicker->setActive(true);
+    }
+    if (platform::GameObject* keeper = UIOpponentGKAtRunTime.get()) {
+        versuslooks::dressOpponentKeeper(*keeper, femaleCheck);
+        if (femaleCheck) versuslooks::femaleIdle(*keeper);
+        keeper->setActive(true);
+    }
+}
+
+void MultiplayerGameOverMenuHandler::SetOpponentAvatar() {
+    const int index = GameConstants::MultiplayerOpponentAvatarNumber();
+    if (index < 0 || index >= static_cast<int>(OpponentAvatarArray.size())) {
+        Log::warning("MultiplayerGameOverMenuHandler: no avatar " + std::to_string(index));
+        return;
+    }
+    show(OpponentAvatarArray[static_cast<std::size_t>(index)], true);
+}
+
+void MultiplayerGameOverMenuHandler::beforeContinueBack() {
+    for (const ObjectRef& avatar : OpponentAvatarArray)
+        show(avatar, false);
 }
 
 void MultiplayerGameOverMenuHandler::SetNameScoreDetails() {

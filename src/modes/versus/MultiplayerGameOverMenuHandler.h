@@ -3,6 +3,8 @@
 // opponent's name, the coins flying to the winner (a win pays its prize once) and a scripted exchange with
 // the simulated opponent, who asks for a rematch or leaves. Rematch reloads the match against the same
 // opponent; Continue goes back the way the player came in.
+#include <vector>
+
 #include "data/SessionSingletons.h"
 #include "modes/versus/VersusPostMatchScreen.h"
 #include "platform/component.h"
@@ -23,16 +25,24 @@ class MultiplayerGameOverMenuHandler : public VersusPostMatchScreen {
         return sessionInstance<MultiplayerGameOverMenuHandler>();
     }
 
+    ObjectRef UIOpponentPlayer, UIOpponentGK;                    // placeholders for the display models
+    ObjectRef UIOpponentPlayerAtRunTime, UIOpponentGKAtRunTime;  // made for this showing
+    ObjectRef UIPlayer, UIPlayerGK;                              // the hub's models of the player
     TextRef PlayerScore, OpponentScoreScore, OpponentPlayerNameScore;
+    std::vector<ObjectRef> OpponentAvatarArray;
     ObjectRef CoinsPanel;
 
     void awake() override;
     void onEnable() override;
+    void onDisable() override;
 
+    void PlaceTexturesMaterialsOnPlayers();
     void SetNameScoreDetails();
+    void SetOpponentAvatar();
 
   protected:
     void beforeRematchLoad() override;
+    void beforeContinueBack() override;
     void onRefusalCoins(bool end) override;
     void hideScreen() override;  // this panel and both screens it serves
 };

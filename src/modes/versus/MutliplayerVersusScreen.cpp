@@ -6,8 +6,11 @@
 #include "data/Screens.h"
 #include "menus/CustomizationScript.h"
 #include "menus/MenuManager.h"
+#include "menus/spinLogic.h"
 #include "modes/versus/SlotMachine.h"
+#include "modes/versus/VersusDisplayLooks.h"
 #include "platform/log.h"
+#include "platform/math.h"
 #include "platform/objects.h"
 #include "platform/random.h"
 #include "platform/scene.h"
@@ -63,6 +66,18 @@ platform::Ref<platform::GameObject> displayModel(
     return &model;
 }
 
+void standPlayerModel(platform::GameObject& screen, platform::GameObject& model,
+                      const platform::Ref<platform::GameObject>& spot, float scale, float yaw) {
+    model.transform().setParent(&screen.transform(), false);
+    glm::vec3 at = spot ? spot->transform().localPosition() : glm::vec3(0.0f);
+    at.x = -at.x;
+    model.transform().setLocalPosition(at);
+    model.transform().setLocalScale(glm::vec3(scale));
+    model.transform().setLocalRotation(platform::eulerToQuat({0.0f, yaw, 0.0f}));
+    model.setActive(true);
+    if (auto* turntable = model.getComponent<spinLogic>()) turntable->setEnabled(false);
+}
+
 bool femaleOrMale(const bool* drawn, const char* who) {
     if (drawn) return *drawn;
     platform::Log::debug(std::string(who) + ": no matchmaking screen, the opponent is male");
@@ -92,6 +107,12 @@ void MutliplayerVersusScreen::awake() {
 }
 
 void MutliplayerVersusScreen::onEnable() {
+    if (MenuManager* hub = MenuManager::Instance()) {
+        UIPlayer = hub->SelectedPlayer;
+        UIPlayerGK = hub->SelectedGK;
+        if (UIPlayer) versusdraws::standPlayerModel(gameObject(), *UIPlayer, UIOpponentPlayer, 3.5f, 150.0f);
+        if (UIPlayerGK) versusdraws::standPlayerModel(gameObject(), *UIPlayerGK, UIOpponentGK, 3.0f, -170.0f);
+    }
     const GameMode mode = GameConstants::CurrentGameMode();
     if (mode == GameMode::Multiplayer1 || mode == GameMode::Multiplayer2) {
         show(TitleText[0], mode == GameMode::Multiplayer1);
@@ -123,6 +144,9 @@ void MutliplayerVersusScreen::enablePlayerGK() {
     GameConstants::MultiplayerPlayerGKSkinNumber() = platform::Random::Range(0, 3);
     GameConstants::MultiplayerPlayerGKHeadPropsNumber() =
         platform::Random::Range(-1, versusdraws::headPropCount());
+    const CustomizationScript* looks = CustomizationScript::instance();
+    if (UIPlayerGK && looks)
+        versuslooks::dressPlayerKeeper(*UIPlayerGK, looks->_genderStatus == PlayerGender::FemalePlayer);
 }
 
 void MutliplayerVersusScreen::ChangeConnectionText(int number) {
@@ -168,6 +192,8 @@ platform::Routine MutliplayerVersusScreen::EnableOpponentPlayer() {
     RandomCheckOfHeadPropsforOpponent();
     GameConstants::MultiplayerOpponentGKBodyNumber() = platform::Random::Range(0, 3);
     GameConstants::MultiplayerOpponentGKSkinNumber() = platform::Random::Range(0, 3);
+    if (UIOpponentPlayerAtRunTime) versuslooks::dressOpponentKicker(*UIOpponentPlayerAtRunTime, femaleCheck);
+    if (UIOpponentGKAtRunTime) versuslooks::dressOpponentKeeper(*UIOpponentGKAtRunTime, femaleCheck);
     show(OpponentPlayerShadow, true);
     show(OpponentGKShadow, true);
     show(CoinsPanel, true);

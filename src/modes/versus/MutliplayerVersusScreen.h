@@ -32,6 +32,7 @@ class MutliplayerVersusScreen : public platform::Component {
     static MutliplayerVersusScreen* instance() { return sessionInstance<MutliplayerVersusScreen>(); }
 
     bool femaleCheck = false;
+    ObjectRef UIPlayer, UIPlayerGK;                              // the hub's models of the player
     ObjectRef UIOpponentPlayer, UIOpponentGK;                    // placeholders for the display models
     ObjectRef UIOpponentPlayerAtRunTime, UIOpponentGKAtRunTime;  // made for this showing
     std::array<ObjectRef, 3> ConnectionText;
@@ -68,6 +69,10 @@ void kitAndFace();
 platform::Ref<platform::GameObject> displayModel(
     platform::GameObject& owner, const std::vector<platform::Ref<platform::GameObject>>& templates, int g,
     const platform::Ref<platform::GameObject>& place, float scale);
+// A hub model of the player stands on `screen` where `spot` stands, mirrored across the screen's middle,
+// scaled and turned about the vertical axis, shown, its turntable off.
+void standPlayerModel(platform::GameObject& screen, platform::GameObject& model,
+                      const platform::Ref<platform::GameObject>& spot, float scale, float yaw);
 // The gender a matchmaking screen drew (`drawn`, null when it was never shown); male, logged, without one.
 bool femaleOrMale(const bool* drawn, const char* who);
 // The end of a matchmaking: the hub makes way for play, `screen` hides and the gameplay scene loads.

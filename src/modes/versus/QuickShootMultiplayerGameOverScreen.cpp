@@ -8,6 +8,7 @@
 #include "modes/versus/MutliplayerVersusScreen.h"
 #include "modes/versus/QuickShootMultiplayerVersusScreen.h"
 #include "modes/versus/QuickShootsMultiplayerManager.h"
+#include "modes/versus/VersusDisplayLooks.h"
 #include "modes/versus/VersusScreenParts.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -53,6 +54,7 @@ void QuickShootMultiplayerGameOverScreen::PlaceTexturesMaterialsOnPlayers() {
     if (UIOpponentPlayerAtRunTime) platform::destroy(*UIOpponentPlayerAtRunTime);
     UIOpponentPlayerAtRunTime = versusdraws::displayModel(gameObject(), hub->Players_CharacterArray_Menus,
                                                           femaleCheck ? 1 : 0, opponentPlayer, 10.0f);
+    if (UIOpponentPlayerAtRunTime) versuslooks::dressOpponentKicker(*UIOpponentPlayerAtRunTime, femaleCheck);
     show(UIOpponentPlayerAtRunTime, true);
 }
 

@@ -6,6 +6,7 @@
 #include "menus/MenuManager.h"
 #include "modes/versus/MutliplayerVersusScreen.h"
 #include "modes/versus/SlotMachine.h"
+#include "modes/versus/VersusDisplayLooks.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/objects.h"
@@ -80,6 +81,10 @@ platform::Routine QuickShootMultiplayerVersusScreen::EnableOpponentPlayer() {
                                                               g, opponentPlayer, 10.0f);
     RandomCheckOfHeadPropsforOpponent();
     versusdraws::kitAndFace();
+    if (UIOpponentPlayerAtRunTime) {
+        versuslooks::dressOpponentKicker(*UIOpponentPlayerAtRunTime, femaleCheck);
+        if (femaleCheck) versuslooks::femaleIdle(*UIOpponentPlayerAtRunTime);
+    }
     co_await platform::WaitForSeconds{5.0f};
     OpponentNameSetter();
     co_await platform::WaitForSeconds{1.0f};

@@ -38,6 +38,8 @@ GameObject* chatBubble(GameObject& panel, const std::string& name, const std::st
     return &b;
 }
 
+constexpr int kAvatars = 10;
+
 void postMatch(MenuManager& hub, GameObject& root) {
     const std::string name = "MultiplayerGameOverMenuHandler";
     GameObject& panel = ui::makePanel(root, name, ui::Place::fill(), false);
@@ -53,6 +55,24 @@ void postMatch(MenuManager& hub, GameObject& root) {
                                       "Sorry, I have to go.", h.OpponentChatText);
     h.CoinsPanel = &ui::makePanel(panel, name + ".CoinsPanel", at(0.5f, 0.4f, 0, 0, 500, 120), false);
     ui::makeText(*h.CoinsPanel, name + ".CoinsPanelText", ui::Place::fill(), "500", 60);
+    h.UIOpponentPlayer =
+        &ui::makeElement(panel, name + ".UIOpponentPlayer", at(0.7f, 0.6f, 0, 0, 100, 100), false);
+    h.UIOpponentGK = &ui::makeElement(panel, name + ".UIOpponentGK", at(0.8f, 0.6f, 0, 0, 100, 100), false);
+    h.CoinImage =
+        &ui::makeIcon(*h.CoinsPanel, name + ".CoinImage", "Coin", at(0.0f, 0.5f, 60, 0, 80, 80)).gameObject();
+    h.PlayerImageForCoinsDrag =
+        &ui::makeElement(panel, name + ".PlayerImageForCoinsDrag", at(0.3f, 0.85f, 0, 0, 100, 100));
+    h.OpponentImageForCoinsDrag =
+        &ui::makeElement(panel, name + ".OpponentImageForCoinsDrag", at(0.7f, 0.85f, 0, 0, 100, 100));
+    // One plain face per avatar, each in its own colour; the screen shows the opponent's.
+    for (int i = 0; i < kAvatars; ++i) {
+        const float hue = static_cast<float>(i) / kAvatars;
+        h.OpponentAvatarArray.emplace_back(
+            &ui::makeIcon(panel, name + ".OpponentAvatarArray." + std::to_string(i), "Face",
+                          at(0.7f, 0.85f, 0, 0, 100, 100),
+                          platform::Color{0.55f + 0.4f * hue, 0.75f - 0.3f * hue, 0.6f, 1.0f}, false)
+                 .gameObject());
+    }
     auto rematch = ui::makeButton(panel, name + ".RematchButton", at(0.3f, 0.15f, 0, 0, 360, 140), "Rematch");
     rematch.button.onClick.add(&h, &MultiplayerGameOverMenuHandler::RematchButtonClick);
     h.RematchButton = &rematch.object;

@@ -8,6 +8,7 @@
 #include "modes/versus/VersusScreenParts.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/objects.h"
 #include "platform/random.h"
 #include "services/AdController.h"
 
@@ -21,7 +22,10 @@ platform::Event<bool>& VersusPostMatchScreen::RematchWishDrawn() {
 
 void VersusPostMatchScreen::onDisable() {
     // A win's prize does not depend on how long the screen stayed up; a game closing down pays nothing.
-    if (platform::Engine::current().hasWorld()) payPrize();
+    if (!platform::Engine::current().hasWorld()) return;
+    payPrize();
+    cancelInvoke();
+    DestroyObjects();
 }
 
 void VersusPostMatchScreen::drawWish() {
@@ -50,17 +54,44 @@ void VersusPostMatchScreen::payPrize() {
 platform::Routine VersusPostMatchScreen::UserCoinsCollectShow() {
     co_await platform::WaitForSeconds{0.5f};
     if (MenuManager* hub = MenuManager::Instance(); hub && CoinImage) hub->moveObject("coins", CoinImage);
-    co_await platform::WaitForSeconds{1.0f};
-    // The coins have flown.
-    if (MultiplayerGameOverManager* over = MultiplayerGameOverManager::instance())
-        over->MultiplayerWonByUser = false;
-    co_await platform::WaitForSeconds{kPayAfter - 1.5f};
+    moveConsumable();
+    co_await platform::WaitForSeconds{kPayAfter - 0.5f};
     payPrize();
 }
 
 platform::Routine VersusPostMatchScreen::OpponentCoinsCollectShow() {
     co_await platform::WaitForSeconds{0.5f};
     if (MenuManager* hub = MenuManager::Instance(); hub && CoinImage) hub->moveObject("coins", CoinImage);
+    moveConsumable();
+}
+
+void VersusPostMatchScreen::moveConsumable() {
+    invokeRepeating("moveFunc", 0.0f, 0.4f, &VersusPostMatchScreen::moveFunc);
+    invoke("stopMove", 1.0f, &VersusPostMatchScreen::stopMove);
+}
+
+void VersusPostMatchScreen::moveFunc() {
+    const MultiplayerGameOverManager* over = MultiplayerGameOverManager::instance();
+    const ObjectRef& target =
+        over && over->MultiplayerWonByUser ? PlayerImageForCoinsDrag : OpponentImageForCoinsDrag;
+    MenuManager* hub = MenuManager::Instance();
+    if (!hub || !hub->coinIcon || !target) return;
+    // Nothing here answers the landing.
+    if (platform::GameObject* coin = hub->flyIcon(*hub->coinIcon, *target, [] {}))
+        tempList.emplace_back(coin);
+}
+
+void VersusPostMatchScreen::stopMove() {
+    if (MultiplayerGameOverManager* over = MultiplayerGameOverManager::instance())
+        over->MultiplayerWonByUser = false;
+    cancelInvoke("moveFunc");
+    invoke("DestroyObjects", 1.0f, &VersusPostMatchScreen::DestroyObjects);
+}
+
+void VersusPostMatchScreen::DestroyObjects() {
+    for (ObjectRef& coin : tempList)
+        if (coin) platform::destroy(*coin);
+    tempList.clear();
 }
 
 platform::Routine VersusPostMatchScreen::OpponentWantsRematch(float delay) {
@@ -130,5 +161,6 @@ platform::Routine VersusPostMatchScreen::DelayContinueButtonPressed() {
         if (AdController* ads = AdController::instance()) ads->ShowAd(AdType::INTERSTITIAL);
     }
     co_await platform::WaitForSeconds{timing_.continueAfter - waited};
+    beforeContinueBack();
     versusscreens::continueBack([this] { hideScreen(); });
 }

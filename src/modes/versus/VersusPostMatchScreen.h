@@ -3,6 +3,7 @@
 // simulated opponent (a rematch wish or a departure on timers), the rematch and continue chat, and a win's
 // prize paid once, by its wait or at the latest when the screen hides.
 #include <array>
+#include <vector>
 
 #include "platform/component.h"
 #include "platform/event.h"
@@ -28,7 +29,9 @@ class VersusPostMatchScreen : public platform::Component {
     std::array<ObjectRef, 2> OpponentChatText;  // wants a rematch, leaves or declines
     ObjectRef PlayerChat, OpponentPlayerChat;   // the two chat bubbles
     ObjectRef RematchButton, ContinueButton, HandTutorial;
-    ObjectRef CoinImage;  // where the coins fly from
+    ObjectRef CoinImage;                                           // where the coins fly from
+    ObjectRef PlayerImageForCoinsDrag, OpponentImageForCoinsDrag;  // where they land, by the winner
+    std::vector<ObjectRef> tempList;                               // the coins flown
     platform::RoutineHandle OpponentLeaveCoroutine, OpponentWantsRematchCoroutine;
     int RematchAvailable = 1;
 
@@ -36,6 +39,12 @@ class VersusPostMatchScreen : public platform::Component {
 
     void RematchButtonClick();
     void ContinueButtonPressed();
+
+    // Three coins fly from CoinImage to the winner's image within a second and go a second later.
+    void moveConsumable();
+    void moveFunc();
+    void stopMove();
+    void DestroyObjects();
 
   protected:
     struct Timing {
@@ -55,6 +64,7 @@ class VersusPostMatchScreen : public platform::Component {
     // Hooks of each screen.
     virtual void onWishShown() {}
     virtual void beforeRematchLoad() {}
+    virtual void beforeContinueBack() {}
     virtual void onRefusalCoins(bool end) { (void)end; }
     virtual void hideScreen() = 0;
 

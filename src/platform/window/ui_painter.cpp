@@ -369,6 +369,12 @@ bool UiPainter::drawIcon(const std::string& name, const ui::Rect& box, const glm
         fillPolygon(
             {c + s * glm::vec2(-0.6f, 0.8f), c + s * glm::vec2(0.6f, 0.8f), c + s * glm::vec2(0.0f, -0.9f)},
             glm::vec4(glm::vec3(tint), a));
+    } else if (named(name, "Face")) {
+        fillPolygon(ellipse(c, glm::vec2(s)), ink);
+        fillPolygon(ellipse(c, glm::vec2(s * 0.9f)), glm::vec4(glm::vec3(tint), a));
+        fillPolygon(ellipse(c + s * glm::vec2(-0.32f, 0.2f), glm::vec2(s * 0.12f)), ink);
+        fillPolygon(ellipse(c + s * glm::vec2(0.32f, 0.2f), glm::vec2(s * 0.12f)), ink);
+        fillPolygon(ellipse(c + s * glm::vec2(0.0f, -0.38f), glm::vec2(s * 0.36f, s * 0.1f)), ink);
     } else {
         return false;
     }

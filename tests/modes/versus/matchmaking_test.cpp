@@ -3,10 +3,12 @@
 #include "support/game_test.h"
 #include "support/returning_player.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "data/GameConstants.h"
+#include "kick/PlayerAttributeController.h"
 #include "levelplay/GameplayScene.h"
 #include "menus/CustomisationScene.h"
 #include "menus/CustomizationScript.h"
@@ -15,7 +17,9 @@
 #include "modes/versus/MutliplayerVersusScreen.h"
 #include "modes/versus/QuickShootMultiplayerVersusScreen.h"
 #include "modes/versus/SlotMachine.h"
+#include "platform/material.h"
 #include "platform/random.h"
+#include "platform/renderer.h"
 #include "platform/scene.h"
 #include "platform/ui/scroll_view.h"
 
@@ -190,6 +194,63 @@ TEST_F(Matchmaking, TheOpponentRecordKeepsToItsRanges) {
         }
     }
     EXPECT_TRUE(sawCatalogueKit && sawPlainKit && sawNoProp && sawProp);
+}
+
+TEST_F(Matchmaking, TheRevealedOpponentWearsTheDrawnRecord) {
+    auto stock = [](std::vector<CustomisationItem>& items, int count, const std::string& prefix) {
+        for (int i = 0; i < count; ++i)
+            items.push_back({std::make_shared<platform::Texture>(prefix + std::to_string(i)), {}});
+    };
+    stock(looks.Bodys, 47, "Kit");
+    stock(looks.Skins, 6, "Face");
+    stock(looks.FemaleSkin, 6, "FemaleFace");
+    auto worn = [](const platform::Ref<platform::GameObject>& model, bool face) -> std::string {
+        auto* parts = model ? model->getComponent<PlayerAttributeController>() : nullptr;
+        const auto& part = parts ? (face ? parts->UIPlayerSkin : parts->UIPlayerBody) : nullptr;
+        auto* renderer = part ? part->getComponent<platform::Renderer>() : nullptr;
+        const auto texture = renderer && renderer->material() ? renderer->material()->mainTexture() : nullptr;
+        return texture ? texture->name() : "";
+    };
+    hub->InstantiatePlayer(0);  // the hub's own kicker and keeper
+    std::set<bool> genders;
+    for (unsigned long long seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(seed);
+        platform::ScopedRandom random{seed};
+        MutliplayerVersusScreen& screen = open();
+        ASSERT_TRUE(screen.UIPlayerGK);
+        EXPECT_EQ(screen.UIPlayerGK, hub->SelectedGK);
+        EXPECT_EQ(&screen.UIPlayerGK->transform().parent()->gameObject(), &screen.gameObject());
+        EXPECT_EQ(worn(screen.UIPlayerGK, false),
+                  "GKClothes" + std::to_string(GameConstants::MultiplayerPlayerGKBodyNumber() + 1))
+            << "the player's keeper in the match's draw";
+        run(7.6f);
+        ASSERT_TRUE(screen.UIOpponentPlayerAtRunTime && screen.UIOpponentGKAtRunTime);
+        EXPECT_TRUE(screen.UIOpponentPlayerAtRunTime->activeSelf());
+        const bool female = screen.femaleCheck;
+        genders.insert(female);
+        const std::string face = std::to_string(GameConstants::MultiplayerOpponentSkinNumber());
+        EXPECT_EQ(worn(screen.UIOpponentPlayerAtRunTime, false),
+                  "Kit" + std::to_string(GameConstants::MultiplayerOpponentKitNumber()));
+        EXPECT_EQ(worn(screen.UIOpponentPlayerAtRunTime, true), (female ? "FemaleFace" : "Face") + face);
+        EXPECT_EQ(worn(screen.UIOpponentGKAtRunTime, false),
+                  "GKClothes" + std::to_string(GameConstants::MultiplayerOpponentGKBodyNumber() + 1));
+        EXPECT_EQ(worn(screen.UIOpponentGKAtRunTime, true),
+                  (female ? "GKFemaleSkin" : "GKSkin") +
+                      std::to_string(GameConstants::MultiplayerOpponentGKSkinNumber() + 1));
+        hub->MultiplayerVersusScreen->setActive(false);
+
+        hub->QuickShootMultiplayerVersusScreen->setActive(true);
+        QuickShootMultiplayerVersusScreen& quick = *QuickShootMultiplayerVersusScreen::Instance();
+        step();
+        ASSERT_TRUE(quick.UIOpponentPlayerAtRunTime);
+        EXPECT_EQ(worn(quick.UIOpponentPlayerAtRunTime, true),
+                  (quick.femaleCheck ? "FemaleFace" : "Face") +
+                      std::to_string(GameConstants::MultiplayerOpponentSkinNumber()))
+            << "dressed as it is made";
+        hub->QuickShootMultiplayerVersusScreen->setActive(false);
+        step();
+    }
+    EXPECT_EQ(genders.size(), 2u);
 }
 
 TEST_F(Matchmaking, TheReelSpinsUpElevenTimesTakesOneBoostThenCoasts) {

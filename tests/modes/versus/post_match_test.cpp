@@ -3,14 +3,18 @@
 #include <set>
 #include <string>
 
+#include "data/GameConstants.h"
 #include "data/GenericVariables.h"
+#include "kick/PlayerAttributeController.h"
 #include "levelend/LevelEndCelebrationManager.h"
 #include "levelplay/GamePlayManager.h"
 #include "menus/MenuManager.h"
 #include "menus/MenusScene.h"
 #include "modes/versus/MultiplayerGameOverManager.h"
 #include "modes/versus/MultiplayerGameOverMenuHandler.h"
+#include "platform/material.h"
 #include "platform/prefs.h"
+#include "platform/renderer.h"
 #include "platform/scene.h"
 #include "platform/ui/button.h"
 #include "services/AdController.h"
@@ -52,7 +56,86 @@ class PostMatch : public MatchScene {
         return b && b->interactable() && button->activeInHierarchy();
     }
     int coins() { return GenericVariables::GetCoins(); }
+    // The picture a display model wears on its kit (or body) and face.
+    static std::string worn(const Handler::ObjectRef& model, bool face) {
+        const auto* parts = model ? model->getComponent<PlayerAttributeController>() : nullptr;
+        const Handler::ObjectRef& part = parts ? (face ? parts->UIPlayerSkin : parts->UIPlayerBody) : nullptr;
+        auto* renderer = part ? part->getComponent<platform::Renderer>() : nullptr;
+        const auto material = renderer ? renderer->material() : nullptr;
+        const auto texture = material ? material->mainTexture() : nullptr;
+        return texture ? texture->name() : "";
+    }
 };
+
+TEST_F(PostMatch, TheOpponentsModelsWearTheRecordWhileTheScreenShowsAndGoWithIt) {
+    decide(true);
+    MenuManager::Instance()->InstantiatePlayer(0);  // the hub's own kicker and keeper
+    GameConstants::MultiplayerOpponentKitNumber() = 3;
+    GameConstants::MultiplayerOpponentSkinNumber() = 2;
+    GameConstants::MultiplayerOpponentGKBodyNumber() = 1;
+    GameConstants::MultiplayerOpponentGKSkinNumber() = 2;
+    GameConstants::MultiplayerPlayerGKBodyNumber() = 2;
+    GameConstants::MultiplayerPlayerGKSkinNumber() = 0;
+    run(MultiplayerGameOverManager::kScreenDelay + 0.05f);
+    Handler& h = handler();
+    ASSERT_TRUE(h.gameObject().activeSelf());
+    ASSERT_TRUE(h.UIOpponentPlayerAtRunTime && h.UIOpponentGKAtRunTime);
+    EXPECT_TRUE(h.UIOpponentPlayerAtRunTime->activeInHierarchy());
+    EXPECT_EQ(worn(h.UIOpponentPlayerAtRunTime, false), looks.Bodys[3].texture->name());
+    EXPECT_EQ(worn(h.UIOpponentPlayerAtRunTime, true), looks.Skins[2].texture->name()) << "a male opponent";
+    EXPECT_EQ(worn(h.UIOpponentGKAtRunTime, false), "GKClothes2");
+    EXPECT_EQ(worn(h.UIOpponentGKAtRunTime, true), "GKSkin3");
+    ASSERT_TRUE(h.UIPlayerGK);
+    EXPECT_EQ(h.UIPlayerGK, MenuManager::Instance()->SelectedGK) << "the player's own keeper, from the hub";
+    EXPECT_TRUE(h.UIPlayerGK->activeInHierarchy());
+    EXPECT_EQ(worn(h.UIPlayerGK, false), "GKClothes3") << "in the match's keeper looks";
+    EXPECT_EQ(worn(h.UIPlayerGK, true), "GKSkin1");
+    ASSERT_EQ(h.OpponentAvatarArray.size(), 10u);
+    for (std::size_t i = 0; i < h.OpponentAvatarArray.size(); ++i)
+        EXPECT_EQ(h.OpponentAvatarArray[i]->activeSelf(), i == 8) << i;
+
+    Handler::ObjectRef kicker = h.UIOpponentPlayerAtRunTime, keeper = h.UIOpponentGKAtRunTime;
+    MenuManager::Instance()->MultiplayerPassedScreen->setActive(false);
+    step();
+    EXPECT_FALSE(h.UIOpponentPlayerAtRunTime || h.UIOpponentGKAtRunTime);
+    EXPECT_FALSE(kicker || keeper) << "destroyed";
+}
+
+TEST_F(PostMatch, TheCoinsFlyToTheWinnerAndAreGoneASecondAfterTheFlightStops) {
+    for (const bool win : {true, false}) {
+        SCOPED_TRACE(win);
+        ends.clear();
+        decide(win);
+        const int before = coins();
+        run(MultiplayerGameOverManager::kScreenDelay + 0.05f);
+        Handler& h = handler();
+        const Handler::ObjectRef& target = win ? h.PlayerImageForCoinsDrag : h.OpponentImageForCoinsDrag;
+        ASSERT_TRUE(target && h.CoinImage);
+        run(0.5f);
+        ASSERT_EQ(h.tempList.size(), 1u) << "the first coin at 0.5 s";
+        EXPECT_EQ(&h.tempList[0]->transform().parent()->gameObject(), h.CoinImage.get());
+        run(0.9f);
+        ASSERT_EQ(h.tempList.size(), 3u) << "three coins within the second";
+        const glm::vec3 landed = h.tempList[0]->transform().position();
+        EXPECT_LT(glm::length(landed - target->transform().position()), 0.01f);
+        EXPECT_EQ(coins(), before);
+        run(0.2f);  // the flight stops at 1.5 s
+        EXPECT_FALSE(MultiplayerGameOverManager::instance()->MultiplayerWonByUser);
+        std::vector<Handler::ObjectRef> flown = h.tempList;
+        run(0.8f);
+        EXPECT_TRUE(flown[2]) << "kept until a second after the stop";
+        EXPECT_EQ(coins(), before);
+        run(0.1f);
+        for (const auto& coin : flown)
+            EXPECT_FALSE(coin);
+        EXPECT_EQ(coins(), before + (win ? 500 : 0)) << "paid at 2.5 s";
+        run(3.0f);
+        EXPECT_EQ(coins(), before + (win ? 500 : 0)) << "once";
+        MenuManager::Instance()->MultiplayerPassedScreen->setActive(false);
+        MenuManager::Instance()->MultiplayerFailedScreen->setActive(false);
+        step();
+    }
+}
 
 TEST_F(PostMatch, AWinPaysItsPrizeOnceWhetherTheScreenStaysOrIsHiddenEarly) {
     for (const float hideAt : {4.0f, 1.0f}) {
