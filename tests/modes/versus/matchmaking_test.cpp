@@ -198,8 +198,11 @@ TEST_F(Matchmaking, TheOpponentRecordKeepsToItsRanges) {
 
 TEST_F(Matchmaking, TheRevealedOpponentWearsTheDrawnRecord) {
     auto stock = [](std::vector<CustomisationItem>& items, int count, const std::string& prefix) {
-        for (int i = 0; i < count; ++i)
-            items.push_back({std::make_shared<platform::Texture>(prefix + std::to_string(i)), {}});
+        for (int i = 0; i < count; ++i) {
+            CustomisationItem item;
+            item.texture = std::make_shared<platform::Texture>(prefix + std::to_string(i));
+            items.push_back(std::move(item));
+        }
     };
     stock(looks.Bodys, 47, "Kit");
     stock(looks.Skins, 6, "Face");
@@ -220,8 +223,10 @@ TEST_F(Matchmaking, TheRevealedOpponentWearsTheDrawnRecord) {
         ASSERT_TRUE(screen.UIPlayerGK);
         EXPECT_EQ(screen.UIPlayerGK, hub->SelectedGK);
         EXPECT_EQ(&screen.UIPlayerGK->transform().parent()->gameObject(), &screen.gameObject());
-        EXPECT_EQ(worn(screen.UIPlayerGK, false),
-                  "GKClothes" + std::to_string(GameConstants::MultiplayerPlayerGKBodyNumber() + 1))
+        auto keeperKit = [&](int body) {
+            return looks.GKBodyTextures.at(static_cast<std::size_t>(body))->name();
+        };
+        EXPECT_EQ(worn(screen.UIPlayerGK, false), keeperKit(GameConstants::MultiplayerPlayerGKBodyNumber()))
             << "the player's keeper in the match's draw";
         run(7.6f);
         ASSERT_TRUE(screen.UIOpponentPlayerAtRunTime && screen.UIOpponentGKAtRunTime);
@@ -233,10 +238,11 @@ TEST_F(Matchmaking, TheRevealedOpponentWearsTheDrawnRecord) {
                   "Kit" + std::to_string(GameConstants::MultiplayerOpponentKitNumber()));
         EXPECT_EQ(worn(screen.UIOpponentPlayerAtRunTime, true), (female ? "FemaleFace" : "Face") + face);
         EXPECT_EQ(worn(screen.UIOpponentGKAtRunTime, false),
-                  "GKClothes" + std::to_string(GameConstants::MultiplayerOpponentGKBodyNumber() + 1));
+                  keeperKit(GameConstants::MultiplayerOpponentGKBodyNumber()));
+        const auto& keeperFaces = female ? looks.GK_Female_SkinTextures : looks.GKSkinTextures;
         EXPECT_EQ(worn(screen.UIOpponentGKAtRunTime, true),
-                  (female ? "GKFemaleSkin" : "GKSkin") +
-                      std::to_string(GameConstants::MultiplayerOpponentGKSkinNumber() + 1));
+                  keeperFaces.at(static_cast<std::size_t>(GameConstants::MultiplayerOpponentGKSkinNumber()))
+                      ->name());
         hub->MultiplayerVersusScreen->setActive(false);
 
         hub->QuickShootMultiplayerVersusScreen->setActive(true);

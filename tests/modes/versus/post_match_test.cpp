@@ -83,13 +83,13 @@ TEST_F(PostMatch, TheOpponentsModelsWearTheRecordWhileTheScreenShowsAndGoWithIt)
     EXPECT_TRUE(h.UIOpponentPlayerAtRunTime->activeInHierarchy());
     EXPECT_EQ(worn(h.UIOpponentPlayerAtRunTime, false), looks.Bodys[3].texture->name());
     EXPECT_EQ(worn(h.UIOpponentPlayerAtRunTime, true), looks.Skins[2].texture->name()) << "a male opponent";
-    EXPECT_EQ(worn(h.UIOpponentGKAtRunTime, false), "GKClothes2");
-    EXPECT_EQ(worn(h.UIOpponentGKAtRunTime, true), "GKSkin3");
+    EXPECT_EQ(worn(h.UIOpponentGKAtRunTime, false), looks.GKBodyTextures[1]->name());
+    EXPECT_EQ(worn(h.UIOpponentGKAtRunTime, true), looks.GKSkinTextures[2]->name());
     ASSERT_TRUE(h.UIPlayerGK);
     EXPECT_EQ(h.UIPlayerGK, MenuManager::Instance()->SelectedGK) << "the player's own keeper, from the hub";
     EXPECT_TRUE(h.UIPlayerGK->activeInHierarchy());
-    EXPECT_EQ(worn(h.UIPlayerGK, false), "GKClothes3") << "in the match's keeper looks";
-    EXPECT_EQ(worn(h.UIPlayerGK, true), "GKSkin1");
+    EXPECT_EQ(worn(h.UIPlayerGK, false), looks.GKBodyTextures[2]->name()) << "in the match's keeper looks";
+    EXPECT_EQ(worn(h.UIPlayerGK, true), looks.GKSkinTextures[0]->name());
     ASSERT_EQ(h.OpponentAvatarArray.size(), 10u);
     for (std::size_t i = 0; i < h.OpponentAvatarArray.size(); ++i)
         EXPECT_EQ(h.OpponentAvatarArray[i]->activeSelf(), i == 8) << i;
