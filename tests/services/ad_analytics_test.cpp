@@ -19,19 +19,6 @@ namespace {
 
 class AdAnalytics : public ServicesTest {
   protected:
-    // "name(params)" of every event the analytics service received.
-    std::vector<std::string> received() const {
-        std::vector<std::string> out;
-        for (const auto& e : sent.from("analytics"))
-            out.push_back(e.name + "(" + shownParams(e.params) + ")");
-        return out;
-    }
-    std::vector<std::string> attributed() const {
-        std::vector<std::string> out;
-        for (const auto& e : sent.from("attribution"))
-            out.push_back(e.name + "(" + shownParams(e.params) + ")");
-        return out;
-    }
     // A paid impression of the second service of so many micro-units.
     void directImpression(ZelkAnalysisManager& hub, std::int64_t micros, const std::string& kind = "INTER") {
         const platform::AdResponse response{"r1", "AdapterX", "SourceY"};
@@ -58,6 +45,14 @@ class CommaLocale {
 
 TEST_F(AdAnalytics, EveryAdvertKindSendsItsEventAndKindsWithoutOneSendNothing) {
     ZelkAnalysisManager& hub = hubWithSwitch(true);
+    auto expectEach = [&](const auto& cases) {
+        for (const auto& [type, name] : cases) {
+            sent.clear();
+            hub.AdAnalysis(type);
+            EXPECT_EQ(names("analytics"), name ? std::vector<std::string>{name} : std::vector<std::string>{})
+                << static_cast<int>(type);
+        }
+    };
     const std::vector<std::pair<BannerAdTypes, const char*>> banners = {
         {BannerAdTypes::BANNER, "ad_banner"},
         {BannerAdTypes::ADAPTIVE, "ad_adaptive_banner"},
@@ -67,12 +62,7 @@ TEST_F(AdAnalytics, EveryAdvertKindSendsItsEventAndKindsWithoutOneSendNothing) {
         {BannerAdTypes::ADAPTIVE_ADMOB, "ad_admob_adaptive_banner"},
         {static_cast<BannerAdTypes>(6), nullptr},
         {static_cast<BannerAdTypes>(-1), nullptr}};
-    for (const auto& [type, name] : banners) {
-        sent.clear();
-        hub.AdAnalysis(type);
-        EXPECT_EQ(names("analytics"), name ? std::vector<std::string>{name} : std::vector<std::string>{})
-            << static_cast<int>(type);
-    }
+    expectEach(banners);
     const std::vector<std::pair<AdType, const char*>> kinds = {
         {AdType::STATIC, "ad_static"},
         {AdType::INTERSTITIAL, "ad_interstitial"},
@@ -88,12 +78,7 @@ TEST_F(AdAnalytics, EveryAdvertKindSendsItsEventAndKindsWithoutOneSendNothing) {
         {AdType::REWARD_ADMOB, "ad_admob_rewarded"},
         {static_cast<AdType>(12), nullptr},
         {static_cast<AdType>(-1), nullptr}};
-    for (const auto& [type, name] : kinds) {
-        sent.clear();
-        hub.AdAnalysis(type);
-        EXPECT_EQ(names("analytics"), name ? std::vector<std::string>{name} : std::vector<std::string>{})
-            << static_cast<int>(type);
-    }
+    expectEach(kinds);
     sent.clear();
     hub.AdAnalysis("ad_custom");
     hub.sendAnalytics = false;
@@ -116,14 +101,15 @@ TEST_F(AdAnalytics, DirectImpressionsAddUpUntilTheyReachOneCentUnderAnyLocale) {
             caches.push_back(hub.getAdValue("INTER"));
         }
         EXPECT_EQ(caches, (std::vector<std::string>{"0.004", "0.008", "0"})) << comma;
-        EXPECT_EQ(received(), std::vector<std::string>{"ad_impression(value=0.012000,currency=\"USD\","
-                                                       "precision=\"Precise\",network=\"AdapterX\")"})
+        EXPECT_EQ(described("analytics"),
+                  std::vector<std::string>{"ad_impression(value=0.012000,currency=\"USD\","
+                                           "precision=\"Precise\",network=\"AdapterX\")"})
             << comma;
         // Each impression reaches attribution in currency units, not micro-units.
         const std::string report =
             "ad_revenue(monetization_network=\"AdapterX\",mediation_network=\"second\",currency=\"USD\","
             "revenue=0.004000,ad_unit=\"SourceY\",ad_type=\"INTER\")";
-        EXPECT_EQ(attributed(), std::vector<std::string>(3, report)) << comma;
+        EXPECT_EQ(described("attribution"), std::vector<std::string>(3, report)) << comma;
     }
 }
 
@@ -156,11 +142,11 @@ TEST_F(AdAnalytics, MediationImpressionsAreReportedAndFireTheirMilestonesEachCyc
     ZelkAnalysisManager& hub = hubWithSwitch(true);
     engine.world().create("Aggregator").addComponent<ZelkAdRevenueAggregator>();
     hub.PaidAdAnalytics("Interstitial", mediationInfo(0.5));
-    EXPECT_EQ(received(),
+    EXPECT_EQ(described("analytics"),
               std::vector<std::string>{"ad_impression(ad_platform=\"AppLovin\",ad_source=\"NetA\","
                                        "ad_unit_name=\"unit-7\",ad_format=\"INTER\",value=0.500000,"
                                        "currency=\"USD\")"});
-    EXPECT_EQ(attributed(),
+    EXPECT_EQ(described("attribution"),
               std::vector<std::string>{"ad_revenue(monetization_network=\"NetA\","
                                        "mediation_network=\"mediation\",currency=\"USD\","
                                        "revenue=0.500000,ad_unit=\"unit-7\",ad_type=\"INTER\")"});
