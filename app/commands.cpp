@@ -4,9 +4,11 @@
 #include <charconv>
 #include <cmath>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 
 #include "autoplay.h"
@@ -461,9 +463,29 @@ CommandResult cmdTouch(Runner&, const ScriptLine& line) {
     return {};
 }
 
+// Mediation revenue in currency units, the second service's in micro-units; off stops both.
+CommandResult adRevenue(platform::AdSimulation& sim, const ScriptLine& line, const char* usage) {
+    using platform::AdService;
+    const std::string& which = line.words[2];
+    if (which == "off" && line.words.size() == 3) {
+        sim.setRevenue(AdService::Mediation, std::nullopt);
+        sim.setRevenue(AdService::Second, std::nullopt);
+        return {};
+    }
+    if (line.words.size() != 4 || (which != "mediation" && which != "second")) return usage;
+    const std::string& text = line.words[3];
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0.0)
+        return "ad revenue: '" + text + "' is not a revenue of 0 or more";
+    sim.setRevenue(which == "mediation" ? AdService::Mediation : AdService::Second, value);
+    return {};
+}
+
 CommandResult cmdAd(Runner& r, const ScriptLine& line) {
     const char* usage =
-        "usage: ad next watched|skipped|failed|late-reward [SECONDS]|duplicate | ad fill [second] on|off";
+        "usage: ad next watched|skipped|failed|late-reward [SECONDS]|duplicate | ad fill [second] on|off | "
+        "ad revenue mediation|second VALUE | ad revenue off";
     if (line.words.size() < 3) return usage;
     auto& sim = platform::AdSimulation::of(r.app().engine());
     const std::string& what = line.words[1];
@@ -479,6 +501,7 @@ CommandResult cmdAd(Runner& r, const ScriptLine& line) {
             sim.setFill(fill == "on");
         return {};
     }
+    if (what == "revenue") return adRevenue(sim, line, usage);
     if (what != "next") return usage;
     using platform::ShowOutcome;
     static constexpr std::pair<std::string_view, ShowOutcome> kOutcomes[] = {
@@ -711,10 +734,14 @@ const std::vector<Command>& commandTable() {
          cmdSwipe},
         {"touch", "touch down X Y | touch move X Y | touch up",
          "hand-made touch paths; each shows from the next frame (use wait between them)", cmdTouch},
-        {"ad", "ad next watched|skipped|failed|late-reward [SECONDS]|duplicate | ad fill [second] on|off",
+        {"ad",
+         "ad next watched|skipped|failed|late-reward [SECONDS]|duplicate | ad fill [second] on|off | "
+         "ad revenue mediation|second VALUE | ad revenue off",
          "the next full-screen advert's outcome, of either service (late-reward: closed, the reward SECONDS "
          "of real time later, default 0.5; duplicate: each callback twice), or whether advert loads fill, of "
-         "both services or of the second alone; defaults: watched, on",
+         "both services or of the second alone, or the revenue each later paid impression reports (currency "
+         "units for the mediation service, micro-units for the second; off: no paid events); defaults: "
+         "watched, on, off",
          cmdAd},
         {"app", "app background|foreground",
          "the player leaves the app or comes back to it (the device's lifecycle notices, from the next "

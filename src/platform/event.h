@@ -84,6 +84,12 @@ class Event {
     }
 
     bool hasSubscribers() const { return subscriberCount() > 0; }
+    // Whether anyone but owner listens: an observer that only counts raises is not an answer to them.
+    bool hasSubscribersBesides(const void* owner) const {
+        for (auto& e : entries_)
+            if (!e->dropped && e->owner != owner) return true;
+        return false;
+    }
     std::size_t subscriberCount() const {
         std::size_t n = 0;
         for (auto& e : entries_)

@@ -170,8 +170,8 @@ void AdmobAdController::onLoaded(std::shared_ptr<FullScreenAd> ad) {
     isLoadingAdmobInterstitialAd = false;
     interstitialAdmobAd = std::move(ad);
     FullScreenAd& unit = *interstitialAdmobAd;
-    unit.paid.add(this, [](const platform::AdValue& value) {
-        secondadverts::reportRevenue(AdType::INTERSTITIAL_ADMOB, value);
+    unit.paid.add(this, [response = unit.response()](const platform::AdValue& value) {
+        secondadverts::reportRevenue(AdType::INTERSTITIAL_ADMOB, response, value);
     });
     unit.impression.add(this, [] { Log::debug("Admob interstitial impression"); });
     unit.clicked.add(this, [] { Log::debug("Admob interstitial clicked"); });

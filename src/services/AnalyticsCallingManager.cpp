@@ -67,14 +67,31 @@ void levelEnded(LevelStates result) {
         versus(3, GameConstants::GetMultiplayerModeQuickShootsLevelCountNumber());
 }
 
+// A Classic level's completion events: level 2 has one of its own, and a few levels report their end, a
+// loss at levels 25 and 35 not counting.
+void classicMilestones(bool won) {
+    if (GameConstants::CurrentGameMode() != GameMode::Classic) return;
+    const int level = GameConstants::GetLevelNumber();
+    AnalyticsManagerSkorvo& analytics = AnalyticsManagerSkorvo::Instance();
+    if (level == 2) analytics.AnalyticsCall_Level2Complete();
+    const bool listed = level == 1 || level == 3 || level == 6 || level == 9 || level == 12;
+    if (listed || (won && (level == 25 || level == 35))) analytics.Specific_Level_Completed_Analytics(level);
+}
+
 }  // namespace
 
 void AnalyticsCallingManager::AnalyticsCallingEndWin() {
     levelEnded(LevelStates::win);
+    classicMilestones(true);
 }
 
 void AnalyticsCallingManager::AnalyticsCallingEndLose() {
     levelEnded(LevelStates::lost);
+    classicMilestones(false);
+}
+
+void AnalyticsCallingManager::AnalyticsCallingBeforeLevelStart(int MenuState) {
+    AnalyticsManagerSkorvo::Instance().LevelsAnalytics(1, MenuState, LevelStates::started);
 }
 
 void AnalyticsCallingManager::AnalyticsCallingLevelRestart() {

@@ -2,6 +2,7 @@
 
 #include "platform/gameobject.h"
 #include "services/AnalyticsCallingManager.h"
+#include "services/ZelkAdRevenueAggregator.h"
 #include "services/ZelkAnalysisManager.h"
 #include "services/ZelkSessionAnalyticsManager.h"
 
@@ -14,6 +15,7 @@ void addTo(platform::GameObject& services) {
     session.for1minutes = session.for2minutes = session.for3minutes = session.for4minutes = true;
     session.for5minutes = session.for10minutes = session.for15inutes = session.for20inutes = true;
     services.addComponent<AnalyticsCallingManager>();
+    services.addComponent<ZelkAdRevenueAggregator>();
 }
 
 }  // namespace analyticsservices

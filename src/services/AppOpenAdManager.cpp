@@ -101,8 +101,8 @@ void AppOpenAdManager::ShowAdIfAvailable() {
         });
         shown.opened.add(this, [this] { isShowingAd = true; });
         shown.impression.add(this, [] { Log::debug("App open ad impression"); });
-        shown.paid.add(this, [](const platform::AdValue& value) {
-            secondadverts::reportRevenue(AdType::OPEN_AD, value);
+        shown.paid.add(this, [response = shown.response()](const platform::AdValue& value) {
+            secondadverts::reportRevenue(AdType::OPEN_AD, response, value);
             Log::debug("Received paid event. (currency: " + value.currency +
                        ", value: " + std::to_string(value.micros));
         });

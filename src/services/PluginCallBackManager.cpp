@@ -12,6 +12,7 @@
 #include "platform/objects.h"
 #include "platform/resources.h"
 #include "services/AdController.h"
+#include "services/AnalyticsCallingManager.h"
 
 using platform::Log;
 
@@ -91,7 +92,7 @@ void PluginCallBackManager::GaveReward() {
     };
     if (RewardEvent* event = EventFor(code)) {
         // Nobody offered this reward: nothing may be granted.
-        if (!event->hasSubscribers()) {
+        if (!event->hasSubscribersBesides(AnalyticsCallingManager::Instance())) {
             failed("the reward event has no subscriber");
             return;
         }

@@ -28,22 +28,17 @@ void reportImpression(BannerAdTypes type) {
 }
 
 namespace {
-void revenue(const char* kind, const platform::AdValue& value) {
-    ZelkAnalysisManager* hub = ZelkAnalysisManager::Instance();
-    if (!hub) return;
-    platform::AdInfo info;
-    info.format = kind;
-    info.network = "second";
-    info.revenue = static_cast<double>(value.micros) / 1e6;
-    hub->PaidAdAnalytics(kind, info);
+void revenue(const char* kind, const platform::AdResponse& response, const platform::AdValue& value) {
+    if (ZelkAnalysisManager* hub = ZelkAnalysisManager::Instance())
+        hub->PaidAdAnalytics(kind, &response, &value);
 }
 }  // namespace
 
-void reportRevenue(AdType type, const platform::AdValue& value) {
-    revenue(adTypeName(type), value);
+void reportRevenue(AdType type, const platform::AdResponse& response, const platform::AdValue& value) {
+    revenue(adTypeName(type), response, value);
 }
 void reportRevenue(BannerAdTypes type, const platform::AdValue& value) {
-    revenue(type == BannerAdTypes::MREC_ADMOB ? "MREC_ADMOB" : "BANNER_ADMOB", value);
+    revenue(type == BannerAdTypes::MREC_ADMOB ? "MREC_ADMOB" : "BANNER_ADMOB", platform::AdResponse{}, value);
 }
 
 void unsubscribe(platform::FullScreenAd& ad, const void* owner) {

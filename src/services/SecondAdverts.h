@@ -18,7 +18,8 @@ float retryDelay(int attempts);
 
 void reportImpression(AdType type);
 void reportImpression(BannerAdTypes type);
-void reportRevenue(AdType type, const platform::AdValue& value);
+// A full-screen advert's paid event, with who served it; a view has no response of its own.
+void reportRevenue(AdType type, const platform::AdResponse& response, const platform::AdValue& value);
 void reportRevenue(BannerAdTypes type, const platform::AdValue& value);
 
 void unsubscribe(platform::FullScreenAd& ad, const void* owner);

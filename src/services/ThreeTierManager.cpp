@@ -82,8 +82,8 @@ void ThreeTierManager::onLoaded(std::shared_ptr<FullScreenAd> ad) {
     failedAttemptsToLoadInterstitial = 0;
     cancelInvoke("ResetInterstitialCount");
     FullScreenAd& unit = *interstitialAd;
-    unit.paid.add(this, [](const platform::AdValue& value) {
-        secondadverts::reportRevenue(AdType::INTERSTITIAL, value);
+    unit.paid.add(this, [response = unit.response()](const platform::AdValue& value) {
+        secondadverts::reportRevenue(AdType::INTERSTITIAL, response, value);
     });
     unit.opened.add(this, [] { Log::debug("[TierBasedAdManager] interstitial opened"); });
     unit.closed.add(this, [this] {

@@ -265,9 +265,3 @@ void ZelkAnalysisManager::SendCustomEvent(const std::string& eventName, const pl
 }
 
 void ZelkAnalysisManager::OnInAppPurchase(const std::string&, const std::string&) const {}
-
-void ZelkAnalysisManager::AdAnalysis(BannerAdTypes) {}
-
-void ZelkAnalysisManager::AdAnalysis(AdType) {}
-
-void ZelkAnalysisManager::PaidAdAnalytics(const std::string&, const platform::AdInfo&) {}

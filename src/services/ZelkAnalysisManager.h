@@ -13,6 +13,7 @@
 #include "platform/services/ad_mediation.h"
 #include "platform/services/analytics.h"
 #include "platform/services/remote_config.h"
+#include "platform/services/second_adverts.h"
 #include "platform/services/sent_events.h"
 #include "services/AdTypes.h"
 #include "services/DeviceSettingsLink.h"
@@ -81,11 +82,21 @@ class ZelkAnalysisManager : public platform::Component {
     void SendCustomEvent(const std::string& eventName, const std::string& parameterValue,
                          const std::string& parameterHeading);
     void SendCustomEvent(const std::string& eventName, const platform::Params& parameters);
-    // The advert controller's reports of adverts shown and paid impressions; not sent yet.
+    // Adverts shown, by kind: one parameterless event each while the switch is on; kinds without a name
+    // send nothing.
     void AdAnalysis(BannerAdTypes type);
     void AdAnalysis(AdType type);
-    // adString names the unit kind ("Banner", "Native", "Interstitial", "Rewarded").
+    void AdAnalysis(const std::string& eventName);
+    // A paid impression of the mediation service; adString names the unit kind ("Banner", "Interstitial",
+    // "Rewarded", ...). Reported at once, and counted towards the revenue milestones.
     void PaidAdAnalytics(const std::string& adString, const platform::AdInfo& info);
+    // A paid impression of the second advert service, whose value is in micro-units. Small revenues add up
+    // under "tROAS" + adString until they reach 0.01; nothing thrown here leaves the callback.
+    void PaidAdAnalytics(const std::string& adString, const platform::AdResponse* response,
+                         const platform::AdValue* value);
+    // The revenue of a kind not yet reported, as stored ("0" when none).
+    std::string getAdValue(const std::string& kind) const;
+    void setAdValue(const std::string& kind, const std::string& value);
     // For the attribution service's purchase report; does nothing.
     void OnInAppPurchase(const std::string& currency, const std::string& revenue) const;
 

@@ -86,7 +86,9 @@ TEST(MenusScript, TheLevelTabAndTheHomeTabReportThemselves) {
     for (const auto& e : only(all, "analytics"))
         if (e["service"] == "analytics")
             names.push_back(e["name"].get<std::string>() + " " + e["params"].dump());
-    EXPECT_EQ(names, (std::vector<std::string>{"Event_transitions {\"Gameplay_Events\":\"MainMenu_Career\"}",
+    // The banner reports itself once it has loaded.
+    EXPECT_EQ(names, (std::vector<std::string>{"ad_banner {}",
+                                               "Event_transitions {\"Gameplay_Events\":\"MainMenu_Career\"}",
                                                "Bottom_Panel_Buttons {\"Home\":1}"}));
 }
 

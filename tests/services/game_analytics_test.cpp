@@ -30,12 +30,7 @@ struct OnceCase {
 class AnalyticsEvents : public ServicesTest {
   protected:
     // What the analytics service received, one "name(params)" a line.
-    std::vector<std::string> received() const {
-        std::vector<std::string> out;
-        for (const auto& e : sent.from("analytics"))
-            out.push_back(e.name + "(" + shownParams(e.params) + ")");
-        return out;
-    }
+    std::vector<std::string> received() const { return described("analytics"); }
     void reset() {
         store.deleteAll();
         sent.clear();

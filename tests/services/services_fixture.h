@@ -52,6 +52,8 @@ class ServicesTest : public GameTest {
         return h;
     }
     std::vector<platform::SentEvent> sentTo(const char* service) const { return sent.from(service); }
+    // What a service received, one "name(params)" an event.
+    std::vector<std::string> described(const char* service) const;
     std::vector<std::string> names(const char* service) const {
         std::vector<std::string> out;
         for (const auto& e : sent.from(service))
@@ -77,5 +79,12 @@ inline std::string shownParams(const platform::Params& params) {
     std::string out;
     for (const auto& p : params)
         out += (out.empty() ? "" : ",") + shownParam(p);
+    return out;
+}
+
+inline std::vector<std::string> ServicesTest::described(const char* service) const {
+    std::vector<std::string> out;
+    for (const auto& e : sent.from(service))
+        out.push_back(e.name + "(" + shownParams(e.params) + ")");
     return out;
 }
