@@ -159,6 +159,25 @@ void answerLevelEndOffers() {
             press(giveAway->continueButton);
 }
 
+// A firm swipe from the ball by `shot` pixels; false with no ball on screen.
+bool swipe(Runner& r, const std::array<int, 2>& shot) {
+    float x, y, z, px, py;
+    if (!ballOnScreen(x, y, z, px, py)) return false;
+    auto& input = platform::Input::current();
+    const glm::vec2 from{px, py};
+    const glm::vec2 to = from + glm::vec2(shot[0], shot[1]);
+    constexpr int kSamples = 9;
+    input.fingerDown(0, from);
+    r.frame();
+    for (int i = 1; i <= kSamples; ++i) {
+        input.fingerMove(0, from + (to - from) * (static_cast<float>(i) / kSamples));
+        r.frame();
+    }
+    input.fingerUp(0, to);
+    r.frame();
+    return true;
+}
+
 // The tournament's pop-ups: each Next of the tree and of the round passed, pressed once while it is shown
 // (the tree closes 0.5 s after its press, and a second press would start its cutscene again).
 bool tournamentStep(std::array<bool, 4>& pressed) {
@@ -183,6 +202,15 @@ bool tournamentStep(std::array<bool, 4>& pressed) {
 
 }  // namespace
 
+bool penaltyTurnReady() {
+    return turnReady();
+}
+
+bool kickPenalty(Runner& r, platform::RandomSource& pattern) {
+    return swipe(
+        r, kPenaltyShots[static_cast<size_t>(pattern.range(0, static_cast<int>(kPenaltyShots.size())))]);
+}
+
 CommandResult autoplay(Runner& r, int levels) {
     Watch watch;
     int owner = 0;
@@ -202,7 +230,6 @@ CommandResult autoplay(Runner& r, int levels) {
 
     // Its own source, so choosing shots never changes the game's random draws.
     platform::RandomSource pattern(0x5eed);
-    auto& input = platform::Input::current();
     auto now = [&] { return r.app().gameTime(); };
 
     // Through the start-up first: the splash, the menus and, on a first run, level 1 starting by itself.
@@ -258,19 +285,7 @@ CommandResult autoplay(Runner& r, int levels) {
                 tournament ? kPenaltyShots[static_cast<size_t>(
                                  pattern.range(0, static_cast<int>(kPenaltyShots.size())))]
                            : kShots[static_cast<size_t>(pattern.range(0, static_cast<int>(kShots.size())))];
-            float x, y, z, px, py;
-            if (!ballOnScreen(x, y, z, px, py)) return "autoplay: no ball on screen";
-            const glm::vec2 from{px, py};
-            const glm::vec2 to = from + glm::vec2(shot[0], shot[1]);
-            constexpr int kSamples = 9;
-            input.fingerDown(0, from);
-            r.frame();
-            for (int i = 1; i <= kSamples; ++i) {
-                input.fingerMove(0, from + (to - from) * (static_cast<float>(i) / kSamples));
-                r.frame();
-            }
-            input.fingerUp(0, to);
-            r.frame();
+            if (!swipe(r, shot)) return "autoplay: no ball on screen";
         }
 
         lossesInARow = watch.won ? 0 : lossesInARow + 1;

@@ -829,6 +829,15 @@ const std::vector<Command>& commandTable() {
          "prints the active cup's {\"event\":\"standings\",...} line from storage; an error without an active "
          "cup",
          cmdStandings},
+        {"cup", "cup 1|2|3",
+         "finishes the start-up if needed, opens the other-modes hub in the menus and presses that cup's "
+         "button (1 World Cup, 2 Champions League, 3 Womens League)",
+         cmdCup},
+        {"cupplay", "cupplay [MATCHES]",
+         "plays the open cup to its end, or until MATCHES decided matches: presses what goes on and kicks "
+         "each turn with autoplay's penalty shots; at the end prints cup_end and presses the claim or the "
+         "exit's continue; status 2 when nothing moves for 60 s of game time",
+         cmdCupPlay},
     };
     return table;
 }

@@ -1,9 +1,21 @@
 #include "cup_commands.h"
 
+#include <array>
+#include <charconv>
+
+#include "autoplay.h"
 #include "data/CupKeys.h"
+#include "data/Screens.h"
 #include "game_events.h"
+#include "level_start.h"
+#include "menus/MenuManager.h"
+#include "modes/cups/CupScreens.h"
+#include "modes/cups/PenaltySeries.h"
 #include "modes/cups/WorldCupGroupStageMenu.h"
 #include "modes/cups/WorldCupManager.h"
+#include "platform/gameobject.h"
+#include "platform/objects.h"
+#include "platform/ui/button.h"
 
 namespace app {
 
@@ -14,7 +26,120 @@ LeagueState activeCup() {
     return cups ? cups->_leagueState : LeagueState::None;
 }
 
+constexpr std::array<const char*, 3> kCupButtons = {"OtherModesMenu.OnClickWorldCUpButton",
+                                                    "OtherModesMenu.OnClickChampionsLeagueButton",
+                                                    "OtherModesMenu.OnClickWomensLeagueButton"};
+constexpr std::array<const char*, 3> kUnlockAdverts = {
+    "WorldCupUnlockDialogMenu.onClickWorldCupWatchAdButton",
+    "WorldCupUnlockDialogMenu.onClickChampionsCupWatchAdButton",
+    "WorldCupUnlockDialogMenu.onClickWomensCupWatchAdButton"};
+constexpr const char* kGroupPlay = "WorldCupGroupStageMenu.playButtonClicked";
+// What goes on between a cup's matches, in the order a player meets it.
+constexpr std::array<const char*, 6> kGoOn = {"WorldCupTeamSelectionMenu.playWorldCupButtonClicked",
+                                              "WorldCupContinueResetMenu.onContinueButtonClicked",
+                                              kGroupPlay,
+                                              "WorldCupStagePassMenu.continueButtonClicked",
+                                              "WorldCupKnockOutStageMenuScript.ContinueButtonClicked",
+                                              "WorldCupTornamentRematchMenu.onClickRematch"};
+constexpr double kStuckLimit = 60.0;
+
+bool shown(cupscreens::CupPanel kind) {
+    const platform::GameObject* p = cupscreens::panel(kind);
+    return p && p->activeInHierarchy();
+}
+
 }  // namespace
+
+CommandResult cmdCup(Runner& r, const ScriptLine& line) {
+    int cup = 0;
+    const std::string* word = line.words.size() == 2 ? &line.words[1] : nullptr;
+    if (!word || std::from_chars(word->data(), word->data() + word->size(), cup).ec != std::errc{} ||
+        cup < 1 || cup > 3)
+        return "usage: cup 1|2|3";
+    finishStartUp(r.app());
+    if (platform::SceneLoader::activeSceneName() != screens::kMenus.name)
+        return "cup: the other-modes hub opens in the menus, not in " +
+               platform::SceneLoader::activeSceneName();
+    MenuManager* hub = MenuManager::Instance();
+    if (!hub || !hub->otherModesMenu) return "cup: there is no other-modes hub";
+    hub->otherModesMenu->setActive(true);
+    r.frame();  // its first start unlocks what needs no advert
+    if (!platform::ui::pressButton(kCupButtons[static_cast<std::size_t>(cup - 1)]))
+        return std::string("cup: ") + kCupButtons[static_cast<std::size_t>(cup - 1)] + " cannot be pressed";
+    return {};
+}
+
+CommandResult cmdCupPlay(Runner& r, const ScriptLine& line) {
+    const char* usage = "usage: cupplay [MATCHES]";
+    int limit = -1;
+    if (line.words.size() > 2) return usage;
+    if (line.words.size() == 2) {
+        const std::string& w = line.words[1];
+        if (std::from_chars(w.data(), w.data() + w.size(), limit).ec != std::errc{} || limit < 1)
+            return usage;
+    }
+    if (activeCup() == LeagueState::None) return "cupplay: no cup is active";
+    const int cup = cups::cupNumber(activeCup());
+    int settled = 0;
+    int owner = 0;
+    penaltyseries::Ended().add(&owner, [&](const penaltyseries::End& e) {
+        if (std::string_view(e.mode) == "cup" && e.result != penaltyseries::Result::drawn) ++settled;
+    });
+    // The group screen's play waits for its tables: pressed during the draw it would leave the cup.
+    bool tablesFilled = false;
+    WorldCupGroupStageMenu::StandingsShown().add(&owner,
+                                                 [&](const WorldCupGroupStageMenu&) { tablesFilled = true; });
+    struct Unsubscribe {
+        int* owner;
+        ~Unsubscribe() {
+            penaltyseries::Ended().remove(owner);
+            WorldCupGroupStageMenu::StandingsShown().remove(owner);
+        }
+    } unsubscribe{&owner};
+
+    // Its own source, so choosing shots never changes the game's random draws.
+    platform::RandomSource pattern(0xc0b);
+    auto now = [&] { return r.app().gameTime(); };
+    double lastMove = now();
+    bool teamPicked = false;
+    bool ended = false;
+    while (limit < 0 || settled < limit) {
+        if (r.quitRequested()) return {};
+        if (now() - lastMove > kStuckLimit)
+            return "cupplay: nothing to press or kick for 60 s (stage " +
+                   GameConstants::getLeaguesStage().value_or("none") + ")";
+        using cupscreens::CupPanel;
+        const bool won = shown(CupPanel::Won);
+        if (!ended && (won || shown(CupPanel::Exit))) {
+            ended = true;
+            r.events().emit("cup_end", {{"cup", cup}, {"won", won}});
+        }
+        if (ended) {
+            // The claim, or the exit's continue, then the cup is left.
+            if (!won && !shown(CupPanel::Exit)) return {};
+            if (platform::ui::pressButton(won ? "WorldCupWonMenuScript.onClickWonContinueButton"
+                                              : "WorldCupExitMenu.OnClickContinueButton"))
+                lastMove = now();
+            r.frame();
+            continue;
+        }
+        bool pressed = platform::ui::pressButton(kUnlockAdverts[static_cast<std::size_t>(cup - 1)]);
+        if (!shown(CupPanel::TeamSelection)) teamPicked = false;
+        if (!pressed && !teamPicked && shown(CupPanel::TeamSelection))
+            pressed = teamPicked = platform::ui::pressButton("TeamIcon1");
+        if (!shown(CupPanel::GroupStage)) tablesFilled = false;
+        for (const char* button : kGoOn)
+            if (!pressed && (tablesFilled || button != kGroupPlay))
+                pressed = platform::ui::pressButton(button);
+        if (!pressed && penaltyTurnReady()) {
+            if (!kickPenalty(r, pattern)) return "cupplay: no ball on screen";
+            pressed = true;
+        }
+        if (pressed) lastMove = now();
+        r.frame();
+    }
+    return {};
+}
 
 EventJson standingsFields() {
     namespace gc = GameConstants;

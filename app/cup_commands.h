@@ -6,6 +6,8 @@
 namespace app {
 
 CommandResult cmdStandings(Runner& r, const ScriptLine& line);
+CommandResult cmdCup(Runner& r, const ScriptLine& line);
+CommandResult cmdCupPlay(Runner& r, const ScriptLine& line);
 // The `standings` line of the active cup, read from storage.
 EventJson standingsFields();
 

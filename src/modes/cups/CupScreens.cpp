@@ -1,9 +1,12 @@
 #include "modes/cups/CupScreens.h"
 
 #include <array>
+#include <string>
 
 #include "menus/MenuManager.h"
+#include "modes/cups/CupDialogs.h"
 #include "modes/cups/CupTeams.h"
+#include "modes/cups/OtherModesMenu.h"
 #include "modes/cups/WorldCupGroupStageMenu.h"
 #include "modes/cups/WorldCupManager.h"
 #include "modes/cups/WorldCupStageScreens.h"
@@ -43,6 +46,64 @@ constexpr Set kWomens{
     &MenuManager::WomensLeagueUnlockDialogMenu,   &MenuManager::WomensLeagueTornamentRematchMenu,
     &MenuManager::WomensLeagueOfferDialogMenu,    &MenuManager::WomensLeaguePauseALertMenu};
 
+void buildOtherModes(platform::GameObject& panel) {
+    auto& menu = panel.addComponent<OtherModesMenu>();
+    struct Entry {
+        const char* button;
+        const char* label;
+        void (OtherModesMenu::*press)();
+        platform::Ref<platform::GameObject> OtherModesMenu::*lock;
+        const char* lockName;
+    };
+    const Entry entries[] = {
+        {"OtherModesMenu.OnClickWorldCUpButton", "World Cup", &OtherModesMenu::OnClickWorldCUpButton,
+         &OtherModesMenu::worldCupLockImage, "OtherModesMenu.worldCupLockImage"},
+        {"OtherModesMenu.OnClickChampionsLeagueButton", "Champions League",
+         &OtherModesMenu::OnClickChampionsLeagueButton, &OtherModesMenu::championsLeagueLockImage,
+         "OtherModesMenu.championsLeagueLockImage"},
+        {"OtherModesMenu.OnClickWomensLeagueButton", "Womens League",
+         &OtherModesMenu::OnClickWomensLeagueButton, &OtherModesMenu::womensLeagueLockImage,
+         "OtherModesMenu.womensLeagueLockImage"},
+    };
+    float y = 300;
+    for (const Entry& e : entries) {
+        auto made = ui::makeButton(panel, e.button, ui::at(0.5f, 0.5f, 0, y, 600, 160), e.label);
+        made.button.onClick.add(&menu, e.press);
+        menu.*(e.lock) =
+            &ui::makeImage(made.object, e.lockName, ui::at(1, 0.5f, -60, 0, 80, 80)).gameObject();
+        y -= 220;
+    }
+    ui::makeButton(panel, "OtherModesMenu.onclickBackButton", ui::at(0, 1, 120, -100, 200, 100), "Back")
+        .button.onClick.add(&menu, &OtherModesMenu::onclickBackButton);
+}
+
+void buildTeamSelection(platform::GameObject& panel) {
+    auto& menu = panel.addComponent<WorldCupTeamSelectionMenu>();
+    for (int i = 0; i < WorldCupManager::kTeams; ++i) {
+        const float x = -420.0f + 280.0f * static_cast<float>(i % 4);
+        const float y = 420.0f - 160.0f * static_cast<float>(i / 4);
+        ui::makeButton(panel, "TeamIcon" + std::to_string(i + 1), ui::at(0.5f, 0.5f, x, y, 240, 130),
+                       std::to_string(i + 1))
+            .button.onClick.add(&menu, [&menu, i] { menu.onTeamSelection(i); });
+    }
+    ui::makeButton(panel, "WorldCupTeamSelectionMenu.playWorldCupButtonClicked",
+                   ui::at(0.5f, 0, 0, 150, 360, 120), "Play")
+        .button.onClick.add(&menu, &WorldCupTeamSelectionMenu::playWorldCupButtonClicked);
+}
+
+void buildWon(platform::GameObject& panel) {
+    auto& menu = panel.addComponent<WorldCupWonMenuScript>();
+    menu.numberOfCoinsText = &ui::makeText(panel, "WorldCupWonMenuScript.numberOfCoinsText",
+                                           ui::at(0.5f, 0.5f, 0, 100, 600, 120), "");
+    auto claim = ui::makeButton(panel, "WorldCupWonMenuScript.onClickWonContinueButton",
+                                ui::at(0.5f, 0, 0, 300, 360, 120), "Claim");
+    claim.button.onClick.add(&menu, &WorldCupWonMenuScript::onClickWonContinueButton);
+    auto plain = ui::makeButton(panel, "WorldCupWonMenuScript.OnClickContinueButton",
+                                ui::at(0.5f, 0, 0, 150, 360, 120), "Continue");
+    plain.button.onClick.add(&menu, &WorldCupWonMenuScript::OnClickContinueButton);
+    menu.continueButton = &plain.button;
+}
+
 }  // namespace
 
 platform::GameObject* panel(CupPanel kind) {
@@ -77,6 +138,10 @@ void build(MenuManager& hub, platform::GameObject& root) {
     platform::GameObject& managerObject = root.world().create("WorldCupManager");
     managerObject.transform().setParent(&root.transform());
     cupteams::fill(managerObject.addComponent<WorldCupManager>());
+    if (hub.otherModesMenu)
+        buildOtherModes(*hub.otherModesMenu);
+    else
+        platform::Log::error("cupscreens: the other-modes panel is missing");
     for (const Set* set : {&kWorldCup, &kChampions, &kWomens}) {
         const auto at = [&](CupPanel kind) { return (hub.*((*set)[static_cast<std::size_t>(kind)])).get(); };
         platform::GameObject* group = at(CupPanel::GroupStage);
@@ -86,6 +151,8 @@ void build(MenuManager& hub, platform::GameObject& root) {
             platform::Log::error("cupscreens: a cup's stage panel is missing");
             continue;
         }
+        if (platform::GameObject* teams = at(CupPanel::TeamSelection)) buildTeamSelection(*teams);
+        if (platform::GameObject* won = at(CupPanel::Won)) buildWon(*won);
         auto& table = group->addComponent<WorldCupGroupStageMenu>();
         ui::makeButton(*group, "WorldCupGroupStageMenu.playButtonClicked", ui::at(0.5f, 0, 0, 150, 360, 120),
                        "Play")

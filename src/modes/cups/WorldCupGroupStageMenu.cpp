@@ -180,6 +180,12 @@ void WorldCupGroupStageMenu::setGroupATeamsPreviouslySet() {
 void WorldCupGroupStageMenu::playButtonClicked() {
     WorldCupManager* cups = WorldCupManager::instance();
     MenuManager* hub = MenuManager::Instance();
+    // Until the draw has placed the player's team there is no opponent; read as three played, the cup would
+    // end.
+    if (gc::getLeagues_CurrentOppositionTeamIndex_GroupStage() == WorldCupManager::kNoOpponent) {
+        Log::debug("playButtonClicked: the draw has not placed the teams yet; ignored");
+        return;
+    }
     if (gc::getLeagues_CurrentOppositionTeamIndex_GroupStage() < 3) {
         if (SoundManagerNew* sound = SoundManagerNew::instance()) sound->playMusic("GamePlayBG", true);
         gc::setLeaguesStage("GroupStage");

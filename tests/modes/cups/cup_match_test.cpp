@@ -282,6 +282,17 @@ TEST_F(CupMatch, GroupStagePlayStartsAMatchOrLeavesTheGroupStage) {
     }
 }
 
+TEST_F(CupMatch, GroupStagePlayBeforeTheDrawHasPlacedTheTeamsDoesNothing) {
+    enterCup("GroupStage", WorldCupManager::kNoOpponent);
+    platform::GameObject* group = cupscreens::panel(CupPanel::GroupStage);
+    group->getComponent<WorldCupGroupStageMenu>()->playButtonClicked();
+    EXPECT_TRUE(group->activeSelf());
+    EXPECT_EQ(gc::getLeaguesStage(), "GroupStage");
+    EXPECT_EQ(gc::getLeaguesStartStatus(), "InProgress");
+    EXPECT_FALSE(h->SeriesRunning());
+    EXPECT_FALSE(open(CupPanel::Exit));
+}
+
 TEST_F(CupMatch, KnockoutContinueSetsTheRoundsOpponentAndStartsItsMatch) {
     struct Case {
         const char* stage;
