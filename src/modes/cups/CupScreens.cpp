@@ -4,6 +4,7 @@
 #include <string>
 
 #include "menus/MenuManager.h"
+#include "menus/ScreenPalette.h"
 #include "modes/cups/CupDialogs.h"
 #include "modes/cups/CupTeams.h"
 #include "modes/cups/OtherModesMenu.h"
@@ -21,6 +22,15 @@ namespace cupscreens {
 namespace {
 
 namespace ui = platform::ui;
+
+// Above the tab bar, which covers the screen's bottom edge.
+constexpr float kBottomRow = 330.0f;
+
+// A screen of its own hides the home panel behind it.
+void backdrop(platform::GameObject& panel, const std::string& owner, const std::string& title) {
+    ui::makeImage(panel, owner + ".backdrop", ui::Place::fill(), screenpalette::kPanel);
+    ui::makeText(panel, owner + ".title", ui::at(0.5f, 1, 0, -240, 800, 100), title);
+}
 
 using Field = MenuManager::ObjectRef MenuManager::*;
 using Set = std::array<Field, 12>;
@@ -79,6 +89,7 @@ void buildOtherModes(platform::GameObject& panel) {
 
 void buildTeamSelection(platform::GameObject& panel) {
     auto& menu = panel.addComponent<WorldCupTeamSelectionMenu>();
+    backdrop(panel, "WorldCupTeamSelectionMenu", "Pick your team");
     for (int i = 0; i < WorldCupManager::kTeams; ++i) {
         const float x = -420.0f + 280.0f * static_cast<float>(i % 4);
         const float y = 420.0f - 160.0f * static_cast<float>(i / 4);
@@ -87,19 +98,20 @@ void buildTeamSelection(platform::GameObject& panel) {
             .button.onClick.add(&menu, [&menu, i] { menu.onTeamSelection(i); });
     }
     ui::makeButton(panel, "WorldCupTeamSelectionMenu.playWorldCupButtonClicked",
-                   ui::at(0.5f, 0, 0, 150, 360, 120), "Play")
+                   ui::at(0.5f, 0, 0, kBottomRow, 360, 120), "Play")
         .button.onClick.add(&menu, &WorldCupTeamSelectionMenu::playWorldCupButtonClicked);
 }
 
 void buildWon(platform::GameObject& panel) {
     auto& menu = panel.addComponent<WorldCupWonMenuScript>();
+    backdrop(panel, "WorldCupWonMenuScript", "Cup won!");
     menu.numberOfCoinsText = &ui::makeText(panel, "WorldCupWonMenuScript.numberOfCoinsText",
                                            ui::at(0.5f, 0.5f, 0, 100, 600, 120), "");
     auto claim = ui::makeButton(panel, "WorldCupWonMenuScript.onClickWonContinueButton",
-                                ui::at(0.5f, 0, 0, 300, 360, 120), "Claim");
+                                ui::at(0.5f, 0, 0, kBottomRow + 150, 360, 120), "Claim");
     claim.button.onClick.add(&menu, &WorldCupWonMenuScript::onClickWonContinueButton);
     auto plain = ui::makeButton(panel, "WorldCupWonMenuScript.OnClickContinueButton",
-                                ui::at(0.5f, 0, 0, 150, 360, 120), "Continue");
+                                ui::at(0.5f, 0, 0, kBottomRow, 360, 120), "Continue");
     plain.button.onClick.add(&menu, &WorldCupWonMenuScript::OnClickContinueButton);
     menu.continueButton = &plain.button;
 }
@@ -154,8 +166,8 @@ void build(MenuManager& hub, platform::GameObject& root) {
         if (platform::GameObject* teams = at(CupPanel::TeamSelection)) buildTeamSelection(*teams);
         if (platform::GameObject* won = at(CupPanel::Won)) buildWon(*won);
         auto& table = group->addComponent<WorldCupGroupStageMenu>();
-        ui::makeButton(*group, "WorldCupGroupStageMenu.playButtonClicked", ui::at(0.5f, 0, 0, 150, 360, 120),
-                       "Play")
+        ui::makeButton(*group, "WorldCupGroupStageMenu.playButtonClicked",
+                       ui::at(0.5f, 0, 0, kBottomRow, 360, 120), "Play")
             .button.onClick.add(&table, &WorldCupGroupStageMenu::playButtonClicked);
         auto& bracket = knockout->addComponent<WorldCupKnockOutStageMenuScript>();
         bracket.WorldCupDefeatText =
@@ -165,11 +177,11 @@ void build(MenuManager& hub, platform::GameObject& root) {
             &ui::makeText(*knockout, "WorldCupKnockOutStageMenuScript.WorldCupVictoryText",
                           ui::at(0.5f, 1, 0, -250, 800, 100), "");
         ui::makeButton(*knockout, "WorldCupKnockOutStageMenuScript.ContinueButtonClicked",
-                       ui::at(0.5f, 0, 0, 150, 360, 120), "Continue")
+                       ui::at(0.5f, 0, 0, kBottomRow, 360, 120), "Continue")
             .button.onClick.add(&bracket, &WorldCupKnockOutStageMenuScript::ContinueButtonClicked);
         auto& pass = passed->addComponent<WorldCupStagePassMenu>();
         ui::makeButton(*passed, "WorldCupStagePassMenu.continueButtonClicked",
-                       ui::at(0.5f, 0, 0, 150, 360, 120), "Continue")
+                       ui::at(0.5f, 0, 0, kBottomRow, 360, 120), "Continue")
             .button.onClick.add(&pass, &WorldCupStagePassMenu::continueButtonClicked);
     }
 }
