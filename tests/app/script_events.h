@@ -10,6 +10,15 @@
 
 #include "runner.h"
 
+// One JSON value per line of the runner's output.
+inline std::vector<nlohmann::json> parseLines(const std::string& output) {
+    std::vector<nlohmann::json> lines;
+    std::istringstream text(output);
+    for (std::string line; std::getline(text, line);)
+        lines.push_back(nlohmann::json::parse(line));
+    return lines;
+}
+
 // In memory unless the options name a data folder.
 inline std::vector<nlohmann::json> events(const std::string& script, app::RunOptions options = {}) {
     if (options.app.dataDir.empty()) options.app.inMemory = true;
@@ -17,11 +26,7 @@ inline std::vector<nlohmann::json> events(const std::string& script, app::RunOpt
     std::istringstream in(script);
     app::Runner runner(options, out);
     EXPECT_EQ(runner.run(in), 0);
-    std::vector<nlohmann::json> lines;
-    std::istringstream text(out.str());
-    for (std::string line; std::getline(text, line);)
-        lines.push_back(nlohmann::json::parse(line));
-    return lines;
+    return parseLines(out.str());
 }
 
 // A script's exit status, its output and its events, played in memory (a fresh data folder) with a seed and
@@ -40,11 +45,8 @@ inline ScriptRun runScript(const std::string& script, unsigned long long seed = 
     std::ostringstream out;
     std::istringstream in(script);
     app::Runner runner(options, out);
-    ScriptRun run{runner.run(in), out.str(), {}};
-    std::istringstream text(run.text);
-    for (std::string line; std::getline(text, line);)
-        run.lines.push_back(nlohmann::json::parse(line));
-    return run;
+    const int status = runner.run(in);
+    return ScriptRun{status, out.str(), parseLines(out.str())};
 }
 
 inline std::vector<nlohmann::json> only(const std::vector<nlohmann::json>& all, const std::string& name) {

@@ -27,11 +27,7 @@ std::vector<nlohmann::json> playIn(const std::filesystem::path& dir, const std::
         app::Runner runner(options, out);
         EXPECT_EQ(runner.finish(runner.run(in)), 0);
     }
-    std::vector<nlohmann::json> lines;
-    std::istringstream text(out.str());
-    for (std::string line; std::getline(text, line);)
-        lines.push_back(nlohmann::json::parse(line));
-    return lines;
+    return parseLines(out.str());
 }
 
 int secondAds(const std::vector<nlohmann::json>& all, const std::string& format, const std::string& action) {
