@@ -6,6 +6,7 @@
 
 #include "data/SessionSingletons.h"
 #include "modes/cups/CupScreens.h"
+#include "modes/versus/AdvertProgress.h"
 #include "modes/versus/PausingOfferDialog.h"
 #include "platform/component.h"
 #include "platform/object.h"
@@ -85,8 +86,8 @@ class WorldCupUnlockDialogMenu : public PausingOfferDialog {
     void watch(LeagueState cup, int code);
     void reward(const Texts& texts, bool bought);
     void unlock(const Texts& texts);
+    advertprogress::Parts parts() const;
     void showProgress();
-    void hideProgress();
 };
 
 // Opened instead of the team selection while the cup is under way.

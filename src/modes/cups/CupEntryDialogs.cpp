@@ -9,7 +9,7 @@
 #include "menus/MenuManager.h"
 #include "modes/cups/CupDialogs.h"
 #include "modes/cups/WorldCupManager.h"
-#include "modes/versus/MultiplayerUnlockDialogMenu.h"
+#include "modes/versus/AdvertProgress.h"
 #include "modes/versus/VersusEntry.h"
 #include "platform/gameobject.h"
 #include "platform/log.h"
@@ -105,15 +105,8 @@ std::string& WorldCupUnlockDialogMenu::ProductId() {
 }
 
 void WorldCupUnlockDialogMenu::start() {
-    const float n = gc::TotalNoOfAdsInWorldCup();
-    if (n == 0.0f) {
-        Log::debug("0 ads in world cut so it will be unlocked.....");
-        hideProgress();
+    if (advertprogress::firstStart(gc::TotalNoOfAdsInWorldCup(), parts()))
         gc::setLeaguesUnlockStatus("UnLocked");
-    } else if (n == 1.0f) {
-        Log::debug("1 ads in world cut slider will be off.....");
-        hideProgress();
-    }
 }
 
 void WorldCupUnlockDialogMenu::onEnable() {
@@ -215,18 +208,13 @@ void WorldCupUnlockDialogMenu::unlock(const Texts& texts) {
     gameObject().setActive(false);
 }
 
-void WorldCupUnlockDialogMenu::showProgress() {
-    const float n = gc::TotalNoOfAdsInWorldCup();
-    // With no threshold there is nothing to count towards: the bar stands full.
-    watchAdCount = n > 0.0f ? static_cast<float>(gc::getLeaguesUnlockStatusCount()) / n : 1.0f;
-    if (AdSlider) AdSlider->setFillAmount(watchAdCount);
-    if (WtachAdCounttxt) WtachAdCounttxt->setText(MultiplayerUnlockDialogMenu::percentText(watchAdCount));
+advertprogress::Parts WorldCupUnlockDialogMenu::parts() const {
+    return {AdSlider.get(), AdImage.get(), WtachAdCounttxt.get()};
 }
 
-void WorldCupUnlockDialogMenu::hideProgress() {
-    if (AdSlider) AdSlider->gameObject().setActive(false);
-    if (AdImage) AdImage->setActive(false);
-    if (WtachAdCounttxt) WtachAdCounttxt->gameObject().setActive(false);
+void WorldCupUnlockDialogMenu::showProgress() {
+    watchAdCount =
+        advertprogress::show(gc::getLeaguesUnlockStatusCount(), gc::TotalNoOfAdsInWorldCup(), parts());
 }
 
 // ---- Continue or reset ----------------------------------------------------------------------------------
