@@ -643,10 +643,13 @@ CommandResult cmdTimers(Runner& r, const ScriptLine& line) {
 }
 
 // Screens that nothing in the game opens, shown as their scene control would show them.
-constexpr std::array<std::pair<std::string_view, MenuManager::ObjectRef MenuManager::*>, 3> kOpenable = {{
+constexpr std::array<std::pair<std::string_view, MenuManager::ObjectRef MenuManager::*>, 6> kOpenable = {{
     {"MenuManager.rewardMultiplierPanel", &MenuManager::rewardMultiplierPanel},
     {"MenuManager.OfflineEarningMenu", &MenuManager::OfflineEarningMenu},
     {"MenuManager.ItemsOnRewardAdMenu", &MenuManager::ItemsOnRewardAdMenu},
+    {"MenuManager.WorldCupOfferDialogMenu", &MenuManager::WorldCupOfferDialogMenu},
+    {"MenuManager.ChampionsLeagueOfferDialogMenu", &MenuManager::ChampionsLeagueOfferDialogMenu},
+    {"MenuManager.WomensLeagueOfferDialogMenu", &MenuManager::WomensLeagueOfferDialogMenu},
 }};
 
 CommandResult cmdOpen(Runner& r, const ScriptLine& line) {
@@ -664,6 +667,7 @@ CommandResult cmdOpen(Runner& r, const ScriptLine& line) {
     MenuManager* hub = MenuManager::Instance();
     platform::GameObject* screen = hub ? (hub->*(it->second)).get() : nullptr;
     if (!screen) return "open: the screen '" + name + "' is not built";
+    selectOfferedCup(name);
     screen->setActive(true);
     return {};
 }

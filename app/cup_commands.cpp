@@ -141,6 +141,17 @@ CommandResult cmdCupPlay(Runner& r, const ScriptLine& line) {
     return {};
 }
 
+void selectOfferedCup(std::string_view openName) {
+    constexpr std::array<std::pair<std::string_view, LeagueState>, 3> kOffers = {{
+        {"MenuManager.WorldCupOfferDialogMenu", LeagueState::WorldCup},
+        {"MenuManager.ChampionsLeagueOfferDialogMenu", LeagueState::ChampionsLeague},
+        {"MenuManager.WomensLeagueOfferDialogMenu", LeagueState::WomensLeague},
+    }};
+    WorldCupManager* cups = WorldCupManager::instance();
+    for (const auto& [name, cup] : kOffers)
+        if (cups && name == openName) cups->_leagueState = cup;
+}
+
 EventJson standingsFields() {
     namespace gc = GameConstants;
     const cups::Standings s = cups::readStandings(gc::getLeaguesTeamSelected());
