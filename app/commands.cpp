@@ -19,6 +19,7 @@
 #include "data/HurdlesSetter.h"
 #include "data/PopUpLevelDetailsSetter.h"
 #include "data/Screens.h"
+#include "futsal_commands.h"
 #include "kick/DemoShoot2.h"
 #include "kick/GameplaySceneSecondBall.h"
 #include "kick/GoalDetermine.h"
@@ -643,10 +644,11 @@ CommandResult cmdTimers(Runner& r, const ScriptLine& line) {
 }
 
 // Screens that nothing in the game opens, shown as their scene control would show them.
-constexpr std::array<std::pair<std::string_view, MenuManager::ObjectRef MenuManager::*>, 3> kOpenable = {{
+constexpr std::array<std::pair<std::string_view, MenuManager::ObjectRef MenuManager::*>, 4> kOpenable = {{
     {"MenuManager.rewardMultiplierPanel", &MenuManager::rewardMultiplierPanel},
     {"MenuManager.OfflineEarningMenu", &MenuManager::OfflineEarningMenu},
     {"MenuManager.ItemsOnRewardAdMenu", &MenuManager::ItemsOnRewardAdMenu},
+    {"FutsalOfferDialogueMenu", &MenuManager::FutsalOfferDialogueMenu},
 }};
 
 CommandResult cmdOpen(Runner& r, const ScriptLine& line) {
@@ -838,6 +840,15 @@ const std::vector<Command>& commandTable() {
          "each turn with autoplay's penalty shots; at the end prints cup_end and presses the claim or the "
          "exit's continue; status 2 when nothing moves for 60 s of game time",
          cmdCupPlay},
+        {"futsalplay", "futsalplay",
+         "plays the futsal match in progress to its result panel: presses the pass button whenever it "
+         "shows and kicks each turn with autoplay's penalty shots; status 2 when nothing moves for 60 s of "
+         "game time",
+         cmdFutsalPlay},
+        {"input", "input NAME TEXT",
+         "types TEXT (the rest of the line) into the shown input field named NAME as a player would, its "
+         "character limit applying, and ends the edit",
+         cmdInput},
     };
     return table;
 }

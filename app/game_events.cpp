@@ -239,6 +239,7 @@ GameEvents::GameEvents(EventOut& out) : out_(out) {
     addVersusEvents();
     addRaceEvents();
     addCupEvents();
+    addFutsalEvents();
 }
 
 void GameEvents::addVersusEvents() {
@@ -320,6 +321,7 @@ void GameEvents::addRewardEvents() {
 GameEvents::~GameEvents() {
     removeConsentEvents();
     removeCupEvents();
+    removeFutsalEvents();
     GamePlayManager::VersusInvited().remove(this);
     if (auto* review = dynamic_cast<platform::RecordingStoreReview*>(&platform::StoreReview::current()))
         review->activity.remove(this);

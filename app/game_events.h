@@ -34,6 +34,8 @@ class GameEvents {
     void removeConsentEvents();
     void addCupEvents();      // the cups' draws, matchdays and standings
     void removeCupEvents();
+    void addFutsalEvents();   // a futsal match's scenario, kicks and end
+    void removeFutsalEvents();
 
     EventOut& out_;
     bool turnPending_ = false;
