@@ -126,6 +126,12 @@ void FutsalMatchHandler::EventShootFinishFutsal(bool isGoal, Area) {
         Log::warning("FutsalMatchHandler: a shot with no kicks left is not counted");
         return;
     }
+    // Each kick is prepared by its pass cutscene: a ball kicked before that cutscene took it away (the reset
+    // can come first) or while a cutscene plays is not the turn's kick.
+    if (isInvoking("nextKick") || GenericVariables::IsFutsalModeCutCamsPlayring()) {
+        Log::warning("FutsalMatchHandler: a shot before its pass cutscene has ended is not counted");
+        return;
+    }
     --kicks;
     if (isGoal) {
         ++PlayerScore;

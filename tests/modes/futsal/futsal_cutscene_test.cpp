@@ -132,6 +132,24 @@ TEST_F(Futsal, AnotherModeDropsThePassCutsceneAndTheShotHandler) {
     EXPECT_EQ(match().PlayerScore, 0);
 }
 
+// Entered over a Classic level, the ball is back before the next pass cutscene takes it: a kick then, or
+// during a cutscene, is no turn of the match.
+TEST_F(Futsal, AShotBeforeItsPassCutsceneHasEndedIsNotCounted) {
+    enterFutsal();
+    ASSERT_TRUE(untilKickReady());
+    match().kicks = 3;
+    shot(true, Area::Normal);
+    run(0.5f);
+    shot(true, Area::Normal);
+    EXPECT_EQ(match().kicks, 2);
+    ASSERT_TRUE(runUntil([] { return GenericVariables::IsFutsalPassCutcamIsPlaying(); }));
+    shot(false, Area::None);
+    EXPECT_EQ(match().kicks, 2);
+    ASSERT_TRUE(untilKickReady());
+    shot(false, Area::None);
+    EXPECT_EQ(match().kicks, 1);
+}
+
 // Futsal keeps no level score, so none is added to the coins after the result.
 TEST_F(Futsal, TheResultPanelPaysOnlyTheResult) {
     enterFutsal();

@@ -50,7 +50,8 @@ class Futsal : public LevelEnd {
     bool untilKickReady() {
         return runUntil([&] {
             pressPass();
-            return !GenericVariables::IsFutsalModeCutCamsPlayring() && match().kicks > 0;
+            return !GenericVariables::IsFutsalModeCutCamsPlayring() && !match().isInvoking("nextKick") &&
+                   match().kicks > 0;
         });
     }
     // Sets the match to scenario s, then kicks the goals and misses given.
