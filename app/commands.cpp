@@ -19,6 +19,7 @@
 #include "data/HurdlesSetter.h"
 #include "data/PopUpLevelDetailsSetter.h"
 #include "data/Screens.h"
+#include "futsal_commands.h"
 #include "kick/DemoShoot2.h"
 #include "kick/GameplaySceneSecondBall.h"
 #include "kick/GoalDetermine.h"
@@ -643,20 +644,23 @@ CommandResult cmdTimers(Runner& r, const ScriptLine& line) {
 }
 
 // Screens that nothing in the game opens, shown as their scene control would show them.
-constexpr std::array<std::pair<std::string_view, MenuManager::ObjectRef MenuManager::*>, 6> kOpenable = {{
+constexpr std::array<std::pair<std::string_view, MenuManager::ObjectRef MenuManager::*>, 7> kOpenable = {{
     {"MenuManager.rewardMultiplierPanel", &MenuManager::rewardMultiplierPanel},
     {"MenuManager.OfflineEarningMenu", &MenuManager::OfflineEarningMenu},
     {"MenuManager.ItemsOnRewardAdMenu", &MenuManager::ItemsOnRewardAdMenu},
     {"MenuManager.WorldCupOfferDialogMenu", &MenuManager::WorldCupOfferDialogMenu},
     {"MenuManager.ChampionsLeagueOfferDialogMenu", &MenuManager::ChampionsLeagueOfferDialogMenu},
     {"MenuManager.WomensLeagueOfferDialogMenu", &MenuManager::WomensLeagueOfferDialogMenu},
+    {"FutsalOfferDialogueMenu", &MenuManager::FutsalOfferDialogueMenu},
 }};
 
 CommandResult cmdOpen(Runner& r, const ScriptLine& line) {
     if (line.words.size() != 2) return "usage: open NAME";
     const std::string& name = line.words[1];
-    auto it =
-        std::find_if(kOpenable.begin(), kOpenable.end(), [&](const auto& e) { return e.first == name; });
+    // A hub field answers to its bare name too, as the panel is called in play.
+    auto it = std::find_if(kOpenable.begin(), kOpenable.end(), [&](const auto& e) {
+        return e.first == name || e.first == "MenuManager." + name;
+    });
     if (it == kOpenable.end()) {
         std::string known;
         for (const auto& e : kOpenable)
@@ -667,7 +671,7 @@ CommandResult cmdOpen(Runner& r, const ScriptLine& line) {
     MenuManager* hub = MenuManager::Instance();
     platform::GameObject* screen = hub ? (hub->*(it->second)).get() : nullptr;
     if (!screen) return "open: the screen '" + name + "' is not built";
-    selectOfferedCup(name);
+    selectOfferedCup(std::string(it->first));
     screen->setActive(true);
     return {};
 }
@@ -846,6 +850,15 @@ const std::vector<Command>& commandTable() {
          "each turn with autoplay's penalty shots; at the end prints cup_end and presses the claim or the "
          "exit's continue; status 2 when nothing moves for 60 s of game time",
          cmdCupPlay},
+        {"futsalplay", "futsalplay",
+         "plays the futsal match in progress to its result panel: presses the pass button whenever it "
+         "shows and kicks each turn with autoplay's penalty shots; status 2 when nothing moves for 60 s of "
+         "game time",
+         cmdFutsalPlay},
+        {"input", "input NAME TEXT",
+         "types TEXT (the rest of the line) into the shown input field named NAME as a player would, its "
+         "character limit applying, and ends the edit",
+         cmdInput},
     };
     return table;
 }

@@ -240,6 +240,7 @@ GameEvents::GameEvents(EventOut& out) : out_(out) {
     addRaceEvents();
     addPurchaseEvents();
     addCupEvents();
+    addFutsalEvents();
 }
 
 void GameEvents::addVersusEvents() {
@@ -321,6 +322,7 @@ void GameEvents::addRewardEvents() {
 GameEvents::~GameEvents() {
     removeConsentEvents();
     removeCupEvents();
+    removeFutsalEvents();
     GamePlayManager::VersusInvited().remove(this);
     if (auto* review = dynamic_cast<platform::RecordingStoreReview*>(&platform::StoreReview::current()))
         review->activity.remove(this);

@@ -36,6 +36,8 @@ class GameEvents {
     void removeCupEvents();
     void addPurchaseEvents();  // each confirmed purchase the ledger handled
     void removePurchaseEvents();
+    void addFutsalEvents();   // a futsal match's scenario, kicks and end
+    void removeFutsalEvents();
 
     EventOut& out_;
     bool turnPending_ = false;

@@ -1,13 +1,16 @@
 #pragma once
 // What observers outside the game (the runner) hear of the scene's cutscenes: each start, jump and stop of
-// a level-start cutscene or of the introduction, with the timeline's time at that moment.
+// a level-start cutscene, of the introduction or of a futsal match's cutscenes, and each pause of a pass
+// cutscene for the player's press, with the timeline's time at that moment.
 #include <string>
 
 #include "data/GameSession.h"
 #include "platform/event.h"
+#include "platform/gameobject.h"
+#include "platform/timeline.h"
 
-enum class CutsceneKind { Short, Long, Intro };
-enum class CutsceneAction { Start, Jump, Stop };
+enum class CutsceneKind { Short, Long, Intro, FutsalStart, Pass, FutsalEnd };
+enum class CutsceneAction { Start, Jump, Stop, Pause };
 
 struct CutsceneNotice {
     std::string name;  // the timeline's name
@@ -34,6 +37,12 @@ inline const char* kindName(CutsceneKind kind) {
             return "long";
         case CutsceneKind::Intro:
             return "intro";
+        case CutsceneKind::FutsalStart:
+            return "futsal_start";
+        case CutsceneKind::Pass:
+            return "pass";
+        case CutsceneKind::FutsalEnd:
+            return "futsal_end";
     }
     return "";
 }
@@ -46,8 +55,17 @@ inline const char* actionName(CutsceneAction action) {
             return "jump";
         case CutsceneAction::Stop:
             return "stop";
+        case CutsceneAction::Pause:
+            return "pause";
     }
     return "";
+}
+
+// Tells the observers of a cutscene's moment.
+inline void announce(const platform::TimelinePlayer& director, CutsceneKind kind, CutsceneAction action) {
+    const auto& asset = director.asset();
+    Changed().raise(CutsceneNotice{asset ? asset->name() : director.gameObject().name(), kind, action,
+                                   action == CutsceneAction::Stop ? director.stoppedAt() : director.time()});
 }
 
 }  // namespace cutscenes

@@ -10,6 +10,7 @@
 #include "levelplay/LevelPlayScene.h"
 #include "menus/MenusScene.h"
 #include "menus/TutorialScene.h"
+#include "modes/cups/FutsalScene.h"
 #include "modes/cups/MissionsPenaltiesHandler.h"
 #include "modes/cups/TournamentHandler.h"
 #include "modes/cups/WorldCupHandlerGameplay.h"
@@ -40,6 +41,7 @@ GameplayScene buildGameplayScene(platform::Engine& engine) {
     levelendscene::buildRewardKey(world);
     s.versusHud = &buildVersusHud(world);
     s.cutscenes = cutscenescene::buildCutscenes(world, s.kick, *s.hud);
+    futsalscene::buildMatch(world, *s.hud);
     tutorialscene::buildGameplayTutorial(world);
     s.gifts = &giftscene::buildGiftHandler(world);
     world.create("TournamentHandler").addComponent<TournamentHandler>();

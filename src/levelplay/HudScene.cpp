@@ -276,8 +276,6 @@ void buildOverlays(HudManager& hud, GameObject& screen) {
     hud.FutsalUIPenel = &ui::makePanelWithText(screen, "FutsalUIPenel", "FutsalText",
                                                at(0.5f, 0.5f, 0, 0, 800, 300), "Futsal", false)
                              .panel;
-    hud.PassButton =
-        &ui::makeButton(screen, "PassButton", at(0.5f, 0.0f, 0, 200, 240, 120), "Pass", false).object;
     hud.LevelSuccessPanel = &ui::makePanel(screen, "LevelSuccessPanel", ui::Place::fill(), false);
     hud.LevelFailPanel = &ui::makePanel(screen, "LevelFailPanel", ui::Place::fill(), false);
 
@@ -318,6 +316,9 @@ HudManager& buildHud(platform::World& world, bool devTools) {
     buildButtons(hud, screen, devTools);
     buildOverlays(hud, screen);
     addInactiveAdvert(screen);
+    // Beside the display, not on it: the pass cutscenes hide the display while they wait for its press.
+    hud.PassButton =
+        &ui::makeButton(canvas, "PassButton", at(0.5f, 0.0f, 0, 200, 240, 120), "Pass", false).object;
 
     GameObject& bubbleCanvas = ui::makeCanvas(world, "flyingBubbleCanvas", 1);
     hud.flyingBubbleCanvas = bubbleCanvas.getComponent<ui::Canvas>();

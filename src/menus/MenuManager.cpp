@@ -12,6 +12,7 @@
 #include "menus/ButtonFiller.h"
 #include "menus/CustomizationScript.h"
 #include "menus/HubSteps.h"
+#include "modes/cups/FutsalPasCutsceneHandler.h"
 #include "platform/camera.h"
 #include "platform/log.h"
 #include "platform/objects.h"
@@ -104,7 +105,9 @@ void MenuManager::ShowPopUp(int index) {
 platform::Routine MenuManager::disableAllAfterDelay() {
     co_await platform::WaitForSecondsRealtime{0.5f};
     if (platform::Time::timeScale() == 0.0f) ChangeTimeScale(1.0f);
-    if (GenericVariables::IsFutsalPassCutcamIsPlaying()) ChangeTimeScale(0.0f);
+    // Only a pass cutscene standing still for its press keeps play frozen: one that was running when the
+    // pause came has no button to press.
+    if (FutsalPasCutsceneHandler::WaitingForPress()) ChangeTimeScale(0.0f);
     DisablePopUps();
 }
 

@@ -152,7 +152,7 @@ void MenuManager::SettingsMainButton() {
         FutsalPasCutsceneHandler* passes = FutsalPasCutsceneHandler::instance();
         if (passes && passes->playableDirector)
             passes->playableDirector->stopped.remove(passes,
-                                                     &FutsalPasCutsceneHandler::OnPassCutsceneStopped);
+                                                     &FutsalPasCutsceneHandler::EndStartCutscene);
         else
             Log::warning(
                 "SettingsMainButton: FutsalPasCutsceneHandler.instance or playableDirector is null.");

@@ -32,6 +32,7 @@
 #include "menus/SubscriptionMenuManager.h"
 #include "menus/UIAnimations.h"
 #include "modes/cups/CupScreens.h"
+#include "modes/cups/FutsalScene.h"
 #include "modes/cups/MissionMenuScript.h"
 #include "modes/cups/MissionScreens.h"
 #include "modes/cups/TournamentLevelPassedMenu.h"
@@ -301,13 +302,10 @@ void coinSectionScreens(MenuManager& hub, GameObject& root) {
     levelEndWheel(wheel, section(wheel));
     hub.SpinWheelPanel = &wheel;
 
-    for (auto [member, name] : {std::pair{&MenuManager::FutsalWinPenal, "FutsalWinPenal"},
-                                std::pair{&MenuManager::FutsalLosePenal, "FutsalLosePenal"},
-                                std::pair{&MenuManager::FutsalDrawPenal, "FutsalDrawPenal"}}) {
-        GameObject& panel = screen(root, name);
-        section(panel);
-        hub.*member = &panel;
-    }
+    // One futsal result panel serves the three results: its script keeps a single instance.
+    GameObject& futsal = screen(root, "FutsalWinPenal");
+    section(futsal);
+    hub.FutsalWinPenal = hub.FutsalLosePenal = hub.FutsalDrawPenal = &futsal;
 }
 
 // Header 0, the in-game header: the pause button in the top left corner and the counters in a column
@@ -512,6 +510,7 @@ MenuManager& buildMenuHub(World& world) {
     playScreenCloses(hub);
     rewardpopups::buildHubRewardMenus(hub);
     coinSectionScreens(hub, root);
+    futsalscene::buildScreens(hub);
     levelendscene::buildRewardScreens(world, hub, root);
     popUpList(hub, root);
     missionscreens::build(hub);

@@ -107,11 +107,13 @@ TEST_F(Hub, InTheMenusThePauseShowsSettingsWithoutItsHomeButton) {
 
 // ---- The deferred hide ----------------------------------------------------------------------------------
 
-TEST_F(Hub, TheDeferredHideRestoresPlayUnlessCancelledOrAFutsalPassPlays) {
+// A pass cutscene keeps play frozen only while its pass button waits for the press (the futsal tests show
+// that row); the flag alone, with no button to press, gives play back.
+TEST_F(Hub, TheDeferredHideRestoresPlayUnlessCancelled) {
     const struct {
         bool futsalPass, cancel;
         float scaleAfter;
-    } cases[] = {{false, false, 1.0f}, {true, false, 0.0f}, {false, true, 0.0f}};
+    } cases[] = {{false, false, 1.0f}, {true, false, 1.0f}, {false, true, 0.0f}};
     toMenus();
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.futsalPass) + std::to_string(c.cancel));
