@@ -308,12 +308,14 @@ CommandResult cmdScene(Runner& r, const ScriptLine& line) {
     auto& scenes = r.app().engine().scenes();
     if (scenes.buildIndexOf(name) < 0) return "scene: no scene named '" + name + "'";
     // Every load prints its own scene event.
-    if (name != screens::kSplash.name && finishStartUp(r.app()) && name == screens::kMenus.name) return {};
+    const bool startedUp = name != screens::kSplash.name && finishStartUp(r.app());
     // The level start sets the level type before the ball is placed.
     if (name == screens::kGameplay.name)
         startGameplay(r.app());
-    else
+    else if (!startedUp || name != screens::kMenus.name)
         scenes.loadScene(name);
+    // The hub shows its home panel as it starts, in the scene's first frame: the next line can press it.
+    if (name == screens::kMenus.name) r.frame();
     return {};
 }
 
