@@ -34,6 +34,8 @@ class GameEvents {
     void removeConsentEvents();
     void addCupEvents();      // the cups' draws, matchdays and standings
     void removeCupEvents();
+    void addSubscriptionEvents();  // the subscription's daily check and the addresses opened
+    void removeSubscriptionEvents();
 
     EventOut& out_;
     bool turnPending_ = false;

@@ -13,7 +13,9 @@ namespace app {
 
 namespace {
 constexpr const char* kUsage =
-    "usage: store next confirmed|cancelled|failed | store products consumable|nonconsumable ID ...";
+    "usage: store next confirmed|cancelled|failed | store products consumable|nonconsumable|subscription ID "
+    "... "
+    "| store sub cancel|unsupported";
 
 platform::SimulatedStore* simulatedStore(Runner& r) {
     return dynamic_cast<platform::SimulatedStore*>(&platform::PurchaseService::current(r.app().engine()));
@@ -34,8 +36,8 @@ CommandResult next(platform::SimulatedStore& store, const ScriptLine& line) {
 CommandResult products(platform::SimulatedStore& store, const ScriptLine& line) {
     if (line.words.size() < 3) return kUsage;
     const auto type = platform::parseProductType(line.words[2]);
-    if (!type || *type == platform::ProductType::Subscription)
-        return "store: '" + line.words[2] + "' is not consumable or nonconsumable; " + kUsage;
+    if (!type)
+        return "store: '" + line.words[2] + "' is not consumable, nonconsumable or subscription; " + kUsage;
     Purchaser* purchaser = Purchaser::Instance();
     if (!purchaser) return "store: no purchase wrapper lives";
     std::vector<std::string> ids(line.words.begin() + 3, line.words.end());
@@ -48,6 +50,18 @@ CommandResult products(platform::SimulatedStore& store, const ScriptLine& line) 
     purchaser->SetProducts(*type, std::move(ids));
     return {};
 }
+CommandResult subscription(platform::SimulatedStore& store, const ScriptLine& line) {
+    if (line.words.size() != 3) return kUsage;
+    if (line.words[2] == "cancel") {
+        if (!store.account().subscription) return "store: the account holds no subscription to cancel";
+        store.cancelSubscription();
+    } else if (line.words[2] == "unsupported") {
+        store.setSubscriptionUnsupported(true);
+    } else {
+        return "store: unknown subscription change '" + line.words[2] + "'; " + kUsage;
+    }
+    return {};
+}
 }  // namespace
 
 CommandResult cmdStore(Runner& r, const ScriptLine& line) {
@@ -56,6 +70,7 @@ CommandResult cmdStore(Runner& r, const ScriptLine& line) {
     if (!store) return "store: the purchase service is not the simulated store";
     if (line.words[1] == "next") return next(*store, line);
     if (line.words[1] == "products") return products(*store, line);
+    if (line.words[1] == "sub") return subscription(*store, line);
     return kUsage;
 }
 

@@ -51,6 +51,7 @@ void Purchaser::awake() {
 
 void Purchaser::start() {
     if (!IsInitialized()) InitializePurchasing();
+    startRoutine(dailyCheckWhenReady());
 }
 
 void Purchaser::onEnable() {

@@ -4,6 +4,7 @@
 // grants. One purchase is in progress at a time, from the buy until the store confirms, cancels or fails
 // it. Every newly created wrapper takes over.
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "data/SessionSingletons.h"
 #include "platform/component.h"
 #include "platform/event.h"
+#include "platform/routine.h"
 #include "platform/services/purchases.h"
 
 class Purchaser : public platform::Component {
@@ -73,7 +75,30 @@ class Purchaser : public platform::Component {
     void ProcessPurchase(const platform::Purchase& purchase);
     void OnPurchaseFailed(const std::string& product, platform::PurchaseFailure reason);
 
+    // ---- The subscription ----
+    struct DailyCheck {
+        std::optional<platform::SubscriptionInfo> info;  // none: no valid receipt
+        std::string status;                              // the stored status afterwards
+        bool granted = false;
+    };
+    struct SubscriptionState {
+        bool dailyCheckDone = false;
+        platform::Event<const DailyCheck&> SubscriptionChecked;
+    };
+    static platform::Event<const DailyCheck&>& SubscriptionChecked() {
+        return sessionPart<SubscriptionState>().SubscriptionChecked;
+    }
+    std::string subscriptionProduct() const;  // the first registered subscription, or empty
+    std::optional<platform::SubscriptionInfo> GetProductSubscriptionReceipt(
+        const std::string& productId) const;
+    void GenerateProductSubscriptionReceipt(const std::string& productId) const;
+    // Once a run, once the store is ready and the hub is up; a later call does nothing.
+    void CheckSubscriptionOnGameStart();
+    // The bundle a purchase and each day of an active subscription grant; look: 0 ball, 1 kit, else none.
+    static void GrantSubscriptionBundle(int look);
+
   private:
+    platform::Routine dailyCheckWhenReady();
     void registerProducts();
     void end(const std::string& product, Result result);
     bool published() const { return Instance() == this; }
