@@ -5,11 +5,7 @@
 #include "menus/MainMenuScript.h"
 #include "menus/MenuManager.h"
 #include "menus/ShopScript.h"
-#include "platform/clock.h"
-#include "platform/dates.h"
 #include "platform/log.h"
-#include "platform/prefs.h"
-#include "platform/random.h"
 #include "platform/services/settings.h"
 #include "platform/services/url_opener.h"
 #include "platform/ui/text.h"
@@ -55,9 +51,7 @@ void SubscriptionMenuManager::onEnable() {
     startRoutine(EnableBackButton());
     if (detailsText && purchaser)
         if (auto* text = detailsText->getComponent<platform::ui::Text>())
-            if (auto product = platform::PurchaseService::current().product(subscriptionProduct());
-                product && product->available)
-                text->setText(product->priceText);
+            text->setText(purchaser->GetProductInfo(subscriptionProduct()));
 }
 
 platform::Routine SubscriptionMenuManager::EnableBackButton() {
@@ -85,11 +79,8 @@ void SubscriptionMenuManager::PurchaseSubscription() {
     // The product the store confirmed, not the shop's last tap, which may have changed it meanwhile.
     Purchaser* purchaser = Purchaser::Instance();
     const std::string id = subscriptionProduct();
-    if (!purchaser || id.empty() || purchaser->InAppToBuy != id) return;
-    Purchaser::GrantSubscriptionBundle(platform::Random::Range(0, 2) == 1 ? 1 : 0);
-    purchaser->GenerateProductSubscriptionReceipt(id);
-    platform::Prefs::SetString("COINPERDAY", platform::formatDate(platform::WallClock::now()));
-    GameConstants::SetSubscriptionStatus("Yes");
+    if (!purchaser || id.empty() || Purchaser::ConfirmedProduct() != id) return;
+    purchaser->GrantSubscriptionPurchase();
     if (MainMenuScript* home = MainMenuScript::instance()) setShown(home->removeAdsButton, false);
     if (ShopScript* shop = ShopScript::instance()) shop->EnableDisableSubscriptionButton(false);
     gameObject().setActive(false);

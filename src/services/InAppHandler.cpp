@@ -48,9 +48,8 @@ void kickAreaAndShots(bool on) {
 
 }  // namespace
 
-std::string InAppHandler::productOf(int offer) {
-    Purchaser* purchaser = Purchaser::Instance();
-    if (!purchaser) return {};
+std::string InAppHandler::productOf(const Purchaser& lists, int offer) {
+    const Purchaser* purchaser = &lists;
     const std::string* id = nullptr;
     switch (offer) {
         case 0:
@@ -163,12 +162,9 @@ void InAppHandler::LocalizeAmount() {
     const int offer = index();
     if (offer < 0 || offer > kLastOffer) return;
     if (!InAppAmountText) return;
-    const std::string id = productOf(offer);
-    if (AdConstants::isInternetReachable()) {
-        std::string price;
-        if (auto info = platform::PurchaseService::current().product(id); info && info->available)
-            price = info->priceText;
-        InAppAmountText->setText(price);
+    Purchaser* purchaser = Purchaser::Instance();
+    if (purchaser && AdConstants::isInternetReachable()) {
+        InAppAmountText->setText(purchaser->GetProductInfo(productOf(*purchaser, offer)));
         return;
     }
     const float amount =
@@ -196,7 +192,7 @@ void InAppHandler::OnButtonClickGetReward() {
             return;
     }
     Purchaser* purchaser = Purchaser::Instance();
-    const std::string id = productOf(offer);
+    const std::string id = purchaser ? productOf(*purchaser, offer) : std::string();
     if (!purchaser || id.empty()) {
         Log::warning("InAppHandler: offer " + std::to_string(offer) + " has no product; nothing is bought");
         return;

@@ -15,6 +15,8 @@ namespace platform::ui {
 class Text;
 }
 
+class Purchaser;
+
 struct InApps {
     platform::Ref<platform::GameObject> InApp;  // the offer's panel
     float OldAmounts = 0.0f;
@@ -28,6 +30,7 @@ class InAppHandler : public platform::Component {
   public:
     static InAppHandler* instance() { return sessionInstance<InAppHandler>(); }
     static constexpr int kOffers = 4;
+    static constexpr int kCoins[kOffers] = {5000, 0, 0, 25000};  // offers 0 and 3 pay coins
 
     // Fresh with every game session.
     struct SessionState {
@@ -59,7 +62,7 @@ class InAppHandler : public platform::Component {
     void LocalizeAmount();
 
     // The store product of an offer: consumable 11, non-consumables 1, 0, 2; empty when not configured.
-    static std::string productOf(int offer);
+    static std::string productOf(const Purchaser& lists, int offer);
 
   private:
     bool swapRight(bool mayHandOver);

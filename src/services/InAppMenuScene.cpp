@@ -20,13 +20,12 @@ struct Offer {
     const char* icon;
     float offlinePrice;
     float oldPrice;
-    int coins;
 };
 constexpr Offer kOffers[InAppHandler::kOffers] = {
-    {"Coins and no adverts", "Coin", 4.99f, 9.99f, 5000},
-    {"Every kit and no adverts", "Gift", 4.99f, 9.99f, 0},
-    {"No adverts", "Lock", 2.99f, 5.99f, 0},
-    {"The big bundle", "Diamond", 9.99f, 19.99f, 25000},
+    {"Coins and no adverts", "Coin", 4.99f, 9.99f},
+    {"Every kit and no adverts", "Gift", 4.99f, 9.99f},
+    {"No adverts", "Lock", 2.99f, 5.99f},
+    {"The big bundle", "Diamond", 9.99f, 19.99f},
 };
 
 constexpr const char* kPrefix = "InAppHandler.";
@@ -55,13 +54,13 @@ InAppHandler& buildInAppMenu(GameObject& menu) {
         offer.InApp = &panel;
         offer.InAppAmount = o.offlinePrice;
         offer.OldAmounts = o.oldPrice;
-        offer.numberOfCoins = o.coins;
+        offer.numberOfCoins = InAppHandler::kCoins[i];
         offer.CoinImage = &ui::makeIcon(panel, name + ".CoinImage", o.icon, at(0.5f, 0.5f, 0, 40, 260, 260),
                                         screenpalette::kGold)
                                .gameObject();
-        if (o.coins > 0)
+        if (offer.numberOfCoins > 0)
             ui::makeText(panel, name + ".coins", at(0.5f, 0.0f, 0, 140, 500, 70),
-                         std::to_string(o.coins) + " coins", 44);
+                         std::to_string(offer.numberOfCoins) + " coins", 44);
         offer.tick = &ui::makeIcon(panel, name + ".tick", "Star", at(1.0f, 1.0f, -90, -150, 100, 100),
                                    screenpalette::kGreen, false)
                           .gameObject();

@@ -16,6 +16,8 @@
 #include "platform/random.h"
 #include "services/AdConstants.h"
 #include "services/AnalyticsManagerSkorvo.h"
+#include "services/InAppHandler.h"
+#include "services/PurchaseLedger.h"
 #include "services/Purchaser.h"
 
 using platform::Log;
@@ -27,7 +29,7 @@ namespace {
 constexpr const char* kLastGrantKey = "COINPERDAY";
 constexpr const char* kNoReceipt = "the product should have a valid receipt";
 // Set by a purchase other than the subscription that switched adverts off: a lapse must not undo it.
-constexpr const char* kRemovedAdsKey = "IAP_NoAds";
+constexpr const char* kRemovedAdsKey = PurchaseLedger::kNoAdsKey;
 constexpr auto kDay = std::chrono::hours(24);
 
 bool isTrue(TriState t) {
@@ -115,6 +117,30 @@ void Purchaser::GrantSubscriptionBundle(int look) {
     AdConstants::disableAds();
 }
 
+void Purchaser::GrantSubscriptionPurchase() const {
+    GrantSubscriptionBundle(platform::Random::Range(0, 2) == 1 ? 1 : 0);
+    GenerateProductSubscriptionReceipt(subscriptionProduct());
+    storeGrantTime(platform::WallClock::now());
+    GameConstants::SetSubscriptionStatus("Yes");
+}
+
+void Purchaser::registerScreenGrants() const {
+    // A subscription approved late or delivered again pays as a bought one; a restored one is "Yes" again.
+    if (const std::string sub = subscriptionProduct(); !sub.empty())
+        PurchaseLedger::SetProductGrant(sub, {[] {
+                                                  if (Purchaser* p = Instance())
+                                                      p->GrantSubscriptionPurchase();
+                                              },
+                                              [] { GameConstants::SetSubscriptionStatus("Yes"); }});
+    // The offer pop-up's coins of offers 0 and 3; a restore pays no coins.
+    for (int offer : {0, 3}) {
+        const std::string id = InAppHandler::productOf(*this, offer);
+        if (id.empty()) continue;
+        PurchaseLedger::SetProductGrant(
+            id, {[offer] { GenericVariables::AddCoins(InAppHandler::kCoins[offer]); }, {}});
+    }
+}
+
 platform::Routine Purchaser::dailyCheckWhenReady() {
     co_await platform::WaitUntil{[this] { return IsInitialized() && MenuManager::Instance(); }};
     // The store delivers what it kept at start-up as it reports ready; the check follows those grants.
@@ -135,33 +161,36 @@ void Purchaser::CheckSubscriptionOnGameStart() {
         return;
     }
     const platform::SubscriptionInfo& info = *check.info;
-    if (isTrue(info.subscribed) || isTrue(info.freeTrial)) {
-        GameConstants::SetSubscriptionStatus("Yes");
-        const platform::WallTime now = platform::WallClock::now();
-        const auto last = lastGrantTime();
-        if (!last || *last > now) {
-            // Lost, damaged or ahead of a clock set back: the day counts from now rather than never ending.
-            Log::warning(std::string(kLastGrantKey) + " is " +
-                         (last ? "after now" : "missing or unreadable") +
-                         "; the next daily bundle is due a day from now");
-            storeGrantTime(now);
-        } else if (now - *last >= kDay) {
-            // The time first: a grant cut short is not paid twice.
-            storeGrantTime(now);
-            GrantSubscriptionBundle(platform::Random::Range(0, 3));
-            shopSubscriptionButton(false);
-            if (MenuManager* hub = MenuManager::Instance())
-                hubsteps::setShown(hub->SubscriptionRewardShowMenu, true);
-            check.granted = true;
+    // The day's time and its bundle reach the file in one commit: a kill pays either both or neither.
+    PurchaseLedger::GrantAndCommit([&] {
+        if (isTrue(info.subscribed) || isTrue(info.freeTrial)) {
+            GameConstants::SetSubscriptionStatus("Yes");
+            const platform::WallTime now = platform::WallClock::now();
+            const auto last = lastGrantTime();
+            if (!last || *last > now) {
+                // Lost, damaged or ahead of a clock set back: the day counts from now rather than never
+                // ending.
+                Log::warning(std::string(kLastGrantKey) + " is " +
+                             (last ? "after now" : "missing or unreadable") +
+                             "; the next daily bundle is due a day from now");
+                storeGrantTime(now);
+            } else if (now - *last >= kDay) {
+                // The time first: a grant cut short is not paid twice.
+                storeGrantTime(now);
+                GrantSubscriptionBundle(platform::Random::Range(0, 3));
+                shopSubscriptionButton(false);
+                if (MenuManager* hub = MenuManager::Instance())
+                    hubsteps::setShown(hub->SubscriptionRewardShowMenu, true);
+                check.granted = true;
+            }
+        } else if (info.subscribed == TriState::False || isTrue(info.expired) ||
+                   info.freeTrial == TriState::False) {
+            GameConstants::SetSubscriptionStatus("No");
+            if (platform::Prefs::GetInt(kRemovedAdsKey, 0) != 1) AdConstants::EnableAds();
+            shopSubscriptionButton(true);
         }
-    } else if (info.subscribed == TriState::False || isTrue(info.expired) ||
-               info.freeTrial == TriState::False) {
-        GameConstants::SetSubscriptionStatus("No");
-        if (!platform::Prefs::HasKey(kRemovedAdsKey)) AdConstants::EnableAds();
-        shopSubscriptionButton(true);
-    }
-    transitions(info);
-    platform::Prefs::Save();
+        transitions(info);
+    });
     check.status = GameConstants::GetSubscriptionStatus();
     SubscriptionChecked().raise(check);
 }
