@@ -1,5 +1,7 @@
 // The subscription offer's card and the screen that shows what the subscription granted.
+#include <iterator>
 #include <string>
+#include <utility>
 
 #include "menus/MenuManager.h"
 #include "menus/ScreenPalette.h"
@@ -16,6 +18,9 @@ using ui::at;
 namespace {
 
 constexpr const char* kOffer = "SubscriptionMenuManager.";
+// The bundle's currencies, as the counters show them.
+constexpr std::pair<const char*, platform::Color> kGifts[] = {
+    {"Coin", screenpalette::kGold}, {"Diamond", screenpalette::kDiamond}, {"Fireball", screenpalette::kFire}};
 
 template <class Owner>
 GameObject& button(GameObject& parent, Owner& owner, const std::string& name, const ui::Place& place,
@@ -46,6 +51,11 @@ void buildSubscriptionMenus(MenuManager& hub) {
         ui::makeText(card, std::string(kOffer) + "Title", at(0.5f, 1.0f, 0, -90, 800, 90), "Go premium", 60);
         ui::makeText(card, std::string(kOffer) + "Bundle", at(0.5f, 1.0f, 0, -260, 800, 200),
                      "Every day: 7500 coins, 7500 diamonds, 20 fireballs\nA new look, no adverts", 38);
+        float x = -240;
+        for (const auto& [icon, colour] : kGifts) {
+            ui::makeIcon(card, std::string(kOffer) + icon, icon, at(0.5f, 0.5f, x, 60, 150, 150), colour);
+            x += 240;
+        }
         menu.detailsText =
             &ui::makeText(card, std::string(kOffer) + "detailsText", at(0.5f, 0.0f, 0, 560, 700, 70), "", 40)
                  .gameObject();
@@ -77,12 +87,13 @@ void buildSubscriptionMenus(MenuManager& hub) {
                       screenpalette::kPanel);
         ui::makeText(card, "SubscriptionRewardShowMenu.Title", at(0.5f, 1.0f, 0, -80, 700, 80),
                      "Your daily bundle", 52);
-        const std::pair<const char*, const char*> kGifts[] = {
-            {"Coin", "7500"}, {"Diamond", "7500"}, {"Fireball", "20"}};
+        const char* kAmounts[] = {"7500", "7500", "20"};
         float x = -240;
-        for (const auto& [icon, amount] : kGifts) {
+        for (std::size_t i = 0; i < std::size(kGifts); ++i) {
+            const auto& [icon, colour] = kGifts[i];
+            const char* amount = kAmounts[i];
             ui::makeIcon(card, std::string("SubscriptionRewardShowMenu.") + icon, icon,
-                         at(0.5f, 0.5f, x, 40, 120, 120), screenpalette::kGold);
+                         at(0.5f, 0.5f, x, 40, 120, 120), colour);
             ui::makeText(card, std::string("SubscriptionRewardShowMenu.") + icon + "Amount",
                          at(0.5f, 0.5f, x, -70, 200, 60), amount, 40);
             x += 240;

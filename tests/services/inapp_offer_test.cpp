@@ -197,3 +197,28 @@ TEST_F(InAppOffer, ThePriceIsTheStoresOnlineAndTheOffersOwnOffline) {
 }
 
 }  // namespace
+
+namespace {
+
+// A purchase approved after its buy ended has no buyer's action: the offers' coins come with the grant of
+// their product all the same.
+TEST_F(InAppOffer, AnOfferApprovedLatePaysItsCoins) {
+    using Outcome = platform::SimulatedStore::BuyOutcome;
+    for (int offer : {0, 3}) {
+        SCOPED_TRACE(offer);
+        open(offer);
+        const int coins = GameConstants::getCollectedCoins();
+        store.queueOutcome(Outcome::Pending);
+        press("InAppHandler.RewordButton");
+        answered();
+        EXPECT_EQ(GameConstants::getCollectedCoins(), coins);
+        ASSERT_TRUE(store.approveOldestPending());
+        step(platform::SimulatedStore::kAnswerFrames + 1);
+        EXPECT_EQ(GameConstants::getCollectedCoins() - coins, InAppHandler::kCoins[offer]);
+        EXPECT_FALSE(AdConstants::shouldDisplayAds());
+        hub().CloseInAppMenu();
+        step();
+    }
+}
+
+}  // namespace

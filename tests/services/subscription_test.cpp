@@ -295,3 +295,19 @@ TEST_F(Subscription, ThePrivacyAndManageButtonsOpenTheConfiguredAddresses) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Subscription, ASubscriptionApprovedLateIsGrantedAsABoughtOne) {
+    store.queueOutcome(platform::SimulatedStore::BuyOutcome::Pending);
+    buyFromMenu();
+    EXPECT_EQ(GameConstants::GetSubscriptionStatus(), "No");
+    const Wallet before = Wallet::now();
+    ASSERT_TRUE(store.approveOldestPending());
+    step(platform::SimulatedStore::kAnswerFrames + 1);
+    EXPECT_TRUE(Wallet::now().paidOnceSince(before));
+    EXPECT_EQ(GameConstants::GetSubscriptionStatus(), "Yes");
+    EXPECT_EQ(lastGrant(), nowText());
+}
+
+}  // namespace
