@@ -124,7 +124,8 @@ bool PurchaseLedger::BuysAdvertsOff(const Purchaser& lists, std::string_view pro
 }
 
 PurchaseLedger::Delivery PurchaseLedger::Deliver(const Purchaser& lists, const platform::Purchase& purchase,
-                                                 const std::function<void()>& action) {
+                                                 const std::function<void()>& action,
+                                                 const std::function<void()>& report) {
     Delivery d{purchase.product, purchase.transaction, purchase.restored, Granted::None, false};
     auto& waiting = state().unacknowledged;
     const bool awaitingCommit =
@@ -152,6 +153,7 @@ PurchaseLedger::Delivery PurchaseLedger::Deliver(const Purchaser& lists, const p
         } else {
             Log::warning("ProcessPurchase: FAIL. Unrecognized product: '" + purchase.product + "'");
         }
+        if (d.granted != Granted::None && !purchase.restored && report) report();
         Prefs::SetString(key, kGranted);
         if (d.granted != Granted::None && BuysAdvertsOff(lists, purchase.product) &&
             !AdConstants::shouldDisplayAds())

@@ -63,9 +63,10 @@ class PurchaseLedger {
     static bool GrantAndCommit(const std::function<void()>& grant);
 
     // Grants a confirmed purchase unless its record exists, records it, commits, and acknowledges it to the
-    // store once the record is committed. `action` is the buyer's, for the purchase in progress only.
+    // store once the record is committed. `action` is the buyer's, for the purchase in progress only;
+    // `report` runs with the grant of a purchase bought now (not restored), so it is reported once too.
     static Delivery Deliver(const Purchaser& lists, const platform::Purchase& purchase,
-                            const std::function<void()>& action);
+                            const std::function<void()>& action, const std::function<void()>& report = {});
 
     // Acknowledges the purchases whose record a later save has committed. Called every frame.
     static void AcknowledgeCommitted();

@@ -201,10 +201,7 @@ void Purchaser::deliver(const platform::Purchase& purchase, bool answersPurchase
     const std::string decimal = info ? info->decimalPrice : purchase.decimalPrice;
     const std::string currency = info ? info->currency : purchase.currency;
     sessionPart<SessionState>().confirmedProduct = purchase.product;
-    const PurchaseLedger::Delivery d = PurchaseLedger::Deliver(*this, purchase, action);
-    sessionPart<SessionState>().confirmedProduct.clear();
-    if (d.granted != PurchaseLedger::Granted::None && !purchase.restored) {
-        // After the grant's commit: a purchase is reported at most once, even across a kill.
+    PurchaseLedger::Deliver(*this, purchase, action, [&] {
         InappCurrency = currency;
         InappPrice = priceOf(purchase.product, decimal);
         platform::AttributionService::current().validateAndTrackPurchase(purchase.product, decimal, currency,
@@ -212,7 +209,8 @@ void Purchaser::deliver(const platform::Purchase& purchase, bool answersPurchase
         Log::debug("Purchase of '" + purchase.product + "' sent to the attribution service");
         LogPurchase(purchase.product, InappCurrency, InappPrice, 1);
         Log::debug("InAppSuccessFullyPurchase");
-    }
+    });
+    sessionPart<SessionState>().confirmedProduct.clear();
     if (answersPurchaseInProgress) end(purchase.product, Result::Confirmed);
 }
 

@@ -100,6 +100,14 @@ std::vector<std::string> purchaseEnds(const std::vector<nlohmann::json>& lines) 
     return out;
 }
 
+// The purchases sent to the attribution service.
+int reports(const std::vector<nlohmann::json>& lines) {
+    int n = 0;
+    for (const auto& e : only(lines, "analytics"))
+        n += e["service"] == "attribution" && e["name"] == "purchase";
+    return n;
+}
+
 using Lines = std::vector<std::string>;
 using Coins = std::vector<int>;
 
@@ -200,7 +208,10 @@ TEST(LedgerScript, AKillBeforeTheGrantGrantsAtTheNextStartAndAKillBeforeTheAckno
         const auto next = player.play(kReturning + kStart);
         EXPECT_EQ(deliveries(next), row.nextDeliveries);
         EXPECT_EQ(coinPayments(next), row.nextCoins);
-        EXPECT_TRUE(deliveries(player.play(kStart)).empty());
+        const auto third = player.play(kStart);
+        EXPECT_TRUE(deliveries(third).empty());
+        // Reported once, whichever run granted it.
+        EXPECT_EQ(reports(killed) + reports(next) + reports(third), 1);
     }
 }
 

@@ -11,12 +11,16 @@
 #include "data/GenericVariables.h"
 #include "menus/MenuManager.h"
 #include "menus/ShopScript.h"
+#include "platform/gameobject.h"
 #include "platform/log.h"
 #include "platform/objects.h"
 #include "platform/prefs.h"
+#include "platform/resources.h"
 #include "platform/services/sent_events.h"
 #include "platform/services/simulated_store.h"
+#include "platform/ui/text.h"
 #include "platform/world.h"
+#include "services/InAppLoadingMenu.h"
 #include "services/PurchaseLedger.h"
 #include "services/Purchaser.h"
 #include "support/game_test.h"
@@ -244,6 +248,51 @@ TEST_F(PurchaserTest, DeliveriesThatAnswerNoBuyWaitForTheHub) {
     step(2);
     EXPECT_EQ(purchaser->WaitingDeliveries(), 0u);
     EXPECT_EQ(platform::Prefs::GetInt(GenericVariables::diamondStr), 100);
+}
+
+TEST_F(PurchaserTest, TheLoadingOverlayShowsFromTheBuyUntilTheStoresAnswer) {
+    platform::GameObject& overlay = engine.world().createTemplate("InAppLoadingMenu");
+    overlay.addComponent<InAppLoadingMenu>();
+    platform::Resources::addTemplate("InAppLoadingMenu", overlay);
+    for (Outcome outcome : {Outcome::Confirmed, Outcome::Cancelled, Outcome::Pending}) {
+        store.queueOutcome(outcome);
+        buy("coins");
+        step(2);
+        EXPECT_NE(platform::find("InAppLoadingMenu(Clone)"), nullptr);
+        answered();
+        EXPECT_EQ(platform::find("InAppLoadingMenu(Clone)"), nullptr);
+    }
+}
+
+TEST_F(PurchaserTest, PricesComeFromTheStoreAndTheShopKeepsItsLabelsForProductsNotSold) {
+    EXPECT_EQ(purchaser->GetProductInfo("coins"), "$1.99");
+    EXPECT_TRUE(log.contains("Price of product coins is $1.99"));
+    EXPECT_EQ(purchaser->GetProductInfo("unsold"), "");
+    EXPECT_TRUE(log.contains("Product not available"));
+    auto& shop = engine.world().create("Shop").addComponent<ShopMenuScript>();
+    std::vector<platform::ui::Text*> labels;
+    for (int i = 0; i < 7; ++i) {
+        auto& text = engine.world().create("Label").addComponent<platform::ui::Text>();
+        text.setText("built-in");
+        labels.push_back(&text);
+        (i < 5 ? shop.DiamondsOfferText : shop.CoinsOfferText)
+            .push_back(platform::Ref<platform::ui::Text>(&text));
+    }
+    store.list({"inapp.diamond300", ProductType::Consumable, "2.99", "$2.99", "USD"});
+    std::vector<std::string> packs;
+    for (int i = 0; i < 11; ++i) {
+        packs.push_back("pack" + std::to_string(i));
+        if (i != 5)
+            store.list({packs.back(), ProductType::Consumable, "0.99", "$" + std::to_string(i), "USD"});
+    }
+    packs.push_back("inapp.diamond300");
+    purchaser->SetProducts(ProductType::Consumable, packs);
+    step(platform::SimulatedStore::kAnswerFrames + 1);
+    purchaser->SetPricesInShop();
+    std::vector<std::string> shown;
+    for (auto* label : labels)
+        shown.push_back(label->text());
+    EXPECT_EQ(shown, (std::vector<std::string>{"$2.99", "built-in", "$4", "built-in", "$6", "$9", "$10"}));
 }
 
 }  // namespace
