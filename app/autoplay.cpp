@@ -68,7 +68,7 @@ bool closeInAppOffer() {
     if (!hub) return false;
     bool acted = false;
     const std::pair<MenuManager::ObjectRef MenuManager::*, const char*> offers[] = {
-        {&MenuManager::InAppMenu, "MenuManager.CloseInAppMenu"},
+        {&MenuManager::InAppMenu, "InAppHandler.OnButtonClickClose"},
         {&MenuManager::UIMultiplayerOfferDialog, "MultiplayerOfferDialog.CloseButtonPressed"},
         {&MenuManager::ChallengesOfferDialog, "ChallengesOfferDialog.CloseDialog"},
         {&MenuManager::ItemsOnRewardAdMenu, "AdRewardItemsMenu.CloseButton"},
@@ -81,11 +81,17 @@ bool closeInAppOffer() {
         {&MenuManager::WomensLeagueUnlockDialogMenu, nullptr},
         {&MenuManager::WomensLeagueOfferDialogMenu, nullptr},
         {&MenuManager::FutsalOfferDialogueMenu, nullptr},
+        {&MenuManager::SubscriptionRewardShowMenu, "SubscriptionRewardShowMenu.OnClickContinueButton"},
     };
     for (const auto& [member, close] : offers) {
         platform::GameObject* panel = (hub->*member).get();
         if (!panel || !panel->activeInHierarchy()) continue;
         if (!close || !platform::ui::pressButton(close)) panel->setActive(false);
+        acted = true;
+    }
+    // The subscription offer's back button shows a few seconds after it opens: until then it is waited for.
+    if (hub->SubscriptionMenu && hub->SubscriptionMenu->activeInHierarchy()) {
+        platform::ui::pressButton("SubscriptionMenuManager.backButton");
         acted = true;
     }
     if (hub->_InGameGiftRewardPanel && hub->_InGameGiftRewardPanel->activeInHierarchy()) {

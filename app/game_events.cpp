@@ -220,6 +220,7 @@ GameEvents::GameEvents(EventOut& out) : out_(out) {
                 out_.emit("review", {{"result", what}});
         });
     addConsentEvents();
+    addSubscriptionEvents();
     GiftHandlerGameplay::BoxPlaced().add(this, [this](const GiftHandlerGameplay::Placed& p) {
         out_.emit("giftbox", {{"free", p.free}, {"position", triple(p.position)}});
     });
@@ -321,6 +322,7 @@ void GameEvents::addRewardEvents() {
 
 GameEvents::~GameEvents() {
     removeConsentEvents();
+    removeSubscriptionEvents();
     removeCupEvents();
     removeFutsalEvents();
     GamePlayManager::VersusInvited().remove(this);

@@ -38,6 +38,8 @@ class GameEvents {
     void removePurchaseEvents();
     void addFutsalEvents();   // a futsal match's scenario, kicks and end
     void removeFutsalEvents();
+    void addSubscriptionEvents();  // the subscription's daily check and the addresses opened
+    void removeSubscriptionEvents();
 
     EventOut& out_;
     bool turnPending_ = false;

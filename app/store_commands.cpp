@@ -18,8 +18,8 @@ namespace app {
 namespace {
 constexpr const char* kUsage =
     "usage: store next confirmed|cancelled|failed|pending|duplicate | store products "
-    "consumable|nonconsumable "
-    "ID ... | store approve|decline | store crash before-grant|before-ack";
+    "consumable|nonconsumable|subscription ID ... | store approve|decline | store crash before-grant|before-ack "
+    "| store sub cancel|unsupported";
 
 platform::SimulatedStore* simulatedStore(Runner& r) {
     return dynamic_cast<platform::SimulatedStore*>(&platform::PurchaseService::current(r.app().engine()));
@@ -43,8 +43,8 @@ CommandResult next(platform::SimulatedStore& store, const ScriptLine& line) {
 CommandResult products(platform::SimulatedStore& store, const ScriptLine& line) {
     if (line.words.size() < 3) return kUsage;
     const auto type = platform::parseProductType(line.words[2]);
-    if (!type || *type == platform::ProductType::Subscription)
-        return "store: '" + line.words[2] + "' is not consumable or nonconsumable; " + kUsage;
+    if (!type)
+        return "store: '" + line.words[2] + "' is not consumable, nonconsumable or subscription; " + kUsage;
     Purchaser* purchaser = Purchaser::Instance();
     if (!purchaser) return "store: no purchase wrapper lives";
     std::vector<std::string> ids(line.words.begin() + 3, line.words.end());
@@ -74,6 +74,19 @@ CommandResult crash(const ScriptLine& line) {
     };
     return {};
 }
+
+CommandResult subscription(platform::SimulatedStore& store, const ScriptLine& line) {
+    if (line.words.size() != 3) return kUsage;
+    if (line.words[2] == "cancel") {
+        if (!store.account().subscription) return "store: the account holds no subscription to cancel";
+        store.cancelSubscription();
+    } else if (line.words[2] == "unsupported") {
+        store.setSubscriptionUnsupported(true);
+    } else {
+        return "store: unknown subscription change '" + line.words[2] + "'; " + kUsage;
+    }
+    return {};
+}
 }  // namespace
 
 CommandResult cmdStore(Runner& r, const ScriptLine& line) {
@@ -89,6 +102,7 @@ CommandResult cmdStore(Runner& r, const ScriptLine& line) {
     if (line.words.size() == 2 && line.words[1] == "decline")
         return store->declineOldestPending() ? CommandResult{}
                                              : CommandResult{"store: no purchase is pending"};
+    if (line.words[1] == "sub") return subscription(*store, line);
     return kUsage;
 }
 

@@ -57,6 +57,7 @@
 #include "platform/video.h"
 #include "platform/world.h"
 #include "services/AdController.h"
+#include "services/InAppHandler.h"
 #include "services/ServiceScreens.h"
 #include "services/NoRewardAd.h"
 #include "services/ServicesScene.h"
@@ -215,7 +216,6 @@ void playScreenCloses(MenuManager& hub) {
     const auto place = at(1.0f, 1.0f, -120, -120, 180, 100);
     using Close = void (MenuManager::*)();
     const std::pair<MenuManager::ObjectRef*, std::pair<const char*, Close>> closes[] = {
-        {&hub.InAppMenu, {"CloseInAppMenu", &MenuManager::CloseInAppMenu}},
         {&hub.MissionsScenarioMenu, {"CloseMissionsScenarioMenu", &MenuManager::CloseMissionsScenarioMenu}},
         {&hub.halloweenWelcomPopUp, {"CloseHalloweenWelcomePopUp", &MenuManager::CloseHalloweenWelcomePopUp}},
         {&hub.MainPanels[screens::Customisation],
@@ -224,14 +224,10 @@ void playScreenCloses(MenuManager& hub) {
     for (const auto& [panel, close] : closes)
         if (*panel) button(**panel, close.first, place, "Close", &hub, close.second);
 
+    if (hub.InAppMenu) buildInAppMenu(*hub.InAppMenu);
+
     // A later run offers the subscription over the menus: it must always be possible to leave it.
-    if (hub.SubscriptionMenu) {
-        auto& subscription = hub.SubscriptionMenu->addComponent<SubscriptionMenuManager>();
-        auto back =
-            ui::makeButton(*hub.SubscriptionMenu, "SubscriptionMenuManager.backButton", place, "Close");
-        back.button.onClick.add(&subscription, &SubscriptionMenuManager::OnClickCloseButton);
-        subscription.backButton = &back.object;
-    }
+    buildSubscriptionMenus(hub);
 
     if (!hub.quickShootOfferDialog) return;
     auto& offer = hub.quickShootOfferDialog->addComponent<MultiplayerQuickShootOfferDialog>();

@@ -70,6 +70,7 @@ void Purchaser::awake() {
 
 void Purchaser::start() {
     if (!IsInitialized()) InitializePurchasing();
+    startRoutine(dailyCheckWhenReady());
 }
 
 void Purchaser::onEnable() {
@@ -114,6 +115,7 @@ void Purchaser::registerProducts() {
     for (const auto& [ids, type] : lists)
         for (const std::string& id : *ids)
             products.push_back({id, type});
+    registerScreenGrants();
     store().initialise(products);
 }
 

@@ -6,6 +6,7 @@
 // which grants each paid purchase once; those that are not the answer to the purchase in progress wait
 // until the menu hub is up. Every newly created wrapper takes over.
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "data/SessionSingletons.h"
 #include "platform/component.h"
 #include "platform/event.h"
+#include "platform/routine.h"
 #include "platform/services/purchases.h"
 
 class Purchaser : public platform::Component {
@@ -88,7 +90,34 @@ class Purchaser : public platform::Component {
     // Deliveries waiting for the menu hub.
     std::size_t WaitingDeliveries() const { return waiting_.size(); }
 
+    // ---- The subscription ----
+    struct DailyCheck {
+        std::optional<platform::SubscriptionInfo> info;  // none: no valid receipt
+        std::string status;                              // the stored status afterwards
+        bool granted = false;
+    };
+    struct SubscriptionState {
+        bool dailyCheckDone = false;
+        platform::Event<const DailyCheck&> SubscriptionChecked;
+    };
+    static platform::Event<const DailyCheck&>& SubscriptionChecked() {
+        return sessionPart<SubscriptionState>().SubscriptionChecked;
+    }
+    std::string subscriptionProduct() const;  // the first registered subscription, or empty
+    std::optional<platform::SubscriptionInfo> GetProductSubscriptionReceipt(
+        const std::string& productId) const;
+    void GenerateProductSubscriptionReceipt(const std::string& productId) const;
+    // The daily check; the wrapper runs it once a run, once the store is ready and the hub is up.
+    void CheckSubscriptionOnGameStart();
+    // The bundle a purchase and each day of an active subscription grant; look: 0 ball, 1 kit, else none.
+    static void GrantSubscriptionBundle(int look);
+    // A confirmed subscription: the bundle with a drawn look, the day's start and the "Yes".
+    void GrantSubscriptionPurchase() const;
+
   private:
+    platform::Routine dailyCheckWhenReady();
+    // What the subscription and the offer pop-up add to the ledger's grants of their products.
+    void registerScreenGrants() const;
     void registerProducts();
     void deliver(const platform::Purchase& purchase, bool answersPurchaseInProgress);
     void end(const std::string& product, Result result);

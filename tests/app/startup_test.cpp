@@ -50,11 +50,11 @@ TEST(StartUp, TheFirstRunPaysOnceAndStartsLevelOneTheNextPaysNothing) {
     std::filesystem::remove_all(dir);
 }
 
-// A later run offers the subscription over the menus; until it can be bought, its close must still work.
+// A later run offers the subscription over the menus; its close shows a few seconds after it opens.
 TEST(StartUp, ALaterRunsSubscriptionOfferCanBeClosed) {
     auto all = events(
         "set StartCount int 2\nset FirstStart string No\nset StartGameplayTutorial string No\n"
-        "set FirstStartUITutorial string No\nwait 6\ntap SubscriptionMenuManager.backButton\nwait 1\n");
+        "set FirstStartUITutorial string No\nwait 9\ntap SubscriptionMenuManager.backButton\nwait 1\n");
     std::vector<std::string> seen;
     for (const auto& e : all)
         if ((e["event"] == "shown" || e["event"] == "hidden") && e["name"] == "MenuManager.SubscriptionMenu")

@@ -123,8 +123,12 @@ TEST_F(LevelEnd, AWinOnTheLastLevelReturnsToTheLevelMenu) {
     GenericVariables::setTotalLevelsPassed(300);
     play(300);
     winWithTopScore();
-    // A frontier level divisible by 6 offers the ball give-away first; the claim waits for it.
-    ASSERT_TRUE(runUntil([] { return platform::ui::pressButton("BallGiveAway.continueButton"); }));
+    // A frontier level divisible by 6 offers the ball give-away first; the claim waits for it. The in-app
+    // offer opens over this level's end too and holds play until it is closed.
+    ASSERT_TRUE(runUntil([] {
+        platform::ui::pressButton("InAppHandler.OnButtonClickClose");
+        return platform::ui::pressButton("BallGiveAway.continueButton");
+    }));
     ASSERT_TRUE(runUntil([&] { return log.contains("Enavleling level sucess take to Level Menu 2"); }));
     EXPECT_TRUE(MenuManager::Instance()->LevelMenuLoadBool);
     EXPECT_EQ(GenericVariables::getTotalLevelsPassed(), 300);

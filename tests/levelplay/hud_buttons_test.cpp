@@ -188,7 +188,7 @@ TEST_F(HudButtons, MenuButtonsOpenTheirScreensOverPlayAndTheClosesGiveTheButtons
          "MultiplayerOfferDialog.CloseButtonPressed", hub().UIMultiplayerOfferDialog},
         {"challenges", &HudManager::ChallengesButton, "", false, true,
          "ChallengesOfferDialog.CloseDialog", hub().ChallengesOfferDialog},
-        {"in-app", &HudManager::InAppsButton, "", false, false, "MenuManager.CloseInAppMenu",
+        {"in-app", &HudManager::InAppsButton, "", false, false, "InAppHandler.OnButtonClickClose",
          hub().InAppMenu},
     };
     for (const Case& c : cases) {
@@ -222,7 +222,7 @@ TEST_F(HudButtons, TheInAppShopStopsARunningLevelTimerAndItsCloseRestartsIt) {
     const float left = GameConstants::timer();
     run(1.0f);
     EXPECT_FLOAT_EQ(GameConstants::timer(), left);
-    ASSERT_TRUE(platform::ui::pressButton("MenuManager.CloseInAppMenu"));
+    ASSERT_TRUE(platform::ui::pressButton("InAppHandler.OnButtonClickClose"));
     EXPECT_TRUE(gpm->timerbool);
     EXPECT_TRUE(shown(gpm->AreaShoot));
     run(1.0f);

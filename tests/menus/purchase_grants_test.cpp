@@ -89,16 +89,17 @@ INSTANTIATE_TEST_SUITE_P(
                       Row{"c6", false, "table", 35000, 0, false, false, false, false, -1},
                       Row{"c7", false, "table", 0, 250, false, false, false, false, -1},
                       Row{"c10", false, "table", 0, 35000, false, false, false, false, -1},
-                      Row{"c11", false, "table", 0, 0, false, false, true, true, -1},
+                      // The offer pop-up adds its coins to offers 0 and 3.
+                      Row{"c11", false, "table", 0, 5000, false, false, true, true, -1},
                       Row{"n0", false, "table", 0, 0, false, false, true, true, 2},
                       Row{"n1", false, "table", 0, 0, true, false, true, true, 1},
                       // Sold by the cup dialog and by the pop-up: it grants both.
-                      Row{"n2", false, "table", 0, 0, true, true, true, true, 3},
+                      Row{"n2", false, "table", 0, 25000, true, true, true, true, 3},
                       Row{"n2", true, "entitlement", 0, 0, true, true, true, true, 3},
                       Row{"n0", true, "entitlement", 0, 0, false, false, true, true, 2},
                       // A consumable restores nothing; the subscription grants what its screen registers.
                       Row{"c7", true, "entitlement", 0, 0, false, false, false, false, -1},
-                      Row{"sub", false, "table", 0, 0, false, false, false, false, -1},
+                      Row{"sub", false, "table", 7500, 7500, false, false, true, false, -1},
                       Row{"elsewhere", false, "", 0, 0, false, false, false, false, -1}));
 
 TEST_F(PurchaseGrants, ARegisteredGrantAddsToTheProductsAndSavesWithItsRecordInOneCommit) {
