@@ -220,6 +220,7 @@ GameEvents::GameEvents(EventOut& out) : out_(out) {
                 out_.emit("review", {{"result", what}});
         });
     addConsentEvents();
+    addDeveloperMenuEvents();
     GiftHandlerGameplay::BoxPlaced().add(this, [this](const GiftHandlerGameplay::Placed& p) {
         out_.emit("giftbox", {{"free", p.free}, {"position", triple(p.position)}});
     });
@@ -319,6 +320,7 @@ void GameEvents::addRewardEvents() {
 
 GameEvents::~GameEvents() {
     removeConsentEvents();
+    removeDeveloperMenuEvents();
     removeCupEvents();
     GamePlayManager::VersusInvited().remove(this);
     if (auto* review = dynamic_cast<platform::RecordingStoreReview*>(&platform::StoreReview::current()))

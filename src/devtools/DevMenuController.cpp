@@ -269,7 +269,9 @@ void DevMenuController::UpdateTapHud(int count, int phase1Total, bool inPhase2) 
 }
 
 GameObject& DevMenuController::canvas(const std::string& name, bool scaled, bool announced) {
+    // Built hidden, so that only its showing is announced.
     GameObject& object = gameObject().world().create(name, &transform());
+    object.setActive(false);
     object.addComponent<ui::RectTransform>().setSizeDelta(ui::kReferenceResolution);
     object.addComponent<ui::Canvas>().sortingOrder = kSortingOrder;
     if (scaled) object.addComponent<ui::CanvasScaler>();
@@ -322,7 +324,6 @@ void DevMenuController::ensureFloatingButton() {
     Built b = button(root, "FloatBtn", "≡", rgb(0.2f, 0.2f, 0.2f, 0.8f), [this] { ShowDevPanel(); });
     b.label.setFontSize(32);
     place(b.object, glm::vec2(1, 1), glm::vec2(-60, -168), glm::vec2(60, 60));
-    root.setActive(false);
 }
 
 void DevMenuController::setFloatingButton(bool shown) {
@@ -428,6 +429,7 @@ void DevMenuController::buildPanel() {
     Built close = button(body, "PanelClose", "X", rgb(0.3f, 0.3f, 0.3f), [this] { HideDevPanel(); });
     close.label.setFontSize(36);
     place(close.object, glm::vec2(1, 1), glm::vec2(-60, -60), glm::vec2(80, 80));
+    root.setActive(true);
 }
 
 void DevMenuController::buildRows(GameObject& content) {
@@ -599,7 +601,7 @@ void DevMenuController::openResetConfirmation() {
         DevMenuActions::ResetProgress();
         if (self) platform::destroy(*self);
         HideDevPanel();
-        platform::SceneLoader::loadScene(platform::SceneLoader::activeSceneIndex());
+        startRoutine(reloadScene());
     });
     place(yes.object, glm::vec2(0.5f), glm::vec2(-130, -70), glm::vec2(180, 55));
     Built no = button(panel, "NoBtn", "CANCEL", rgb(0.4f, 0.4f, 0.4f), [self] {
@@ -634,6 +636,12 @@ void DevMenuController::refreshCover() {
         if (o.name() == kToastBg || o.name() == kToastText) continue;
         if (auto* group = o.getComponent<ui::CanvasGroup>()) group->blocksRaycasts = toastsLive_ == 0;
     }
+}
+
+// After the press has returned: the reload destroys the scene's objects at once outside a frame.
+platform::Routine DevMenuController::reloadScene() {
+    co_await platform::NextFrame{};
+    platform::SceneLoader::loadScene(platform::SceneLoader::activeSceneIndex());
 }
 
 platform::Routine DevMenuController::toastRoutine(platform::Ref<GameObject> bg,

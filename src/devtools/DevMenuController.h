@@ -113,6 +113,7 @@ class DevMenuController : public platform::Component {
     platform::GameObject& buildOverlay(bool level);
     void openResetConfirmation();
     void refreshCover();
+    platform::Routine reloadScene();
     platform::Routine toastRoutine(platform::Ref<platform::GameObject> bg,
                                    platform::Ref<platform::GameObject> text);
     platform::GameObject& canvas(const std::string& name, bool scaled, bool announced = true);
