@@ -8,6 +8,9 @@
 #include "platform/input.h"
 #if TOPBIN_DEV_TOOLS
 #include "devtools/DevMenuController.h"
+#include "devtools/DevMenuScene.h"
+#include "platform/engine.h"
+#include "platform/world.h"
 #endif
 
 namespace app {
@@ -16,8 +19,9 @@ CommandResult cmdDeveloperMenu([[maybe_unused]] Runner& r, const ScriptLine& lin
     if (line.words.size() != 1) return "usage: devmenu";
 #if TOPBIN_DEV_TOOLS
     finishStartUp(r.app());
+    // The splash builds it; a script that skipped the splash gets one as the splash would build it.
     DevMenuController* menu = DevMenuController::instance();
-    if (!menu) return "devmenu: the developer menu is not built (the splash builds it)";
+    if (!menu) menu = &buildDevMenu(r.app().engine().world());
     menu->OpenPanelMenu();
     return {};
 #else
