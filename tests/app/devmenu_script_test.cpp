@@ -73,6 +73,14 @@ TEST_F(DevMenuScript, TheGestureOpensThePanelARowPaysOnceAndTheResetWipes) {
     EXPECT_EQ(prefs[0]["value"], 1000);
     EXPECT_EQ(prefs[1]["type"], "none");
     EXPECT_EQ(count(full.lines, "hidden", "DEV MENU"), 1);
+    // The active scene is reloaded after the wipe.
+    std::size_t wiped = 0;
+    for (std::size_t i = 0; i < full.lines.size(); ++i)
+        if (full.lines[i]["event"] == "hidden" && full.lines[i]["name"] == "DEV MENU") wiped = i;
+    bool reloaded = false;
+    for (std::size_t i = wiped; i < full.lines.size(); ++i)
+        reloaded = reloaded || full.lines[i]["event"] == "scene";
+    EXPECT_TRUE(reloaded);
     EXPECT_EQ(only(full.lines, "toast").size(), 2u);  // the coins and the reset row; YES shows none
 }
 

@@ -66,6 +66,21 @@ TEST_F(Panel, TheInformationRowToastsTwice) {
     EXPECT_EQ(toasts[1], "SHOW CURRENT MODE / FIRE done!");
 }
 
+TEST_F(Panel, TheModeRowsStoreTheStoredModeTexts) {
+    struct Case {
+        const char* row;
+        const char* stored;
+    };
+    for (const Case& c : {Case{"Btn_Game Mode: Futsal", "Futasl"}, Case{"Btn_Game Mode: Classic", "Classic"},
+                          Case{"Btn_Game Mode: Multiplayer (Free Kicks)", "Multiplayer1"},
+                          Case{"Btn_Game Mode: Multiplayer (Penalty)", "Multiplayer2"}}) {
+        menu->ShowDevPanel();
+        waitToastsOut();
+        ASSERT_TRUE(tap(c.row)) << c.row;
+        EXPECT_EQ(GameConstants::GetGameMode(), c.stored);
+    }
+}
+
 TEST_F(Panel, TheLevelSelectorStaysWithinTheLevels) {
     EXPECT_EQ(textOf(menu->levelSelectLabel), "Level 1");
     ASSERT_TRUE(tap("LvlDec"));
