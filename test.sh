@@ -29,4 +29,5 @@ echo "Whole shuffled runs passed (seed $seed)"
 cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DTOPBIN_TESTS=OFF -DTOPBIN_BENCH=OFF -DTOPBIN_DEV_TOOLS=OFF >/dev/null
 cmake --build build-release -j "$(topbin_jobs)" >/dev/null
 build-release/topbin run --data "$(mktemp -d)" --script tools/demo.script >build/demo.jsonl
+tools/check_release_devtools.sh build-release
 echo "Release build and headless demo passed ($(wc -l <build/demo.jsonl) events)"

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "autoplay.h"
+#include "cup_commands.h"
 #include "customisation_commands.h"
 #include "data/FixedTables.h"
 #include "data/GameConstants.h"
@@ -49,7 +50,6 @@
 #include "services/FirebaseDataFetcher.h"
 #include "services/ZelkAnalysisManager.h"
 #include "store_commands.h"
-#include "cup_commands.h"
 #include "versus_commands.h"
 
 namespace app {
@@ -389,10 +389,11 @@ CommandResult cmdLayout(Runner& r, const ScriptLine& line) {
     return {};
 }
 
+// The name is the rest of the line: row names hold spaces ("Btn_+1,000 Coins").
 CommandResult cmdTap(Runner&, const ScriptLine& line) {
-    if (line.words.size() != 2) return "usage: tap NAME";
-    if (!platform::ui::pressButton(line.words[1]))
-        return "tap: no active, interactable button named '" + line.words[1] + "'";
+    if (line.words.size() < 2) return "usage: tap NAME";
+    const std::string name = line.rest(1);
+    if (!platform::ui::pressButton(name)) return "tap: no active, interactable button named '" + name + "'";
     return {};
 }
 
@@ -736,7 +737,8 @@ const std::vector<Command>& commandTable() {
          "the "
          "obstacles, targets and wall members placed for the current turn",
          cmdLayout},
-        {"tap", "tap NAME", "clicks the active, interactable button whose object is named NAME", cmdTap},
+        {"tap", "tap NAME",
+         "clicks the active, interactable button whose object is named NAME (the rest of the line)", cmdTap},
         {"swipe", "swipe ball DX DY [SECONDS] | swipe X0 Y0 X1 Y1 [SECONDS]",
          "a touch from the ball's screen point (or X0 Y0) moving in a straight line over SECONDS (default "
          "0.15), "
@@ -833,14 +835,17 @@ const std::vector<Command>& commandTable() {
          "that point of the next grant",
          cmdStore},
         {"items", "items body|skin|femaleSkin|football|emote|headProps",
-         "prints one kind's unlock statuses (0 locked, 1 by advert, 2 owned) and the current gender's selection",
+         "prints one kind's unlock statuses (0 locked, 1 by advert, 2 owned) and the current gender's "
+         "selection",
          cmdItems},
         {"dress", "dress",
-         "prints what the menu character and the kicker in play wear (face, kit, ball, head prop, hair), read "
+         "prints what the menu character and the kicker in play wear (face, kit, ball, head prop, hair), "
+         "read "
          "from their models",
          cmdDress},
         {"standings", "standings",
-         "prints the active cup's {\"event\":\"standings\",...} line from storage; an error without an active "
+         "prints the active cup's {\"event\":\"standings\",...} line from storage; an error without an "
+         "active "
          "cup",
          cmdStandings},
         {"cup", "cup 1|2|3",
@@ -861,6 +866,10 @@ const std::vector<Command>& commandTable() {
          "types TEXT (the rest of the line) into the shown input field named NAME as a player would, its "
          "character limit applying, and ends the edit",
          cmdInput},
+        {"devmenu", "devmenu",
+         "opens the developer menu as a tool would (development builds; a release build has none: status 2)",
+         cmdDeveloperMenu},
+        {"key", "key F1..F12", "presses a function key for one frame", cmdKey},
     };
     return table;
 }

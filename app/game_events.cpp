@@ -221,6 +221,7 @@ GameEvents::GameEvents(EventOut& out) : out_(out) {
         });
     addConsentEvents();
     addSubscriptionEvents();
+    addDeveloperMenuEvents();
     GiftHandlerGameplay::BoxPlaced().add(this, [this](const GiftHandlerGameplay::Placed& p) {
         out_.emit("giftbox", {{"free", p.free}, {"position", triple(p.position)}});
     });
@@ -323,6 +324,7 @@ void GameEvents::addRewardEvents() {
 GameEvents::~GameEvents() {
     removeConsentEvents();
     removeSubscriptionEvents();
+    removeDeveloperMenuEvents();
     removeCupEvents();
     removeFutsalEvents();
     GamePlayManager::VersusInvited().remove(this);

@@ -26,13 +26,13 @@ class GameEvents {
     void onShoot2();
     void onPlacement2(float x, float z, float yaw);
     void emitTurn2();
-    void addVersusEvents();   // the shoot-outs' turns, results and ends
-    void addRaceEvents();     // the quick-shoot race's start, results and end
+    void addVersusEvents();  // the shoot-outs' turns, results and ends
+    void addRaceEvents();    // the quick-shoot race's start, results and end
     void removeRaceEvents();
     void addRewardEvents();   // missions, reward kicks, the fail panel, keys and the chest room
     void addConsentEvents();  // what the advert and analytics services are told of consent
     void removeConsentEvents();
-    void addCupEvents();      // the cups' draws, matchdays and standings
+    void addCupEvents();  // the cups' draws, matchdays and standings
     void removeCupEvents();
     void addPurchaseEvents();  // each confirmed purchase the ledger handled
     void removePurchaseEvents();
@@ -40,6 +40,8 @@ class GameEvents {
     void removeFutsalEvents();
     void addSubscriptionEvents();  // the subscription's daily check and the addresses opened
     void removeSubscriptionEvents();
+    void addDeveloperMenuEvents();  // the developer menu's gesture presses and toasts (development builds)
+    void removeDeveloperMenuEvents();
 
     EventOut& out_;
     bool turnPending_ = false;

@@ -11,6 +11,9 @@
 
 #include "data/Screens.h"
 #include "devtools/DevTools.h"
+#if TOPBIN_DEV_TOOLS
+#include "devtools/DevMenuScene.h"
+#endif
 #include "levelend/FortuneWheels.h"
 #include "levelend/LevelCompleteMenu.h"
 #include "levelend/LevelEndScene.h"
@@ -615,6 +618,9 @@ SplashScreenPlay& buildSplashScene(platform::Engine& engine) {
     if (!servicesRunning) held.push_back(&services);
     held.push_back(&canvas);
     servicescreens::buildConsentDialog(engine, held);
+#if TOPBIN_DEV_TOOLS
+    buildDevMenu(world);
+#endif
     return splash;
 }
 

@@ -68,6 +68,10 @@ void InputState::backKey() {
     backPending_ = true;
 }
 
+void InputState::keyPress(KeyCode key) {
+    keysPending_ |= 1u << static_cast<int>(key);
+}
+
 void InputState::wheel(glm::vec2 position, float steps) {
     if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(steps)) return;
     wheelPending_ += steps;
@@ -155,6 +159,8 @@ void InputState::update() {
 
     backPressed_ = backPending_;
     backPending_ = false;
+    keysPressed_ = keysPending_;
+    keysPending_ = 0;
     wheelSteps_ = wheelPending_;
     wheelPending_ = 0.0f;
     if (const Touch* primary = find(kPrimaryFinger)) primaryPosition_ = primary->position;
@@ -165,6 +171,7 @@ void InputState::clear() {
     pending_.clear();
     backPending_ = false;
     backPressed_ = false;
+    keysPending_ = keysPressed_ = 0;
     wheelPending_ = 0.0f;
     wheelSteps_ = 0.0f;
 }

@@ -10,6 +10,9 @@
 
 namespace platform {
 
+// Function keys a build may listen for (the back key has its own event).
+enum class KeyCode { F1 = 1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12 };
+
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
@@ -40,6 +43,8 @@ class InputState : public System {
     void fingerUp(int fingerId, glm::vec2 position);
     void fingerCancel(int fingerId);
     void backKey();
+    // A key pressed; it shows as pressed for the next frame.
+    void keyPress(KeyCode key);
     // The mouse wheel turned by `steps` (positive away from the user) with the pointer at `position`.
     void wheel(glm::vec2 position, float steps);
 
@@ -62,6 +67,7 @@ class InputState : public System {
     bool primaryUp() const;    // finger 0 ended or was cancelled this frame
     glm::vec2 primaryPosition() const { return primaryPosition_; }  // last known, kept after release
     bool backPressed() const { return backPressed_; }
+    bool keyPressed(KeyCode key) const { return (keysPressed_ >> static_cast<int>(key)) & 1u; }
     float wheelSteps() const { return wheelSteps_; }  // this frame's, 0 without a turn
     glm::vec2 wheelPosition() const { return wheelPosition_; }
 
@@ -79,6 +85,8 @@ class InputState : public System {
     std::vector<Touch> touches_;
     std::vector<Event> pending_;
     bool backPending_ = false;
+    unsigned keysPending_ = 0;  // one bit per KeyCode
+    unsigned keysPressed_ = 0;
     bool backPressed_ = false;
     float wheelPending_ = 0.0f;
     float wheelSteps_ = 0.0f;
@@ -102,6 +110,7 @@ class Input {
     static bool primaryUp() { return current().primaryUp(); }
     static glm::vec2 primaryPosition() { return current().primaryPosition(); }
     static bool backPressed() { return current().backPressed(); }
+    static bool keyPressed(KeyCode key) { return current().keyPressed(key); }
     static float wheelSteps() { return current().wheelSteps(); }
     static glm::vec2 wheelPosition() { return current().wheelPosition(); }
 };

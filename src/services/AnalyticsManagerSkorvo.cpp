@@ -8,6 +8,7 @@
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "services/AnalyticsSend.h"
+#include "services/ByteBrewAnalyticsManager.h"
 #include "services/ZelkAnalysisManager.h"
 
 using platform::Log;
@@ -294,6 +295,7 @@ void AnalyticsManagerSkorvo::LevelsAnalytics(int episodeno, int levelno, LevelSt
     if (episodeno == 1 && lvlstate == LevelStates::started && !switchOn()) return;
     analyticssend::event(episode->event, text(nameOf(lvlstate), number));
     if (lvlstate == LevelStates::started) analyticssend::event("LEVEL_ANALYSIS", text("Started", number));
+    forwardLevelMomentToGameAnalytics(episodeno, levelno, lvlstate);
 }
 
 void AnalyticsManagerSkorvo::MultiplayerAnalytics(int multiplayerModeNo, int Countno, LevelStates lvlstate) {

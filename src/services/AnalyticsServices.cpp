@@ -2,8 +2,10 @@
 
 #include "platform/gameobject.h"
 #include "services/AnalyticsCallingManager.h"
+#include "services/ByteBrewAnalyticsManager.h"
 #include "services/ZelkAdRevenueAggregator.h"
 #include "services/ZelkAnalysisManager.h"
+#include "services/ZelkByteBrewAnalyticsManager.h"
 #include "services/ZelkSessionAnalyticsManager.h"
 
 namespace analyticsservices {
@@ -16,6 +18,11 @@ void addTo(platform::GameObject& services) {
     session.for5minutes = session.for10minutes = session.for15inutes = session.for20inutes = true;
     services.addComponent<AnalyticsCallingManager>();
     services.addComponent<ZelkAdRevenueAggregator>();
+    // The game-analytics service and the two placeholders.
+    services.addComponent<ByteBrewAnalyticsManager>();
+    services.addComponent<ZelkByteBrewAnalyticsManager>();
+    services.addComponent<ZelkSolarEngineAnalyticsManager>();
+    services.addComponent<ZelkFacebookAnalyticsManager>();
 }
 
 }  // namespace analyticsservices

@@ -14,6 +14,7 @@
 #include "services/AnalyticsSend.h"
 #include "services/ZelkAdRevenueAggregator.h"
 #include "services/ZelkAnalysisManager.h"
+#include "services/ZelkByteBrewAnalyticsManager.h"
 
 using platform::Log;
 
@@ -67,6 +68,20 @@ double decimalOf(float value) {
     return out;
 }
 
+// The game-analytics service takes rewarded and interstitial revenue only.
+void forwardPaidImpression(const std::string& adString, std::string_view provider, std::string_view adapter,
+                           double revenue) {
+    ZelkByteBrewAnalyticsManager* manager = ZelkByteBrewAnalyticsManager::instance();
+    if (!manager) return;
+    std::string lower = adString;
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (lower.find("reward") != std::string::npos)
+        manager->RewardPaidAdImpression(provider, adapter, revenue);
+    else if (lower.find("inter") != std::string::npos)
+        manager->InterstitialPaidAdImpression(provider, adapter, revenue);
+}
+
 }  // namespace
 
 void ZelkAnalysisManager::AdAnalysis(BannerAdTypes type) {
@@ -100,7 +115,7 @@ void ZelkAnalysisManager::PaidAdAnalytics(const std::string& adString, const pla
         aggregator->OnAdImpression(info.revenue);
     platform::AttributionService::current().reportAdRevenue(
         {info.network, "mediation", "USD", info.revenue, {{"ad_unit", info.unit}, {"ad_type", info.format}}});
-    (void)adString;  // names the game-analytics report, which this build has no service for
+    forwardPaidImpression(adString, "max", info.network, info.revenue);
 }
 
 void ZelkAnalysisManager::PaidAdAnalytics(const std::string& adString, const platform::AdResponse* response,
@@ -134,6 +149,7 @@ void ZelkAnalysisManager::PaidAdAnalytics(const std::string& adString, const pla
              value->currency,
              decimalOf(impression),
              {{"ad_unit", response->sourceInstanceName}, {"ad_type", adString}}});
+        forwardPaidImpression(adString, "Google", "admob", decimalOf(impression));
     } catch (const std::exception& e) {
         Log::error(std::string("ZelkAnalysisManager: a paid impression failed: ") + e.what());
     }

@@ -1,5 +1,6 @@
 // Analytics and remote values through the runner: the events a run prints, and the remote values a fetch
 // stores for this run and the next.
+#include <algorithm>
 #include <filesystem>
 
 #include "script_events.h"
@@ -39,9 +40,19 @@ Played playIn(const std::filesystem::path& dir, const std::string& script) {
     return played;
 }
 
-std::vector<nlohmann::json> analyticsNamed(const std::vector<nlohmann::json>& all, const std::string& name) {
+// What one analytics service received (the main one by default; the game-analytics service is
+// "gameanalytics").
+std::vector<nlohmann::json> sentTo(const std::vector<nlohmann::json>& all,
+                                   const std::string& service = "analytics") {
     std::vector<nlohmann::json> out;
     for (const auto& e : only(all, "analytics"))
+        if (e["service"] == service) out.push_back(e);
+    return out;
+}
+
+std::vector<nlohmann::json> analyticsNamed(const std::vector<nlohmann::json>& all, const std::string& name) {
+    std::vector<nlohmann::json> out;
+    for (const auto& e : sentTo(all))
         if (e["name"] == name) out.push_back(e);
     return out;
 }
@@ -114,7 +125,7 @@ TEST(AnalyticsScript, EveryFetchOutcomeIsReportedOnceAndOnlyCheckedValuesAreStor
 
 TEST(AnalyticsScript, AnUnavailableServiceSendsNothingAndFailingSendsPrintNothing) {
     const auto unavailable = events("analytics unavailable\nwait 8\n");
-    EXPECT_TRUE(only(unavailable, "analytics").empty());
+    EXPECT_TRUE(sentTo(unavailable).empty());
     EXPECT_TRUE(only(unavailable, "fetch").empty());
     EXPECT_EQ(only(unavailable, "level_start").size(), 1u);
 
@@ -134,4 +145,19 @@ TEST(AnalyticsScript, BadAnalyticsAndFetchLinesStopTheScript) {
         app::Runner runner(options, out);
         EXPECT_EQ(runner.run(in), app::kExitBadCommand);
     }
+}
+
+TEST(AnalyticsScript, TheGameAnalyticsServiceHearsTheDaysAndEachReturnToTheForeground) {
+    const auto all = events("wait 6\napp background\nwait 1\napp foreground\nwait 1\n");
+    std::vector<std::string> names;
+    for (const auto& e : sentTo(all, "gameanalytics"))
+        if (e["name"] == "Days" || e["name"] == "user_foreground") names.push_back(e["name"]);
+    EXPECT_EQ(names, (std::vector<std::string>{"Days", "user_foreground"}));
+    const auto level = sentTo(all, "gameanalytics");
+    EXPECT_NE(std::find_if(level.begin(), level.end(),
+                           [](const auto& e) {
+                               return e["name"] == "progression" && e["params"]["episode"] == "Levels" &&
+                                      e["params"]["kind"] == "Started";
+                           }),
+              level.end());
 }

@@ -163,16 +163,16 @@ TEST(Runner, ARunThatEndsWithSettingsNotSavedExitsWithStatusFour) {
         auto r = play(script, options);
         EXPECT_EQ(r.status, app::kExitNotSaved);
         EXPECT_NE(r.err.find("error: Stored settings: cannot save to"), std::string::npos) << r.err;
-        // The coins and the run's game-session count.
-        EXPECT_NE(r.err.find("error: Stored settings: closing with 2 changed settings not saved"),
+        // The coins, the run's game-session count and its app start for the game analytics.
+        EXPECT_NE(r.err.find("error: Stored settings: closing with 3 changed settings not saved"),
                   std::string::npos)
             << r.err;
     }
-    // Reading needs no lock; every run still counts its game session, which cannot be saved.
+    // Reading needs no lock; every run still counts its game session and app start, which cannot be saved.
     auto reading = play("get Coins\n", options);
     EXPECT_NE(reading.out.find("\"key\":\"Coins\",\"type\":\"int\",\"value\":5"), std::string::npos);
     EXPECT_EQ(reading.status, app::kExitNotSaved);
-    EXPECT_NE(reading.err.find("closing with 1 changed settings not saved"), std::string::npos)
+    EXPECT_NE(reading.err.find("closing with 2 changed settings not saved"), std::string::npos)
         << reading.err;
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);

@@ -7,6 +7,7 @@
 //   platform::ui::pressButton("FireballButton");
 #include <string_view>
 
+#include "platform/color.h"
 #include "platform/component.h"
 #include "platform/listeners.h"
 
@@ -18,6 +19,13 @@ class Button : public Component {
     void setInteractable(bool on) { interactable_ = on; }
 
     Listeners<> onClick;
+
+    // Colour tints over the button's image while the pointer is over it or holds it; no transition draws
+    // the image as it is.
+    bool tintTransition = true;
+    Color highlightTint = colors::white;
+    Color pressTint = colors::white;
+    bool keyboardNavigation = true;
 
     // Could a player press it now?
     bool pressable() const;

@@ -17,6 +17,18 @@ void Canvas::awake() {
         transform().setLocalPosition(glm::vec3(referenceResolution * 0.5f, 0.0f));
 }
 
+void CanvasScaler::awake() {
+    if (auto* canvas = getComponent<Canvas>()) canvas->referenceResolution = referenceResolution;
+}
+
+bool insideMasks(const GameObject& object, glm::vec2 canvasPoint) {
+    for (const GameObject* o = object.parent(); o; o = o->parent())
+        if (const auto* m = o->getComponent<Mask>(); m && m->enabled())
+            if (const auto* r = o->getComponent<RectTransform>(); r && !r->canvasRect().contains(canvasPoint))
+                return false;
+    return true;
+}
+
 void CanvasGroup::setAlpha(float a) {
     alpha_ = a != a ? 0.0f : std::clamp(a, 0.0f, 1.0f);
 }

@@ -21,6 +21,25 @@ class Canvas : public Component {
     void awake() override;
 };
 
+// Scales a root canvas with the screen: its reference resolution, matched between width (0) and
+// height (1). Canvases here always map the reference resolution onto the screen, so the scaler only
+// sets the canvas's reference on awake.
+class CanvasScaler : public Component {
+  public:
+    glm::vec2 referenceResolution = kReferenceResolution;
+    float matchWidthOrHeight = 0.5f;
+    void awake() override;
+};
+
+// Clips the elements below it to its own rectangle, for drawing and for touches.
+class Mask : public Component {
+  public:
+    bool showMaskGraphic = true;
+};
+
+// Whether a canvas point lies inside every mask above the object.
+bool insideMasks(const GameObject& object, glm::vec2 canvasPoint);
+
 class CanvasGroup : public Component {
   public:
     float alpha() const { return alpha_; }

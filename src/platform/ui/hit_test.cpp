@@ -67,7 +67,9 @@ Button* buttonAt(glm::vec2 screenPoint) {
         const glm::vec2 p = screenToCanvas(*canvas, screenPoint);
         forEachDrawn(canvas->gameObject(), [&](GameObject& o) {
             const auto* rect = o.getComponent<RectTransform>();
-            if (rect && isTarget(o) && receivesTouches(o) && rect->canvasRect().contains(p)) top = &o;
+            if (rect && isTarget(o) && receivesTouches(o) && rect->canvasRect().contains(p) &&
+                insideMasks(o, p))
+                top = &o;
         });
     }
     if (!top) return nullptr;

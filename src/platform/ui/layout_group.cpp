@@ -46,13 +46,14 @@ void LayoutGroup::layout() {
     const glm::vec2 size = RectTransform::sizeOf(gameObject());
     const glm::vec2 inner(size.x - padding.left - padding.right, size.y - padding.top - padding.bottom);
     const glm::vec2 align = alignmentOf(childAlignment);
-    const glm::vec2 total =
-        preferredSize() - glm::vec2(padding.left + padding.right, padding.top + padding.bottom);
+    glm::vec2 total = preferredSize() - glm::vec2(padding.left + padding.right, padding.top + padding.bottom);
 
+    if (controlChildAcross) (vertical ? total.x : total.y) = vertical ? inner.x : inner.y;
     // Distance of the next child's near edge from the inner top-left corner, along the axis.
     float cursor = vertical ? (inner.y - total.y) * align.y : (inner.x - total.x) * align.x;
     for (RectTransform* r : children) {
-        const glm::vec2 s = r->size();
+        glm::vec2 s = r->size();
+        if (controlChildAcross) (vertical ? s.x : s.y) = vertical ? inner.x : inner.y;
         r->setAnchors(glm::vec2(0.0f, 1.0f), glm::vec2(0.0f, 1.0f));
         r->setSizeDelta(s);
         float left, top;  // of the child, from the inner top-left corner
@@ -69,6 +70,17 @@ void LayoutGroup::layout() {
         r->setAnchoredPosition(
             glm::vec2(padding.left + left + pv.x * s.x, -(padding.top + top + (1.0f - pv.y) * s.y)));
     }
+}
+
+void ContentSizeFitter::fit() {
+    auto* group = getComponent<LayoutGroup>();
+    auto* rect = getComponent<RectTransform>();
+    if (!group || !rect) return;
+    const glm::vec2 preferred = group->preferredSize();
+    glm::vec2 size = rect->size();
+    if (fitWidth) size.x = preferred.x;
+    if (fitHeight) size.y = preferred.y;
+    if (size != rect->size()) rect->setSize(size);
 }
 
 }  // namespace platform::ui

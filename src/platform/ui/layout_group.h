@@ -34,6 +34,8 @@ class LayoutGroup : public Component {
     Padding padding;
     ChildAlignment childAlignment = ChildAlignment::UpperLeft;
     bool reverseArrangement = false;
+    // Sizes the children across the axis to the inner extent (a vertical list's rows take its width).
+    bool controlChildAcross = false;
 
     // Places the children now (their anchors move to the group's top-left, their sizes are kept).
     void layout();
@@ -41,6 +43,17 @@ class LayoutGroup : public Component {
     glm::vec2 preferredSize() const;
 
     void lateUpdate() override { layout(); }
+};
+
+// Sizes its element to the layout group on the same object, so a scroll list's content is as tall as
+// its rows.
+class ContentSizeFitter : public Component {
+  public:
+    bool fitWidth = false;
+    bool fitHeight = true;
+
+    void fit();
+    void lateUpdate() override { fit(); }
 };
 
 class HorizontalLayoutGroup : public LayoutGroup {

@@ -2,6 +2,8 @@
 // A text label.
 #include <string>
 
+#include <glm/glm.hpp>
+
 #include "platform/color.h"
 #include "platform/component.h"
 
@@ -29,6 +31,16 @@ class Text : public Component {
     void setFontSize(int size) { fontSize_ = size; }
     TextAnchor alignment() const { return alignment_; }
     void setAlignment(TextAnchor a) { alignment_ = a; }
+
+    // Best fit shrinks or grows the drawn size within [minSize, maxSize] to fit the rectangle.
+    bool bestFit = false;
+    int minSize = 10;
+    int maxSize = 40;
+    bool bold = false;
+    // A shadow copy drawn behind the text at the offset (canvas pixels).
+    bool outline = false;
+    Color outlineColor = colors::black;
+    glm::vec2 outlineOffset{1.0f, -1.0f};
 
   private:
     std::string text_;

@@ -501,7 +501,11 @@ void UiPainter::drawElement(GameObject& o, float scale) {
     const ui::Rect r = rect->canvasRect();
     const float alpha = ui::effectiveAlpha(o);
     if (alpha <= 0.001f) return;
-    if (const auto* image = o.getComponent<ui::Image>(); image && image->enabled()) {
+    // A scroll list's rows outside its masked viewport are not drawn; one cut by the edge is left out whole.
+    if (!ui::insideMasks(o, {r.xMin(), r.yMin()}) || !ui::insideMasks(o, {r.xMax(), r.yMax()})) return;
+    const auto* mask = o.getComponent<ui::Mask>();
+    const bool maskHidden = mask && mask->enabled() && !mask->showMaskGraphic;
+    if (const auto* image = o.getComponent<ui::Image>(); image && image->enabled() && !maskHidden) {
         glm::vec4 c = image->color();
         c.a *= alpha;
         const auto* button = o.getComponent<ui::Button>();
@@ -513,7 +517,7 @@ void UiPainter::drawElement(GameObject& o, float scale) {
         // A label on a button or panel face needs no outline.
         const GameObject* parent = o.parent();
         const bool onFace = parent && parent->getComponent<ui::Image>();
-        drawText(*text, r, scale, alpha, !onFace);
+        drawText(*text, r, scale, alpha, text->outline || !onFace);
     }
     // A figure on an element stands behind the element's own children (it stands deeper in the
     // canvas), over the element itself.

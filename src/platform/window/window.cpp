@@ -110,6 +110,9 @@ std::vector<WindowEvent> Window::pollEvents() {
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
                     if (!e.key.repeat) out.push_back({K::Back, {}});
+                if (e.key.keysym.sym >= SDLK_F1 && e.key.keysym.sym <= SDLK_F12 && !e.key.repeat)
+                    out.push_back(
+                        {K::FunctionKey, {}, 0.0f, static_cast<int>(e.key.keysym.sym - SDLK_F1) + 1});
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT) {

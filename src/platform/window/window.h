@@ -21,10 +21,21 @@ struct WindowOptions {
 };
 
 struct WindowEvent {
-    enum class Kind { Quit, PointerDown, PointerMove, PointerUp, Back, FocusLost, Resized, Wheel };
+    enum class Kind {
+        Quit,
+        PointerDown,
+        PointerMove,
+        PointerUp,
+        Back,
+        FocusLost,
+        Resized,
+        Wheel,
+        FunctionKey
+    };
     Kind kind = Kind::Quit;
     glm::vec2 position{0.0f};  // window coordinates, origin top-left, for the pointer kinds and the wheel
     float steps = 0.0f;        // Wheel: positive away from the user
+    int functionKey = 0;       // FunctionKey: 1 to 12
 };
 
 // An RGB picture, top row first.

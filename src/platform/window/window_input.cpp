@@ -56,6 +56,10 @@ void WindowInput::handle(const WindowEvent& event) {
         case K::Wheel:
             pending_.push_back({Kind::Wheel, toScreen(event.position), event.steps});
             break;
+        case K::FunctionKey:
+            if (event.functionKey >= 1 && event.functionKey <= 12)
+                pending_.push_back({Kind::Key, {}, 0.0f, event.functionKey});
+            break;
     }
 }
 
@@ -79,6 +83,9 @@ void WindowInput::poll(InputState& input) {
                 break;
             case Kind::Wheel:
                 input.wheel(e.position, e.steps);
+                break;
+            case Kind::Key:
+                input.keyPress(static_cast<KeyCode>(e.key));
                 break;
         }
     }

@@ -33,11 +33,12 @@ class WindowInput : public InputProvider {
     glm::vec2 toScreen(glm::vec2 windowPoint) const;
 
   private:
-    enum class Kind { Down, Move, Up, Back, Clear, Wheel };
+    enum class Kind { Down, Move, Up, Back, Clear, Wheel, Key };
     struct Pending {
         Kind kind;
         glm::vec2 position;
         float steps = 0.0f;
+        int key = 0;
     };
     std::vector<Pending> pending_;
     Viewport viewport_;
