@@ -115,4 +115,56 @@ TEST_F(CupCutscene, ASkipOpensTheMenuOnceAndTheTimelinesStopAfterItNothing) {
     }
 }
 
+// The celebration's two skip buttons during a cup: the level-end skip routes by the stored stage, the trophy
+// skip always to the won menu; each menu opens at once, and once.
+TEST_F(CupCutscene, TheCelebrationsSkipsOpenTheCupsMenuAtOnce) {
+    enum class Press { levelEnd, trophy };
+    struct Case {
+        const char* how;
+        Press press;
+        bool opensMenu;
+        CupPanel menu;
+    };
+    const Case cases[] = {
+        {"final won", Press::levelEnd, true, CupPanel::Won},
+        {"final won", Press::trophy, true, CupPanel::Won},
+        {"final lost", Press::levelEnd, true, CupPanel::Exit},
+        {"start in a knockout round", Press::levelEnd, true, CupPanel::Exit},
+        // The trophy skip asks for the won menu of a cup that was lost.
+        {"final lost", Press::trophy, false, CupPanel::Won},
+        {"group match won", Press::levelEnd, false, CupPanel::LevelSuccess},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.how) + (c.press == Press::trophy ? ", trophy skip" : ", level-end skip"));
+        if (std::string(c.how) == "group match won") {
+            enterCup("GroupStage");
+            close(CupPanel::GroupStage);
+            endSeries(3, 1);
+        } else {
+            endCup(c.how);
+        }
+        run(0.5f);
+        auto* staging = LevelEndCelebrationManager::instance();
+        for (int press = 0; press < 2; ++press) {
+            if (c.press == Press::trophy)
+                staging->SkipButtonTrophyTimeline();
+            else
+                staging->SkipButtonPressed();
+            run(0.05f);
+            EXPECT_EQ(open(c.menu), c.opensMenu && press == 0) << "press " << press;
+            if (open(c.menu)) close(c.menu);
+        }
+        EXPECT_FALSE(open(CupPanel::Won));
+        EXPECT_FALSE(open(CupPanel::Exit));
+        if (c.press == Press::levelEnd) {
+            EXPECT_FALSE(staging->SkipButton->activeSelf());
+        }
+        run(cupcutscenes::kWonSeconds);
+        EXPECT_EQ(open(c.menu), !c.opensMenu && c.menu != CupPanel::Won) << "after the timeline";
+        for (CupPanel p : {CupPanel::Won, CupPanel::Exit, CupPanel::LevelSuccess, CupPanel::KnockoutStage,
+                           CupPanel::GroupStage})
+            close(p);
+    }
+}
+
 }  // namespace
