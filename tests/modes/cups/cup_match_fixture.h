@@ -26,6 +26,7 @@ class CupMatch : public LevelEnd {
         WorldCupManager* cups = WorldCupManager::instance();
         ASSERT_NE(cups, nullptr);
         cups->_leagueState = LeagueState::WorldCup;
+        cups->AssignArrays();
         GameConstants::setLeaguesStartStatus("InProgress");
         GameConstants::setLeaguesTeamSelected(0);
         for (std::size_t g = 0; g < 4; ++g)
