@@ -1,12 +1,12 @@
 #pragma once
 // What observers outside the game (the runner) hear of the scene's cutscenes: each start, jump and stop of
-// a level-start cutscene or of the introduction, with the timeline's time at that moment.
+// a level-start cutscene, of the introduction or of a cup's trophy timeline, with the timeline's time then.
 #include <string>
 
 #include "data/GameSession.h"
 #include "platform/event.h"
 
-enum class CutsceneKind { Short, Long, Intro };
+enum class CutsceneKind { Short, Long, Intro, Trophy };
 enum class CutsceneAction { Start, Jump, Stop };
 
 struct CutsceneNotice {
@@ -34,6 +34,8 @@ inline const char* kindName(CutsceneKind kind) {
             return "long";
         case CutsceneKind::Intro:
             return "intro";
+        case CutsceneKind::Trophy:
+            return "trophy";
     }
     return "";
 }

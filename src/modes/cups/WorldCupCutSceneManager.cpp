@@ -2,6 +2,7 @@
 
 #include "data/HurdlesSetter.h"
 #include "kick/Shoot.h"
+#include "levelplay/CutsceneNotice.h"
 #include "levelplay/GamePlayManager.h"
 #include "levelplay/HudManager.h"
 #include "menus/MenuManager.h"
@@ -20,6 +21,13 @@ void setShown(const platform::Ref<platform::GameObject>& object, bool shown) {
     if (object) object->setActive(shown);
 }
 
+void announce(const platform::TimelinePlayer& director, CutsceneAction action) {
+    const auto& asset = director.asset();
+    cutscenes::Changed().raise(CutsceneNotice{asset ? asset->name() : director.gameObject().name(),
+                                              CutsceneKind::Trophy, action,
+                                              action == CutsceneAction::Stop ? director.stoppedAt() : 0.0f});
+}
+
 }  // namespace
 
 void WorldCupCutSceneManager::awake() {
@@ -32,6 +40,12 @@ void WorldCupCutSceneManager::start() {
 }
 
 void WorldCupCutSceneManager::onEnable() {
+    for (platform::TimelinePlayer* d :
+         {WorldCupWonPlayableDirector.get(), WorldCupFailPlayableDirector.get()})
+        if (d) {
+            d->played.add(this, [](platform::TimelinePlayer& p) { announce(p, CutsceneAction::Start); });
+            d->stopped.add(this, [](platform::TimelinePlayer& p) { announce(p, CutsceneAction::Stop); });
+        }
     if (WorldCupWonPlayableDirector)
         WorldCupWonPlayableDirector->stopped.add(this, &WorldCupCutSceneManager::WorldCupWon);
     if (WorldCupFailPlayableDirector)
@@ -39,10 +53,12 @@ void WorldCupCutSceneManager::onEnable() {
 }
 
 void WorldCupCutSceneManager::onDisable() {
-    if (WorldCupWonPlayableDirector)
-        WorldCupWonPlayableDirector->stopped.remove(this, &WorldCupCutSceneManager::WorldCupWon);
-    if (WorldCupFailPlayableDirector)
-        WorldCupFailPlayableDirector->stopped.remove(this, &WorldCupCutSceneManager::WorldCupFail);
+    for (platform::TimelinePlayer* d :
+         {WorldCupWonPlayableDirector.get(), WorldCupFailPlayableDirector.get()})
+        if (d) {
+            d->played.remove(this);
+            d->stopped.remove(this);
+        }
 }
 
 // Taken again at every start: the level controller spawns new models when the kicker changes.
