@@ -30,14 +30,9 @@ constexpr platform::Color kTrophyGold{0.93f, 0.74f, 0.2f, 1.0f};
 
 Move move(const std::string& track, GameObject* object, glm::vec3 from, glm::vec3 to, float start, float end,
           glm::vec3 lookAt) {
-    Move m;
+    Move m = Move::between(from, to, start, end, lookAt);
     m.track = track;
     m.object = object;
-    m.from = from;
-    m.to = to;
-    m.start = start;
-    m.end = end;
-    m.lookAt = lookAt;
     return m;
 }
 
@@ -81,16 +76,18 @@ WorldCupCutSceneManager& build(World& world) {
     // Won: the kicker walks up to the camera, the keeper comes to shake hands, the trophy rises over them.
     const Set won = makeSet(world, "WorldCupWon", "WorldCupTrophyWon", kWonSeconds);
     const glm::vec3 wonEye{0.0f, 1.2f, -3.5f};
-    GameObject& trophy = platform::child(world, std::string(kOwner) + "Trophy", *won.root, glm::vec3(0.0f));
+    // Under the pitch until it rises.
+    GameObject& trophy =
+        platform::child(world, std::string(kOwner) + "Trophy", *won.root, {0.0f, -2.0f, -3.5f});
     trophy.addComponent<platform::Renderer>().setShape(platform::MeshKind::Cylinder, {0.35f, 0.6f, 0.35f},
                                                        kTrophyGold);
     won.director->gameObject().addComponent<CutsceneMoves>().moves = {
-        move({}, won.camera, {3.5f, 1.4f, -8.5f}, {0.0f, 1.7f, -7.5f}, 0.0f, kWonSeconds, wonEye),
+        move({}, won.camera, {4.5f, 1.6f, -13.0f}, {0.0f, 1.9f, -11.0f}, 0.0f, kWonSeconds, wonEye),
         move("KickPlayerWalk", nullptr, {0.0f, 0.0f, -6.5f}, {0.0f, 0.0f, -3.5f}, 0.0f, 3.0f,
              {0.0f, 0.0f, -9.0f}),
         move("GKPlayerWalk", nullptr, {3.0f, 0.0f, -1.0f}, {1.1f, 0.0f, -3.4f}, 0.5f, 3.5f,
              {0.0f, 0.0f, -3.5f}),
-        move({}, &trophy, {0.0f, -1.0f, -3.5f}, {0.0f, 2.3f, -3.5f}, 3.0f, 4.5f, {0.0f, 2.3f, -9.0f}),
+        move({}, &trophy, {0.0f, -1.0f, -3.9f}, {0.0f, 2.4f, -3.9f}, 3.0f, 4.5f, {0.0f, 2.4f, -11.0f}),
     };
     manager.WorldCupWonLevelEndTimelineObject = won.root;
     manager.WorldCupWonTimelineMainCamera = won.camera;
@@ -99,7 +96,7 @@ WorldCupCutSceneManager& build(World& world) {
     // Lost: the kicker walks away towards the empty goal and the camera draws back.
     const Set fail = makeSet(world, "WorldCupFail", "WorldCupTrophyFail", kFailSeconds);
     fail.director->gameObject().addComponent<CutsceneMoves>().moves = {
-        move({}, fail.camera, {0.0f, 1.8f, -7.0f}, {0.0f, 3.2f, -12.0f}, 0.0f, kFailSeconds,
+        move({}, fail.camera, {0.0f, 2.0f, -10.5f}, {0.0f, 3.4f, -13.5f}, 0.0f, kFailSeconds,
              {0.0f, 1.0f, -2.0f}),
         move("KickPlayerWalk", nullptr, {0.0f, 0.0f, -4.0f}, {0.0f, 0.0f, -1.5f}, 0.0f, kFailSeconds,
              {0.0f, 0.0f, 10.0f}),
