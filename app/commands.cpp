@@ -643,10 +643,13 @@ CommandResult cmdTimers(Runner& r, const ScriptLine& line) {
 }
 
 // Screens that nothing in the game opens, shown as their scene control would show them.
-constexpr std::array<std::pair<std::string_view, MenuManager::ObjectRef MenuManager::*>, 3> kOpenable = {{
+constexpr std::array<std::pair<std::string_view, MenuManager::ObjectRef MenuManager::*>, 6> kOpenable = {{
     {"MenuManager.rewardMultiplierPanel", &MenuManager::rewardMultiplierPanel},
     {"MenuManager.OfflineEarningMenu", &MenuManager::OfflineEarningMenu},
     {"MenuManager.ItemsOnRewardAdMenu", &MenuManager::ItemsOnRewardAdMenu},
+    {"MenuManager.WorldCupOfferDialogMenu", &MenuManager::WorldCupOfferDialogMenu},
+    {"MenuManager.ChampionsLeagueOfferDialogMenu", &MenuManager::ChampionsLeagueOfferDialogMenu},
+    {"MenuManager.WomensLeagueOfferDialogMenu", &MenuManager::WomensLeagueOfferDialogMenu},
 }};
 
 CommandResult cmdOpen(Runner& r, const ScriptLine& line) {
@@ -664,6 +667,7 @@ CommandResult cmdOpen(Runner& r, const ScriptLine& line) {
     MenuManager* hub = MenuManager::Instance();
     platform::GameObject* screen = hub ? (hub->*(it->second)).get() : nullptr;
     if (!screen) return "open: the screen '" + name + "' is not built";
+    selectOfferedCup(name);
     screen->setActive(true);
     return {};
 }
@@ -813,10 +817,14 @@ const std::vector<Command>& commandTable() {
          "DIR/Resources/RewardedAdsSequence.json "
          "(the rest of the line is DIR), replacing the file",
          cmdExport},
-        {"store", "store next confirmed|cancelled|failed | store products consumable|nonconsumable ID ...",
-         "the simulated store's answer to the next buy (default confirmed), about 1 s of real time later; "
-         "products sets the purchase wrapper's list of that type for the run, sold at $0.99 unless the "
-         "services file prices them, and registers every product again",
+        {"store",
+         "store next confirmed|cancelled|failed|pending|duplicate | store products consumable|nonconsumable "
+         "ID ... | store approve|decline | store crash before-grant|before-ack",
+         "the simulated store's answer to the next buy (default confirmed), about 1 s of real time later "
+         "(duplicate: confirmed and delivered twice); products sets the purchase wrapper's list of that type "
+         "for the run, sold at $0.99 unless the services file prices them, and registers every product "
+         "again; approve or decline the oldest pending purchase; crash ends the process with status 3 at "
+         "that point of the next grant",
          cmdStore},
         {"items", "items body|skin|femaleSkin|football|emote|headProps",
          "prints one kind's unlock statuses (0 locked, 1 by advert, 2 owned) and the current gender's selection",

@@ -42,6 +42,8 @@ constexpr std::array<const char*, 6> kGoOn = {"WorldCupTeamSelectionMenu.playWor
                                               "WorldCupKnockOutStageMenuScript.ContinueButtonClicked",
                                               "WorldCupTornamentRematchMenu.onClickRematch"};
 constexpr double kStuckLimit = 60.0;
+// Frames count too: a dialog that freezes play (time scale 0) stops game time while presses go on.
+constexpr int kStuckFrames = static_cast<int>(kStuckLimit / Runner::kFrame);
 
 bool shown(cupscreens::CupPanel kind) {
     const platform::GameObject* p = cupscreens::panel(kind);
@@ -101,11 +103,20 @@ CommandResult cmdCupPlay(Runner& r, const ScriptLine& line) {
     platform::RandomSource pattern(0xc0b);
     auto now = [&] { return r.app().gameTime(); };
     double lastMove = now();
+    int framesIdle = 0;
+    std::string lastPress;  // pressing one button over and over is no progress
+    auto moved = [&](const std::string& press) {
+        if (press.empty() || press != lastPress) {
+            lastMove = now();
+            framesIdle = 0;
+        }
+        lastPress = press;
+    };
     bool teamPicked = false;
     bool ended = false;
     while (limit < 0 || settled < limit) {
         if (r.quitRequested()) return {};
-        if (now() - lastMove > kStuckLimit)
+        if (now() - lastMove > kStuckLimit || ++framesIdle > kStuckFrames)
             return "cupplay: nothing to press or kick for 60 s (stage " +
                    GameConstants::getLeaguesStage().value_or("none") + ")";
         using cupscreens::CupPanel;
@@ -117,28 +128,43 @@ CommandResult cmdCupPlay(Runner& r, const ScriptLine& line) {
         if (ended) {
             // The claim, or the exit's continue, then the cup is left.
             if (!won && !shown(CupPanel::Exit)) return {};
-            if (platform::ui::pressButton(won ? "WorldCupWonMenuScript.onClickWonContinueButton"
-                                              : "WorldCupExitMenu.OnClickContinueButton"))
-                lastMove = now();
+            const char* leave = won ? "WorldCupWonMenuScript.onClickWonContinueButton"
+                                    : "WorldCupExitMenu.OnClickContinueButton";
+            if (platform::ui::pressButton(leave)) moved(leave);
             r.frame();
             continue;
         }
-        bool pressed = platform::ui::pressButton(kUnlockAdverts[static_cast<std::size_t>(cup - 1)]);
+        const char* press = nullptr;
+        auto tryPress = [&](const char* button) {
+            if (!press && platform::ui::pressButton(button)) press = button;
+            return press == button;
+        };
+        tryPress(kUnlockAdverts[static_cast<std::size_t>(cup - 1)]);
         if (!shown(CupPanel::TeamSelection)) teamPicked = false;
-        if (!pressed && !teamPicked && shown(CupPanel::TeamSelection))
-            pressed = teamPicked = platform::ui::pressButton("TeamIcon1");
+        if (!press && !teamPicked && shown(CupPanel::TeamSelection)) teamPicked = tryPress("TeamIcon1");
         if (!shown(CupPanel::GroupStage)) tablesFilled = false;
         for (const char* button : kGoOn)
-            if (!pressed && (tablesFilled || button != kGroupPlay))
-                pressed = platform::ui::pressButton(button);
-        if (!pressed && penaltyTurnReady()) {
+            if (tablesFilled || button != kGroupPlay) tryPress(button);
+        if (press) {
+            moved(press);
+        } else if (penaltyTurnReady()) {
             if (!kickPenalty(r, pattern)) return "cupplay: no ball on screen";
-            pressed = true;
+            moved({});
         }
-        if (pressed) lastMove = now();
         r.frame();
     }
     return {};
+}
+
+void selectOfferedCup(std::string_view openName) {
+    constexpr std::array<std::pair<std::string_view, LeagueState>, 3> kOffers = {{
+        {"MenuManager.WorldCupOfferDialogMenu", LeagueState::WorldCup},
+        {"MenuManager.ChampionsLeagueOfferDialogMenu", LeagueState::ChampionsLeague},
+        {"MenuManager.WomensLeagueOfferDialogMenu", LeagueState::WomensLeague},
+    }};
+    WorldCupManager* cups = WorldCupManager::instance();
+    for (const auto& [name, cup] : kOffers)
+        if (cups && name == openName) cups->_leagueState = cup;
 }
 
 EventJson standingsFields() {

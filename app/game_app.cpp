@@ -36,11 +36,16 @@ GameApp::GameApp(const AppOptions& options)
     platform::WallClock::set(options.wallClockStart.value_or(
         std::chrono::time_point_cast<std::chrono::seconds>(platform::WallClock::now())));
     // Before anything reaches a service: the simulated providers read their settings when first used.
-    if (!options.servicesFile.empty())
-        platform::useServiceSettings(platform::loadServiceSettings(options.servicesFile), *engine_);
-    else if (!options.inMemory)
-        platform::useServiceSettings(
-            platform::loadServiceSettings(std::filesystem::path(dataDir_) / kServicesFileName), *engine_);
+    if (!options.servicesFile.empty() || !options.inMemory) {
+        platform::ServiceSettings settings = platform::loadServiceSettings(
+            !options.servicesFile.empty() ? std::filesystem::path(options.servicesFile)
+                                          : std::filesystem::path(dataDir_) / kServicesFileName);
+        if (!options.accountFile.empty())
+            settings.store.accountFile = options.accountFile;
+        else if (settings.store.accountFile.empty() && !options.inMemory)
+            settings.store.accountFile = (std::filesystem::path(dataDir_) / kAccountFileName).string();
+        platform::useServiceSettings(std::move(settings), *engine_);
+    }
     menusscene::registerSplashScene(engine_->scenes());
     menusscene::registerMenusScene(engine_->scenes());
     registerGameplayScene(engine_->scenes());

@@ -19,6 +19,7 @@ namespace app {
 
 // The outside services' settings in the data folder, read when no file is named.
 inline constexpr const char* kServicesFileName = "services.json";
+inline constexpr const char* kAccountFileName = "store-account.json";
 
 // Where a script's wall clock starts, so the same script prints the same output; `clock` moves it.
 inline constexpr platform::WallTime kScriptClockStart{
@@ -31,6 +32,9 @@ struct AppOptions {
     // The outside services' settings; empty: services.json in the data folder (none in memory), and
     // without one every identifier is empty.
     std::string servicesFile;
+    // The simulated store's account; empty: the services file's, else store-account.json in the data
+    // folder (none in memory). One outside the data folder outlives new data, as a reinstall.
+    std::string accountFile;
     // The game's wall clock starts here and runs on with the frames; none: at the machine's time.
     std::optional<platform::WallTime> wallClockStart = kScriptClockStart;
 };

@@ -238,6 +238,7 @@ GameEvents::GameEvents(EventOut& out) : out_(out) {
     addRewardEvents();
     addVersusEvents();
     addRaceEvents();
+    addPurchaseEvents();
     addCupEvents();
 }
 
@@ -347,6 +348,7 @@ GameEvents::~GameEvents() {
     GamePlayManager::LevelResultDecided().remove(this);
     GenericVariables::PaymentMade().remove(this);
     Purchaser::PurchaseEnded().remove(this);
+    removePurchaseEvents();
     GoalKeeperLevel::EventChangeLevel().remove(this);
     GoalKeeper::EventBallHitGK().remove(this);
     GamePlayManager::ShotScored().remove(this);

@@ -34,6 +34,8 @@ class GameEvents {
     void removeConsentEvents();
     void addCupEvents();      // the cups' draws, matchdays and standings
     void removeCupEvents();
+    void addPurchaseEvents();  // each confirmed purchase the ledger handled
+    void removePurchaseEvents();
 
     EventOut& out_;
     bool turnPending_ = false;

@@ -86,7 +86,8 @@ int Runner::run(std::istream& script) {
 
 std::string runnerHelp() {
     std::ostringstream out;
-    out << "usage: topbin run [--data DIR] [--seed N] [--services FILE] [--script FILE|-] [--log]\n\n"
+    out << "usage: topbin run [--data DIR] [--seed N] [--services FILE] [--account FILE] [--script FILE|-] "
+           "[--log]\n\n"
            "Plays a script, one command a line ('#' starts a comment), and prints one JSON object a line\n"
            "for each event, each with \"t\" (game seconds since start) and \"event\". Errors go to stderr;\n"
            "the exit status is 0 at the end of the script or on quit, 2 on a bad command, 4 when stored\n"
@@ -96,6 +97,8 @@ std::string runnerHelp() {
            "~/.local/share/topbin)\n"
            "  --seed N         seed of the game's random source (default 1)\n"
            "  --services FILE  the outside services' settings (default services.json in the data folder)\n"
+           "  --account FILE   the simulated store's account (default: the services file's, else\n"
+           "                   store-account.json in the data folder)\n"
            "  --script FILE    the script to play; - (the default) reads standard input\n"
            "  --log            print every log line too, as {\"event\":\"log\",\"level\":..,\"text\":..}\n\n"
            "commands:\n";
@@ -140,6 +143,10 @@ int runMain(int argc, char** argv) {
             const char* v = value("a file");
             if (!v) return 2;
             options.app.servicesFile = v;
+        } else if (arg == "--account") {
+            const char* v = value("a file");
+            if (!v) return 2;
+            options.app.accountFile = v;
         } else if (arg == "--log") {
             options.log = true;
         } else {

@@ -27,14 +27,17 @@ void showCount(const platform::Ref<platform::ui::Text>& label, int count) {
     if (label) label->setText(std::to_string(count) + " / 2");
 }
 
-// The pack of [first, last] whose identifier is the one bought; none when it matches no pack.
+// The pack of [first, last] whose identifier is the one confirmed; none when it matches no pack. The
+// shop's own identifier may have moved on with a later tap.
 void credit(int first, int last) {
-    Log::debug("Product ID is " + ShopScript::ProductId());
+    const std::string bought =
+        Purchaser::ConfirmedProduct().empty() ? ShopScript::ProductId() : Purchaser::ConfirmedProduct();
+    Log::debug("Product ID is " + bought);
     Purchaser* purchaser = Purchaser::Instance();
     if (!purchaser) return;
     const auto& ids = purchaser->InAppIds_Consumable;
     for (int i = first; i <= last && i < static_cast<int>(ids.size()); ++i) {
-        if (ids[static_cast<std::size_t>(i)] != ShopScript::ProductId()) continue;
+        if (ids[static_cast<std::size_t>(i)] != bought) continue;
         const ShopScript::Credit& c = ShopScript::kCredits[static_cast<std::size_t>(i)];
         if (c.diamonds)
             GenericVariables::AddDiamonds(c.amount);

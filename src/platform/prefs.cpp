@@ -101,21 +101,33 @@ void PrefsStore::deleteAll() {
     if (persistence_) allCleared_ = true;
 }
 
-void PrefsStore::save() {
-    if (!persistence_ || !dirty()) return;
+bool PrefsStore::save() {
+    return commit(false);
+}
+
+bool PrefsStore::saveDurably() {
+    return commit(true);
+}
+
+bool PrefsStore::commit(bool durable) {
+    if (!persistence_ || holds_ > 0) return false;
+    if (!dirty()) return true;
     // Counts as a save for the autosave pace even when it fails, so a broken disk is retried once a second.
     if (lastTick_ >= 0.0) lastSave_ = lastTick_;
-    if (persistence_->commit(values_, dirtyKeys_, allCleared_)) {
+    const bool ok = durable ? persistence_->commitDurably(values_, dirtyKeys_, allCleared_)
+                            : persistence_->commit(values_, dirtyKeys_, allCleared_);
+    if (ok) {
         dirtyKeys_.clear();
         allCleared_ = false;
     }
+    return ok;
 }
 
 void PrefsStore::autosave(double realSeconds) {
     lastTick_ = realSeconds;
     // The pace counts from the first tick, so a write soon after start waits out the first second too.
     if (lastSave_ < 0.0) lastSave_ = realSeconds;
-    if (persistence_ && dirty() && realSeconds - lastSave_ >= 1.0) save();
+    if (persistence_ && holds_ == 0 && dirty() && realSeconds - lastSave_ >= 1.0) save();
 }
 
 bool PrefsStore::close() {

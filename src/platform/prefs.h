@@ -48,9 +48,22 @@ class PrefsStore {
     void deleteKey(std::string_view key);
     void deleteAll();
 
-    // Commits the pending writes to the persistent file in one transaction; nothing to do in memory.
-    // A failed commit keeps them pending, so the next save tries again.
-    void save();
+    // Commits the pending writes to the persistent file in one transaction. True when everything is
+    // committed now; false in memory, while saves are held, or when the commit failed (the writes stay
+    // pending, so the next save tries again).
+    bool save();
+    // The same, waiting until the commit is on the disk: for writes that must survive a power cut.
+    bool saveDurably();
+    // While held (nested holds count), saves and autosaves write nothing: a grant's writes and its record
+    // then reach the file in one later transaction.
+    void holdSaves() { ++holds_; }
+    void releaseSaves() {
+        if (holds_ > 0) --holds_;
+    }
+    // Whether the key's current value (or its absence) is in the file.
+    bool committed(std::string_view key) const {
+        return persistence_ && !allCleared_ && !dirtyKeys_.contains(key);
+    }
     // Called every frame with the real clock: saves about once a second while there are unsaved writes.
     void autosave(double realSeconds);
     // Saves and detaches the file; the store goes on in memory only. False, with an error line, when writes
@@ -71,12 +84,14 @@ class PrefsStore {
     const PrefValue* find(std::string_view key) const;
 
     void markDirty(std::string_view key);
+    bool commit(bool durable);
 
     PrefValueMap values_;
     PrefKeySet dirtyKeys_;
     bool allCleared_ = false;
     double lastSave_ = -1.0;  // real seconds of the last save, -1 before the first
     double lastTick_ = -1.0;  // real seconds of the last autosave call
+    int holds_ = 0;
     std::unique_ptr<PrefsPersistence> persistence_;
 };
 
@@ -99,7 +114,19 @@ class Prefs {
     static void SetString(std::string_view key, std::string_view value) { store().setString(key, value); }
     static void DeleteKey(std::string_view key) { store().deleteKey(key); }
     static void DeleteAll() { store().deleteAll(); }
-    static void Save() { store().save(); }
+    static bool Save() { return store().save(); }
+};
+
+// Holds the current store's saves for a scope.
+class SaveHold {
+  public:
+    SaveHold() : store_(Prefs::store()) { store_.holdSaves(); }
+    ~SaveHold() { store_.releaseSaves(); }
+    SaveHold(const SaveHold&) = delete;
+    SaveHold& operator=(const SaveHold&) = delete;
+
+  private:
+    PrefsStore& store_;
 };
 
 // Makes a store current for a scope; tests use it with a fresh in-memory store.
@@ -123,6 +150,10 @@ class PrefsPersistence {
     // Writes the given keys (a missing value means deleted), or everything after a delete-all, in one
     // transaction. False when nothing was written.
     virtual bool commit(const PrefValueMap& values, const PrefKeySet& changedKeys, bool clearedAll) = 0;
+    // The same, returning only once the transaction is on the disk.
+    virtual bool commitDurably(const PrefValueMap& values, const PrefKeySet& changedKeys, bool clearedAll) {
+        return commit(values, changedKeys, clearedAll);
+    }
 };
 
 }  // namespace platform

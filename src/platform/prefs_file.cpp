@@ -355,6 +355,14 @@ class SqlitePrefs final : public PrefsPersistence {
 
     PrefValueMap load() override { return std::move(initial_); }
 
+    bool commitDurably(const PrefValueMap& values, const PrefKeySet& changedKeys, bool clearedAll) override {
+        // FULL syncs the journal at this commit, so a granted purchase outlives a power cut too.
+        sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+        const bool ok = commit(values, changedKeys, clearedAll);
+        sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+        return ok;
+    }
+
     bool commit(const PrefValueMap& values, const PrefKeySet& changedKeys, bool clearedAll) override {
         if (!run(begin_.s)) return failed();
         bool ok = true;

@@ -4,8 +4,14 @@
 #include "platform/objects.h"
 #include "platform/time.h"
 #include "services/AdController.h"
+#include "services/Purchaser.h"
 
 void InAppLoadingMenu::update() {
+    if (purchase_) {
+        const Purchaser* purchaser = Purchaser::Instance();
+        if (!purchaser || !purchaser->PurchaseInProgress()) CloseLoading();
+        return;
+    }
     AdController* ads = AdController::instance();
     waited_ += platform::Time::unscaledDeltaTime();
     if (!ads || !ads->rewardedRequestPending() || waited_ >= kGiveUpSeconds) CloseLoading();
@@ -23,5 +29,6 @@ void InAppLoadingMenu::onDestroy() {
 
 void InAppLoadingMenu::endRequest() {
     closed_ = true;
+    if (purchase_) return;
     if (AdController* ads = AdController::instance()) ads->LoadingOverlayClosed();
 }

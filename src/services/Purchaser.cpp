@@ -2,9 +2,19 @@
 
 #include <charconv>
 
+#include "menus/MenuManager.h"
+#include "menus/ShopScript.h"
+#include "platform/gameobject.h"
 #include "platform/log.h"
+#include "platform/objects.h"
+#include "platform/resources.h"
+#include "platform/services/attribution.h"
 #include "platform/services/device_info.h"
 #include "platform/services/settings.h"
+#include "platform/ui/text.h"
+#include "services/AnalyticsSend.h"
+#include "services/InAppLoadingMenu.h"
+#include "services/PurchaseLedger.h"
 
 using platform::Log;
 using platform::ProductType;
@@ -16,10 +26,17 @@ PurchaseService& store() {
     return PurchaseService::current();
 }
 
-double priceOf(const std::string& text) {
+// The store's decimal text in the invariant form; a text that is no number is logged and counts 0.
+double priceOf(const std::string& product, const std::string& text) {
     double value = 0.0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc() && end == text.data() + text.size() ? value : 0.0;
+    if (ec == std::errc() && end == text.data() + text.size()) return value;
+    Log::warning("Purchaser: the price '" + text + "' of '" + product + "' is not a number; 0 is reported");
+    return 0.0;
+}
+
+std::string priceLabel(const Purchaser& purchaser, const std::vector<std::string>& ids, std::size_t index) {
+    return index < ids.size() ? purchaser.GetProductInfo(ids[index]) : std::string();
 }
 
 }  // namespace
@@ -33,9 +50,11 @@ std::string_view Purchaser::resultName(Result result) {
         case Result::Failed:
             return "failed";
         case Result::Refused:
+            return "refused";
+        case Result::Pending:
             break;
     }
-    return "refused";
+    return "pending";
 }
 
 void Purchaser::awake() {
@@ -56,6 +75,7 @@ void Purchaser::start() {
 void Purchaser::onEnable() {
     PurchaseService& s = store();
     s.confirmed.add(this, &Purchaser::ProcessPurchase);
+    s.pending.add(this, &Purchaser::OnPurchasePending);
     s.failed.add(this, &Purchaser::OnPurchaseFailed);
     s.initialiseFailed.add(this, &Purchaser::OnInitializeFailed);
 }
@@ -63,8 +83,20 @@ void Purchaser::onEnable() {
 void Purchaser::onDisable() {
     PurchaseService& s = store();
     s.confirmed.remove(this);
+    s.pending.remove(this);
     s.failed.remove(this);
     s.initialiseFailed.remove(this);
+}
+
+void Purchaser::update() {
+    // Grants reach screens of the hub, so deliveries nobody is waiting for wait for it.
+    if (!waiting_.empty() && MenuManager::Instance()) {
+        const std::vector<platform::Purchase> due = std::move(waiting_);
+        waiting_.clear();
+        for (const auto& purchase : due)
+            deliver(purchase, false);
+    }
+    PurchaseLedger::AcknowledgeCommitted();
 }
 
 void Purchaser::InitializePurchasing() {
@@ -117,7 +149,6 @@ void Purchaser::BuyProductID(const std::string& productId, std::function<void()>
         end(productId, Result::Refused);
         return;
     }
-    if (OnSuccess) OnProcessSuccessful() = std::move(OnSuccess);
     InAppToBuy = productId;
     Log::debug("BuyProductID" + productId);
     if (!IsInitialized()) {
@@ -134,30 +165,69 @@ void Purchaser::BuyProductID(const std::string& productId, std::function<void()>
         return;
     }
     Log::debug("Purchasing product asychronously: '" + productId + "'");
+    OnProcessSuccessful() = std::move(OnSuccess);
     inProgress_ = true;
+    openOverlay();
     store().buy(productId);
+}
+
+void Purchaser::openOverlay() {
+    platform::GameObject* overlay = platform::Resources::load<platform::GameObject>("InAppLoadingMenu");
+    if (!overlay) return;
+    platform::GameObject& shown = platform::instantiate(*overlay);
+    if (auto* menu = shown.getComponent<InAppLoadingMenu>()) menu->WaitForPurchase();
 }
 
 void Purchaser::ProcessPurchase(const platform::Purchase& purchase) {
     if (!published()) return;
-    if (!inProgress_ || purchase.restored) {
-        // Restored, delivered again or approved late: not this buy's answer. Not acknowledged, so the
-        // store keeps it for a later grant.
-        Log::debug("ProcessPurchase: '" + purchase.product + "' is not the answer to a purchase in progress");
+    const bool answer = inProgress_ && !purchase.restored && purchase.product == InAppToBuy;
+    if (!answer && !MenuManager::Instance()) {
+        waiting_.push_back(purchase);
         return;
     }
-    if (purchase.product != InAppToBuy) {
-        Log::warning("ProcessPurchase: FAIL. Unrecognized product: '" + purchase.product + "'");
-        store().complete(purchase.transaction);
-        return;
+    deliver(purchase, answer);
+}
+
+void Purchaser::deliver(const platform::Purchase& purchase, bool answersPurchaseInProgress) {
+    std::function<void()> action;
+    if (answersPurchaseInProgress) {
+        action = std::move(OnProcessSuccessful());
+        OnProcessSuccessful() = nullptr;
+        inProgress_ = false;
     }
+    const auto info = store().product(purchase.product);
+    const std::string decimal = info ? info->decimalPrice : purchase.decimalPrice;
+    const std::string currency = info ? info->currency : purchase.currency;
+    sessionPart<SessionState>().confirmedProduct = purchase.product;
+    PurchaseLedger::Deliver(*this, purchase, action, [&] {
+        InappCurrency = currency;
+        InappPrice = priceOf(purchase.product, decimal);
+        platform::AttributionService::current().validateAndTrackPurchase(purchase.product, decimal, currency,
+                                                                         purchase.transaction);
+        Log::debug("Purchase of '" + purchase.product + "' sent to the attribution service");
+        LogPurchase(purchase.product, InappCurrency, InappPrice, 1);
+        Log::debug("InAppSuccessFullyPurchase");
+    });
+    sessionPart<SessionState>().confirmedProduct.clear();
+    if (answersPurchaseInProgress) end(purchase.product, Result::Confirmed);
+}
+
+void Purchaser::LogPurchase(const std::string& productId, const std::string& currency, double price,
+                            int quantity) {
+    analyticssend::event("inapp_purchases_data", {{"item_id", productId},
+                                                  {"currency", currency},
+                                                  {"value", price},
+                                                  {"quantity", static_cast<std::int64_t>(quantity)}});
+    Log::debug("inapp_purchases_data sent for '" + productId + "'");
+}
+
+void Purchaser::OnPurchasePending(const platform::Purchase& purchase) {
+    if (!published()) return;
+    Log::debug("ProcessPurchase: '" + purchase.product + "' is pending; it is granted once approved");
+    if (!inProgress_ || purchase.product != InAppToBuy) return;
     inProgress_ = false;
-    InappCurrency = purchase.currency;
-    InappPrice = priceOf(purchase.decimalPrice);
-    if (OnProcessSuccessful()) OnProcessSuccessful()();
-    Log::debug("InAppSuccessFullyPurchase");
-    store().complete(purchase.transaction);
-    end(purchase.product, Result::Confirmed);
+    OnProcessSuccessful() = nullptr;
+    end(purchase.product, Result::Pending);
 }
 
 void Purchaser::OnPurchaseFailed(const std::string& product, platform::PurchaseFailure reason) {
@@ -166,7 +236,38 @@ void Purchaser::OnPurchaseFailed(const std::string& product, platform::PurchaseF
                  "', PurchaseFailureReason: " + std::string(platform::purchaseFailureName(reason)));
     if (!inProgress_ || product != InAppToBuy) return;
     inProgress_ = false;
+    OnProcessSuccessful() = nullptr;
     end(product, reason == platform::PurchaseFailure::UserCancelled ? Result::Cancelled : Result::Failed);
+}
+
+std::string Purchaser::GetProductInfo(const std::string& id) const {
+    if (!IsInitialized()) {
+        Log::debug("Not Initlized");
+        return {};
+    }
+    const auto info = store().product(id);
+    if (!info || !info->available) {
+        Log::debug("Product not available");
+        return {};
+    }
+    Log::debug("Price of product " + id + " is " + info->priceText);
+    return info->priceText;
+}
+
+void Purchaser::SetPricesInShop() {
+    ShopMenuScript* shop = ShopMenuScript::instance();
+    if (!shop || !IsInitialized()) return;
+    const auto write = [](const std::vector<ShopMenuScript::TextRef>& labels, std::size_t i,
+                          const std::string& price) {
+        // A product the store does not sell keeps its built-in label.
+        if (i < labels.size() && labels[i] && !price.empty()) labels[i]->setText(price);
+    };
+    write(shop->DiamondsOfferText, 0, GetProductInfo("inapp.diamond300"));
+    write(shop->DiamondsOfferText, 1, GetProductInfo("inapp.diamond600"));
+    for (std::size_t i = 2; i <= 4; ++i)
+        write(shop->DiamondsOfferText, i, priceLabel(*this, InAppIds_Consumable, i + 2));
+    write(shop->CoinsOfferText, 0, priceLabel(*this, InAppIds_Consumable, 9));
+    write(shop->CoinsOfferText, 1, priceLabel(*this, InAppIds_Consumable, 10));
 }
 
 void Purchaser::OnInitializeFailed(platform::StoreInitFailure reason) {

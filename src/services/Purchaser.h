@@ -1,8 +1,10 @@
 #pragma once
 // The one wrapper around the store: it registers the product lists, buys a product by identifier and runs
 // the buyer's success action when the store confirms it, so the screen that sold a product decides what it
-// grants. One purchase is in progress at a time, from the buy until the store confirms, cancels or fails
-// it. Every newly created wrapper takes over.
+// grants. One purchase is in progress at a time, from the buy until the store confirms, cancels, fails or
+// defers it; its action belongs to it alone. Every confirmation goes through the ledger (PurchaseLedger.h),
+// which grants each paid purchase once; those that are not the answer to the purchase in progress wait
+// until the menu hub is up. Every newly created wrapper takes over.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -17,8 +19,9 @@ class Purchaser : public platform::Component {
   public:
     static Purchaser* Instance() { return sessionInstance<Purchaser>(); }
 
-    enum class Result { Confirmed, Cancelled, Failed, Refused };
-    static std::string_view resultName(Result result);  // "confirmed", "cancelled", "failed", "refused"
+    enum class Result { Confirmed, Cancelled, Failed, Refused, Pending };
+    // "confirmed", "cancelled", "failed", "refused", "pending"
+    static std::string_view resultName(Result result);
     struct PurchaseEnd {
         std::string product;
         Result result;
@@ -26,13 +29,17 @@ class Purchaser : public platform::Component {
 
     // Fresh with every game session.
     struct SessionState {
-        std::function<void()> OnProcessSuccessful;  // kept until a later buy supplies another
+        std::function<void()> OnProcessSuccessful;  // the purchase in progress's, dropped as it ends
         platform::Event<const PurchaseEnd&> PurchaseEnded;
+        std::string confirmedProduct;  // while a confirmation is being granted
     };
     static std::function<void()>& OnProcessSuccessful() {
         return sessionPart<SessionState>().OnProcessSuccessful;
     }
-    // Once per buy: its confirmation, cancellation or failure, or its refusal before it reached the store.
+    // The product whose confirmation is being granted, for the success actions; empty otherwise.
+    static const std::string& ConfirmedProduct() { return sessionPart<SessionState>().confirmedProduct; }
+    // Once per buy: its confirmation, cancellation, failure or deferral, or its refusal before it reached
+    // the store.
     static platform::Event<const PurchaseEnd&>& PurchaseEnded() {
         return sessionPart<SessionState>().PurchaseEnded;
     }
@@ -54,6 +61,7 @@ class Purchaser : public platform::Component {
 
     void awake() override;
     void start() override;
+    void update() override;
     void onEnable() override;
     void onDisable() override;
 
@@ -62,8 +70,11 @@ class Purchaser : public platform::Component {
     void BuyProductID(const std::string& productId, std::function<void()> OnSuccess);
     bool PurchaseInProgress() const { return inProgress_; }
     void RestorePurchases();
-    // The shop keeps its built-in labels until the store's prices are read.
-    void SetPricesInShop() {}
+    // The store's price text; empty, with a log line, before initialisation or for a product not sold.
+    std::string GetProductInfo(const std::string& id) const;
+    // The shop's price labels from the store; the shop keeps its built-in labels until it is ready.
+    void SetPricesInShop();
+    void LogPurchase(const std::string& productId, const std::string& currency, double price, int quantity);
 
     // Replaces one registered list and registers every product with the store again.
     void SetProducts(platform::ProductType type, std::vector<std::string> ids);
@@ -71,12 +82,19 @@ class Purchaser : public platform::Component {
     // The store's answers.
     void OnInitializeFailed(platform::StoreInitFailure reason);
     void ProcessPurchase(const platform::Purchase& purchase);
+    void OnPurchasePending(const platform::Purchase& purchase);
     void OnPurchaseFailed(const std::string& product, platform::PurchaseFailure reason);
+
+    // Deliveries waiting for the menu hub.
+    std::size_t WaitingDeliveries() const { return waiting_.size(); }
 
   private:
     void registerProducts();
+    void deliver(const platform::Purchase& purchase, bool answersPurchaseInProgress);
     void end(const std::string& product, Result result);
+    void openOverlay();
     bool published() const { return Instance() == this; }
 
     bool inProgress_ = false;
+    std::vector<platform::Purchase> waiting_;
 };

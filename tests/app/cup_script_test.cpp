@@ -1,8 +1,11 @@
 // Whole cups entered from the menus and played through the runner.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <tuple>
@@ -118,5 +121,81 @@ INSTANTIATE_TEST_SUITE_P(CupsAndSeeds, WholeCup,
                              return "Cup" + std::to_string(std::get<0>(info.param)) + "Seed" +
                                     std::to_string(std::get<1>(info.param));
                          });
+
+TEST(CupScript, ACupLeftInItsGroupStageContinuesInALaterRunAgainstTheNextOpponent) {
+    app::RunOptions options;
+    const auto dir = std::filesystem::temp_directory_path() / ("topbin-cup-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    options.app.dataDir = dir.string();
+    options.app.seed = 2;
+
+    // The first match's points land with its pass screen, 5 s after the series.
+    const auto first = events(
+        "set FirstStart string No\nset StartCount int 3\ncup 1\ncupplay 1\nwait 8\nstandings\n", options);
+    const auto draws = only(first, "cup_draw");
+    ASSERT_EQ(draws.size(), 1u);
+    const auto left = only(first, "standings").back();
+    ASSERT_EQ(left["cursor"], 1);
+
+    const auto second = events("cup 1\ncupplay 1\nwait 8\nstandings\n", options);
+    std::filesystem::remove_all(dir);
+    EXPECT_TRUE(only(second, "cup_draw").empty());
+    const auto shown = only(second, "standings");
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0]["groups"], left["groups"]);
+    EXPECT_EQ(shown[0]["cursor"], 1);
+    const auto series = only(second, "series_end");
+    ASSERT_EQ(series.size(), 1u);
+    EXPECT_EQ(series[0]["round"], "GroupStage");
+
+    // Slot 1's team plays this match: of the other three, only it takes no point for being idle.
+    const auto& opponents = draws[0]["opponents"];
+    const int next = opponents[1].get<int>();
+    const bool won = series[0]["result"] == "won";
+    Points before = pointsOf(left["groups"]["A"]), now = pointsOf(shown[1]["groups"]["A"]);
+    for (const auto& team : opponents) {
+        const int t = team.get<int>();
+        EXPECT_EQ(now[t] - before[t], t == next ? (won ? 0 : 3) : 1) << "team " << t;
+    }
+}
+
+TEST(CupScript, TheOfferInPlayStartsTheCupInPlaceAndTheLadderScoresOnceAfterIt) {
+    const ScriptRun p = runScript(
+        "set FirstStart string No\nset StartCount int 3\nset StartGameplayTutorial string No\nlevel 5\nwait "
+        "1\n"
+        "open MenuManager.WorldCupOfferDialogMenu\ntap WorldCupOfferDialogMenu.onClickPlayWorldCupButton\n"
+        "tap TeamIcon1\ntap WorldCupTeamSelectionMenu.playWorldCupButtonClicked\ncupplay\n"
+        "until turn 20\nswipe ball -120 450\nwait 5\n",
+        2);
+    ASSERT_EQ(p.status, 0) << p.text.substr(p.text.size() > 2000 ? p.text.size() - 2000 : 0);
+    EXPECT_EQ(only(p.lines, "scene").back()["name"], "Gameplay") << "all in the one gameplay scene";
+    const auto ends = only(p.lines, "cup_end");
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0]["won"], true);
+    EXPECT_EQ(only(p.lines, "cup_draw").size(), 1u);
+
+    // Back on level 5 as Classic: the goal counts once, for the ladder alone.
+    std::size_t back = 0;
+    for (std::size_t i = 0; i < p.lines.size(); ++i)
+        if (p.lines[i]["event"] == "level_start") back = i;
+    int scores = 0, goals = 0, cupKicks = 0;
+    for (std::size_t i = back; i < p.lines.size(); ++i) {
+        const auto& line = p.lines[i];
+        scores += line["event"] == "score";
+        goals += line["event"] == "shot" && line["goal"] == true;
+        cupKicks += line["event"] == "penalty";
+    }
+    const auto starts = only(p.lines, "level_start");
+    ASSERT_EQ(starts.size(), 2u);
+    EXPECT_GT(starts[1]["t"].get<double>(), ends[0]["t"].get<double>());
+    EXPECT_EQ(starts[1]["level"], 5);
+    EXPECT_EQ(starts[1]["mode"], "Classic");
+    EXPECT_EQ(goals, 1);
+    EXPECT_EQ(scores, 1);
+    EXPECT_EQ(cupKicks, 0);
+    const auto ended = only(p.lines, "level_end");
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_EQ(ended[0]["level"], 5);
+}
 
 }  // namespace

@@ -60,6 +60,7 @@ struct Commit {
     std::vector<std::string> keys;
     bool clearedAll;
     size_t values;
+    bool durable = false;
 };
 class RecordingPersistence : public platform::PrefsPersistence {
   public:
@@ -71,6 +72,12 @@ class RecordingPersistence : public platform::PrefsPersistence {
         std::sort(c.keys.begin(), c.keys.end());
         log_.push_back(std::move(c));
         return succeed_;
+    }
+    bool commitDurably(const platform::PrefValueMap& values, const platform::PrefKeySet& changed,
+                       bool cleared) override {
+        const bool ok = commit(values, changed, cleared);
+        log_.back().durable = true;
+        return ok;
     }
 
   private:
@@ -196,6 +203,33 @@ TEST_F(PersistentStore, CloseSaysWhenWritesAreLeftUnsaved) {
     cleared.deleteAll();
     EXPECT_FALSE(cleared.close());
     EXPECT_TRUE(cap.contains("Stored settings: closing with the deletion of every setting not saved"));
+}
+
+TEST_F(PersistentStore, SaveSaysWhetherEverythingIsCommittedAndHeldSavesWaitForOneCommit) {
+    EXPECT_TRUE(store.save());  // nothing pending: all of it is in the file
+    store.holdSaves();
+    store.setInt("grant", 1);
+    store.setString("record", "granted");
+    EXPECT_FALSE(store.save());
+    store.autosave(0.0);
+    store.autosave(5.0);
+    EXPECT_TRUE(commits.empty());
+    EXPECT_FALSE(store.committed("record"));
+    EXPECT_TRUE(store.committed("stored"));
+    store.releaseSaves();
+    succeed = false;
+    EXPECT_FALSE(store.saveDurably());
+    EXPECT_FALSE(store.committed("record"));
+    succeed = true;
+    EXPECT_TRUE(store.saveDurably());
+    EXPECT_TRUE(store.committed("record"));
+    ASSERT_EQ(commits.size(), 2u);
+    EXPECT_EQ(commits[1].keys, (std::vector<std::string>{"grant", "record"}));
+    EXPECT_TRUE(commits[1].durable);
+    PrefsStore memory;
+    memory.setInt("grant", 1);
+    EXPECT_FALSE(memory.save());  // never on a disk
+    EXPECT_FALSE(memory.committed("grant"));
 }
 
 TEST(Prefs, FacadeFallsBackWhenTheCurrentStoreGoesAway) {

@@ -14,6 +14,8 @@
 #include "modes/cups/WorldCupManager.h"
 #include "platform/gameobject.h"
 #include "platform/log.h"
+#include "services/AdController.h"
+#include "services/PluginCallBackManager.h"
 
 namespace gc = GameConstants;
 using cupscreens::CupPanel;
@@ -29,7 +31,33 @@ void restoreOwnPlayers() {
         dressing->_genderStatus = own != 0 ? PlayerGender::FemalePlayer : PlayerGender::MenPlayer;
 }
 
+bool womensLeague() {
+    const WorldCupManager* cups = WorldCupManager::instance();
+    return cups && cups->_leagueState == LeagueState::WomensLeague;
+}
+
+void forceWomensPlayers() {
+    if (!womensLeague()) return;
+    gc::SetSelectedPlayer(1);
+    gc::SetSelectedGK(1);
+    if (CustomizationScript* dressing = CustomizationScript::instance())
+        dressing->_genderStatus = PlayerGender::FemalePlayer;
+}
+
+void restoreAfterWomensLeague() {
+    if (womensLeague()) restoreOwnPlayers();
+}
+
+void askRewardedAdvert(int code, const char* who) {
+    GenericVariables::RewardAdIndex() = code;
+    if (AdController* ads = AdController::instance())
+        ads->ShowAd(AdType::REWARDED);
+    else
+        Log::error(std::string(who) + ": AdController.instance is null; no rewarded advert");
+}
+
 void leaveCup() {
+    restoreAfterWomensLeague();
     MenuManager* hub = MenuManager::Instance();
     if (!hub) {
         Log::error("cup dialogs: no menu hub to leave the cup to");
@@ -76,19 +104,23 @@ void WorldCupTeamSelectionMenu::playWorldCupButtonClicked() {
         Log::error("WorldCupTeamSelectionMenu: no cup manager or menu hub to start the cup");
         return;
     }
-    if (cups->_leagueState == LeagueState::WomensLeague) {
-        gc::SetSelectedPlayer(1);
-        gc::SetSelectedGK(1);
-        if (CustomizationScript* dressing = CustomizationScript::instance())
-            dressing->_genderStatus = PlayerGender::FemalePlayer;
-    }
+    cupscreens::forceWomensPlayers();
     gc::SetGameMode("WorldCup");
     gc::setLeaguesStage("GroupStage");
     hub->LoadLevel();
     gameObject().setActive(false);
 }
 
+void WorldCupTeamSelectionMenu::CloseButtonClicked() {
+    if (gc::worldCupModePlayedViaState() == gc::WorldCupModePlayedVia::gameplay)
+        cupscreens::leaveCup();
+    else
+        cupscreens::restoreAfterWomensLeague();
+    gameObject().setActive(false);
+}
+
 void WorldCupWonMenuScript::onEnable() {
+    PluginCallBackManager::Score2xRewardAdComplete_().add(this, &WorldCupWonMenuScript::giveRewardScore2x);
     // Each opening shows the base prize.
     numberOfCoins = kPrize;
     for (auto* b : {continueButton.get(), Claim2xButton.get()})
@@ -106,13 +138,34 @@ void WorldCupWonMenuScript::leave() {
     gameObject().setActive(false);
 }
 
+void WorldCupWonMenuScript::onDisable() {
+    PluginCallBackManager::Score2xRewardAdComplete_().remove(this);
+}
+
+// Both buttons go unusable as a claim starts, so a prize is claimed once per opening.
+bool WorldCupWonMenuScript::claimable() const {
+    return !continueButton || continueButton->interactable();
+}
+
 void WorldCupWonMenuScript::OnClickContinueButton() {
-    leave();
+    if (claimable()) leave();
 }
 
 void WorldCupWonMenuScript::onClickWonContinueButton() {
-    // Both buttons go unusable at once, so a prize is claimed once per opening.
-    if (continueButton && !continueButton->interactable()) return;
+    if (claimable()) startRoutine(claim());
+}
+
+void WorldCupWonMenuScript::onClickWon2xButton() {
+    if (claimable()) cupscreens::askRewardedAdvert(kDoubleCode, "WorldCupWonMenuScript");
+}
+
+void WorldCupWonMenuScript::giveRewardScore2x() {
+    if (!claimable()) return;
+    Log::debug("Give 2x Rewared called from world cup win penal");
+    GenericVariables::RewardAdIndex() = -1;
+    // The next opening shows the base prize again: only this claim is doubled.
+    numberOfCoins *= 2;
+    if (numberOfCoinsText) numberOfCoinsText->setText(std::to_string(numberOfCoins));
     startRoutine(claim());
 }
 

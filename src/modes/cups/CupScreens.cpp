@@ -102,6 +102,9 @@ void buildTeamSelection(platform::GameObject& panel) {
     ui::makeButton(panel, "WorldCupTeamSelectionMenu.playWorldCupButtonClicked",
                    ui::at(0.5f, 0, 0, kBottomRow, 360, 120), "Play")
         .button.onClick.add(&menu, &WorldCupTeamSelectionMenu::playWorldCupButtonClicked);
+    ui::makeButton(panel, "WorldCupTeamSelectionMenu.CloseButtonClicked", ui::at(1, 1, -120, -100, 200, 100),
+                   "Close")
+        .button.onClick.add(&menu, &WorldCupTeamSelectionMenu::CloseButtonClicked);
 }
 
 void buildWon(platform::GameObject& panel) {
@@ -116,6 +119,10 @@ void buildWon(platform::GameObject& panel) {
                                 ui::at(0.5f, 0, 0, kBottomRow, 360, 120), "Continue");
     plain.button.onClick.add(&menu, &WorldCupWonMenuScript::OnClickContinueButton);
     menu.continueButton = &plain.button;
+    auto twice = ui::makeButton(panel, "WorldCupWonMenuScript.onClickWon2xButton",
+                                ui::at(0.5f, 0, 0, kBottomRow + 300, 360, 120), "Claim x2");
+    twice.button.onClick.add(&menu, &WorldCupWonMenuScript::onClickWon2xButton);
+    menu.Claim2xButton = &twice.button;
 }
 
 }  // namespace
@@ -170,6 +177,9 @@ void build(MenuManager& hub, platform::GameObject& root) {
         }
         if (platform::GameObject* teams = at(CupPanel::TeamSelection)) buildTeamSelection(*teams);
         if (platform::GameObject* won = at(CupPanel::Won)) buildWon(*won);
+        for (CupPanel kind : {CupPanel::OfferDialog, CupPanel::UnlockDialog, CupPanel::ContinueReset,
+                              CupPanel::Rematch, CupPanel::PauseAlert, CupPanel::Exit})
+            if (platform::GameObject* dialog = at(kind)) buildDialog(*dialog, kind);
         auto& table = group->addComponent<WorldCupGroupStageMenu>();
         backdrop(*group, "WorldCupGroupStageMenu", "Group stage");
         buildGroupTables(*group, table, cupteams::flagScale(cup));

@@ -47,10 +47,7 @@ void simulateMatchday() {
         Log::error("WorldCupHandlerGameplay: WorldCupManager.instance is null; no matchday");
         return;
     }
-    cups->setPointsGroupATeamsRandomly();
-    cups->setPointsGroupBTeamsRandomly();
-    cups->setPointsGroupCTeamsRandomly();
-    cups->setPointsGroupDTeamsRandomly();
+    cups->simulateMatchday();
 }
 
 }  // namespace

@@ -103,6 +103,13 @@ void WorldCupManager::AssignArrays() {
     }
 }
 
+void WorldCupManager::simulateMatchday() {
+    setPointsGroupATeamsRandomly();
+    setPointsGroupBTeamsRandomly();
+    setPointsGroupCTeamsRandomly();
+    setPointsGroupDTeamsRandomly();
+}
+
 void WorldCupManager::resetAllPrevousDetails() {
     for (int slot = 0; slot < 4; ++slot) {
         for (const cups::GroupKeys& g : cups::groupKeys())

@@ -62,6 +62,8 @@ class WorldCupManager : public platform::Component {
     void AssignArrays();
     void resetAllPrevousDetails();
 
+    // The rest of a group matchday: group A's idle pair and groups B to D.
+    void simulateMatchday();
     void setPointsGroupATeamsRandomly();
     void setPointsGroupBTeamsRandomly();
     void setPointsGroupCTeamsRandomly();

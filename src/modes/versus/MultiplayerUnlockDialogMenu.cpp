@@ -6,6 +6,7 @@
 #include "data/GameConstants.h"
 #include "data/GenericVariables.h"
 #include "menus/MenuManager.h"
+#include "modes/versus/AdvertProgress.h"
 #include "modes/versus/VersusEntry.h"
 #include "platform/log.h"
 #include "services/AdController.h"
@@ -29,15 +30,8 @@ std::string MultiplayerUnlockDialogMenu::percentText(float share) {
 }
 
 void MultiplayerUnlockDialogMenu::start() {
-    const float n = GameConstants::TotalNoOfAdsInMultiplayer();
-    if (n == 0.0f) {
-        Log::debug("0 ads in world cut so it will be unlocked.....");
-        hideProgress();
+    if (advertprogress::firstStart(GameConstants::TotalNoOfAdsInMultiplayer(), parts()))
         GameConstants::setMultiplayerUnlockStatus("UnLocked");
-    } else if (n == 1.0f) {
-        Log::debug("1 ads in world cut slider will be off.....");
-        hideProgress();
-    }
 }
 
 void MultiplayerUnlockDialogMenu::onEnable() {
@@ -94,16 +88,10 @@ void MultiplayerUnlockDialogMenu::unlockMultiplayer() {
     Log::debug("Watch ad count....." + std::to_string(watchAdCount));
 }
 
-void MultiplayerUnlockDialogMenu::showProgress(int count) {
-    const float n = GameConstants::TotalNoOfAdsInMultiplayer();
-    // With no threshold there is nothing to count towards: the bar stands full.
-    watchAdCount = n > 0.0f ? static_cast<float>(count) / n : 1.0f;
-    if (AdSlider) AdSlider->setFillAmount(watchAdCount);
-    if (WtachAdCounttxt) WtachAdCounttxt->setText(percentText(watchAdCount));
+advertprogress::Parts MultiplayerUnlockDialogMenu::parts() const {
+    return {AdSlider.get(), AdImage.get(), WtachAdCounttxt.get()};
 }
 
-void MultiplayerUnlockDialogMenu::hideProgress() {
-    if (AdSlider) AdSlider->gameObject().setActive(false);
-    if (AdImage) AdImage->setActive(false);
-    if (WtachAdCounttxt) WtachAdCounttxt->gameObject().setActive(false);
+void MultiplayerUnlockDialogMenu::showProgress(int count) {
+    watchAdCount = advertprogress::show(count, GameConstants::TotalNoOfAdsInMultiplayer(), parts());
 }

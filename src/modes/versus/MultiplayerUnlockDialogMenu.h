@@ -1,6 +1,7 @@
 #pragma once
 // The versus unlock: each rewarded advert watched here counts towards the threshold the remote game
 // sequence sets; the last one unlocks the versus modes and enters the picker (menus) or free kicks (play).
+#include "modes/versus/AdvertProgress.h"
 #include "modes/versus/PausingOfferDialog.h"
 #include "platform/gameobject.h"
 #include "platform/object.h"
@@ -31,6 +32,6 @@ class MultiplayerUnlockDialogMenu : public PausingOfferDialog {
     static std::string percentText(float share);
 
   private:
+    advertprogress::Parts parts() const;
     void showProgress(int count);
-    void hideProgress();
 };

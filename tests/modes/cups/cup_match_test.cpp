@@ -4,12 +4,16 @@
 #include <string>
 
 #include "data/CupKeys.h"
+#include "data/GenericVariables.h"
+#include "modes/cups/CupDialogs.h"
 #include "modes/cups/CupScreens.h"
 #include "modes/cups/PenaltySeries.h"
 #include "modes/cups/WorldCupGroupStageMenu.h"
 #include "modes/cups/WorldCupHandlerGameplay.h"
 #include "modes/cups/WorldCupManager.h"
 #include "modes/cups/WorldCupStageScreens.h"
+#include "platform/ui/button.h"
+#include "services/PluginCallBackManager.h"
 
 namespace gc = GameConstants;
 using cupscreens::CupPanel;
@@ -341,6 +345,228 @@ TEST_F(CupMatch, ACupWonThroughItsScreensEndsInTheWonMenu) {
     EXPECT_TRUE(open(CupPanel::Won));
     EXPECT_EQ(gc::getLeaguesStage(), "WorldCupWon");
     EXPECT_EQ(gc::getLeaguesStartStatus(), "NotInProgress");
+}
+
+// ---- The dialogs of a cup under way
+// ------------------------------------------------------------------------
+
+void press(const std::string& name) {
+    ASSERT_TRUE(platform::ui::pressButton(name)) << name;
+}
+
+TEST_F(CupMatch, ALostKnockoutsRematchReplaysItAndItsDeclineEndsTheCup) {
+    struct Case {
+        const char* what;
+        bool reachFinal;
+        bool rematch;
+        float exitWait;
+    };
+    const Case cases[] = {
+        {"semi-final, rematch", false, true, 0},
+        {"final, rematch", true, true, 0},
+        {"semi-final, no thanks", false, false, WorldCupHandlerGameplay::kFailedDelay},
+        {"final, no thanks", true, false, WorldCupHandlerGameplay::kTrophyDelay},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        enterCup("SemiFinal", 4);
+        if (c.reachFinal) {
+            endSeries(3, 1);
+            h->RoundEnd();
+        }
+        const std::string stage = c.reachFinal ? "Final" : "SemiFinal";
+        endSeries(1, 3);
+        ASSERT_TRUE(open(CupPanel::Rematch));
+        if (c.rematch) {
+            press("WorldCupTornamentRematchMenu.onClickRematch");
+            EXPECT_EQ(GenericVariables::RewardAdIndex(), WorldCupTornamentRematchMenu::kRewardCode);
+            // No advert has loaded this early: the no-advert dialog froze play; the reward comes as if
+            // watched.
+            if (const auto& none = MenuManager::Instance()->NoRewardAdDialog; none && none->activeSelf()) {
+                none->setActive(false);
+                MenuManager::ChangeTimeScale(1.0f);
+            }
+            PluginCallBackManager::WorldCupRematchRewordComplete_().raise();
+            EXPECT_FALSE(open(CupPanel::Rematch));
+            EXPECT_FALSE(h->SeriesRunning());
+            // The replay waits in game time, which the level's opening cutscene slows.
+            EXPECT_TRUE(runUntil([&] { return h->SeriesRunning(); }, 15.0f))
+                << "the same match again from 0-0";
+            EXPECT_EQ(h->PlayerScore + h->AI_Score + h->Count_penalties, 0);
+            EXPECT_EQ(gc::getLeaguesStage(), stage);
+            EXPECT_EQ(gc::getLeaguesStartStatus(), "InProgress");
+            // A reward for a rematch no longer offered replays nothing.
+            PluginCallBackManager::WorldCupRematchRewordComplete_().raise();
+            EXPECT_EQ(h->Count_penalties, 0);
+        } else {
+            press("WorldCupTornamentRematchMenu.onClickNoThanks");
+            EXPECT_FALSE(open(CupPanel::Rematch));
+            EXPECT_EQ(gc::getLeaguesStage(), "WorldCupFail");
+            EXPECT_EQ(gc::getLeaguesStartStatus(), "NotInProgress");
+            run(c.exitWait + 0.1f);
+            EXPECT_TRUE(open(CupPanel::Exit));
+            close(CupPanel::Exit);
+        }
+        if (open(CupPanel::KnockoutStage)) close(CupPanel::KnockoutStage);
+    }
+}
+
+TEST_F(CupMatch, TheWonMenusDoubleDoublesThatClaimOnly) {
+    enterCup("Final", 5);
+    const auto paid = [&] {
+        int coins = 0;
+        for (const Payment& p : payments)
+            coins += p.currency == "Coins" ? p.amount : 0;
+        payments.clear();
+        return coins;
+    };
+    const int prize = WorldCupWonMenuScript::kPrize;
+    struct Claim {
+        const char* what;
+        bool doubled;
+        int pays;
+    };
+    // Each opening shows the base prize: kept on the menu, the doubled value would pay twice, then four
+    // times.
+    const Claim claims[] = {{"double", true, 2 * prize},
+                            {"plain claim after a double", false, prize},
+                            {"double again", true, 2 * prize}};
+    for (const Claim& c : claims) {
+        SCOPED_TRACE(c.what);
+        gc::setLeaguesStartStatus("InProgress");
+        ASSERT_TRUE(cupscreens::open(CupPanel::Won));
+        paid();
+        if (c.doubled) {
+            press("WorldCupWonMenuScript.onClickWon2xButton");
+            EXPECT_EQ(GenericVariables::RewardAdIndex(), WorldCupWonMenuScript::kDoubleCode);
+            PluginCallBackManager::Score2xRewardAdComplete_().raise();
+            PluginCallBackManager::Score2xRewardAdComplete_().raise();  // a duplicate callback
+        } else {
+            press("WorldCupWonMenuScript.onClickWonContinueButton");
+        }
+        run(3.0f);
+        EXPECT_FALSE(open(CupPanel::Won));
+        EXPECT_EQ(paid(), c.pays);
+        EXPECT_EQ(gc::getLeaguesStartStatus(), "NotInProgress");
+    }
+    ASSERT_TRUE(cupscreens::open(CupPanel::Won));
+    press("WorldCupWonMenuScript.OnClickContinueButton");
+    run(3.0f);
+    EXPECT_FALSE(open(CupPanel::Won));
+    EXPECT_EQ(paid(), 0) << "plain continue pays nothing";
+}
+
+TEST_F(CupMatch, TheExitMenuOffersOnlyContinueWhichPaysNothingAndEndsTheCup) {
+    enterCup("SemiFinal", 4);
+    endSeries(1, 3);
+    press("WorldCupTornamentRematchMenu.onClickNoThanks");
+    run(WorldCupHandlerGameplay::kFailedDelay + 0.1f);
+    ASSERT_TRUE(open(CupPanel::Exit));
+    payments.clear();
+    EXPECT_FALSE(platform::ui::pressButton("WorldCupExitMenu.onClickWon2xButton"));
+    EXPECT_FALSE(platform::ui::pressButton("WorldCupExitMenu.onClickWonContinueButton"));
+    // Another screen's double paid while the exit menu shows neither leaves nor pays here.
+    PluginCallBackManager::Score2xRewardAdComplete_().raise();
+    run(3.0f);
+    EXPECT_TRUE(open(CupPanel::Exit));
+    EXPECT_TRUE(payments.empty());
+    gc::worldCupModePlayedViaState() = gc::WorldCupModePlayedVia::gameplay;
+    press("WorldCupExitMenu.OnClickContinueButton");
+    EXPECT_FALSE(open(CupPanel::Exit));
+    EXPECT_FALSE(open(CupPanel::KnockoutStage));
+    EXPECT_EQ(gc::getLeaguesStage(), "GroupStage");
+    EXPECT_EQ(gc::getLeaguesStartStatus(), "NotInProgress");
+    EXPECT_EQ(gc::CurrentGameMode(), GameMode::Classic);
+    EXPECT_TRUE(payments.empty());
+}
+
+TEST_F(CupMatch, ThePauseAlertsHomeCountsAGroupMatchLostOrResetsACupPastItsGroups) {
+    struct Case {
+        const char* what;
+        int cursor;
+        int opponentPoints, abandons, cursorAfter;
+        const char* status;
+    };
+    const Case cases[] = {
+        {"group match 2", 1, 3, 1, 2, "InProgress"},
+        {"a knockout", 3, 0, 0, WorldCupManager::kNoOpponent, "NotInProgress"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        enterCup(c.cursor < 3 ? "GroupStage" : "QuarterFinal", c.cursor);
+        int matchdays = 0;
+        WorldCupManager::MatchdayPlayed().add(this, [&](const WorldCupManager::Matchday&) { ++matchdays; });
+        const int opponent = gc::getLeagues_OppositionTeams(c.cursor);
+        ASSERT_TRUE(cupscreens::open(CupPanel::PauseAlert));
+        press("WorldCupPauseAlertMenu.OnHomeButtonClick");
+        WorldCupManager::MatchdayPlayed().remove(this);
+        EXPECT_FALSE(open(CupPanel::PauseAlert));
+        EXPECT_EQ(matchdays, c.cursor < 3 ? 1 : 0);
+        EXPECT_EQ(gc::getLeaguesGroupATeamsPoints(opponent), c.opponentPoints);
+        EXPECT_EQ(gc::getLeaguesStageCount(), c.abandons);
+        EXPECT_EQ(gc::getLeagues_CurrentOppositionTeamIndex_GroupStage(), c.cursorAfter);
+        EXPECT_EQ(gc::getLeaguesStartStatus(), c.status);
+        const auto& loading = MenuManager::Instance()->LoadingScreen;
+        EXPECT_TRUE(loading && loading->activeSelf()) << "on the way to the menus";
+        if (loading) loading->setActive(false);
+    }
+}
+
+TEST_F(CupMatch, ClosingThePauseAlertShowsTheCupScreenItWasOpenedOver) {
+    struct Case {
+        const char* what;
+        CupPanel over;
+        bool screen;
+    };
+    const Case cases[] = {
+        {"group stage", CupPanel::GroupStage, true},
+        {"knockout", CupPanel::KnockoutStage, true},
+        {"a match", CupPanel::GroupStage, false},
+    };
+    enterCup("QuarterFinal", 3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.screen) {
+            ASSERT_TRUE(cupscreens::open(c.over));
+        }
+        ASSERT_TRUE(cupscreens::open(CupPanel::PauseAlert));
+        if (c.screen) close(c.over);  // the screen's home hides it behind the alert
+        press("WorldCupPauseAlertMenu.OnCloseButtonClick");
+        EXPECT_FALSE(open(CupPanel::PauseAlert));
+        EXPECT_EQ(open(c.over), c.screen);
+        if (c.screen) close(c.over);
+    }
+}
+
+TEST_F(CupMatch, EveryWayOutOfTheWomensLeagueGivesThePlayersOwnKickerBack) {
+    struct Way {
+        CupPanel panel;
+        const char* button;
+    };
+    // The alert's home loads the menus, so it goes last.
+    const Way ways[] = {
+        {CupPanel::TeamSelection, "WorldCupTeamSelectionMenu.CloseButtonClicked"},
+        {CupPanel::ContinueReset, "WorldCupContinueResetMenu.onClickCrossButton"},
+        {CupPanel::Won, "WorldCupWonMenuScript.OnClickContinueButton"},
+        {CupPanel::Exit, "WorldCupExitMenu.OnClickContinueButton"},
+        {CupPanel::PauseAlert, "WorldCupPauseAlertMenu.OnHomeButtonClick"},
+    };
+    enterCup("GroupStage", 0);
+    WorldCupManager::instance()->_leagueState = LeagueState::WomensLeague;
+    gc::SetSelectedPlayerIndex(0);
+    for (const Way& w : ways) {
+        SCOPED_TRACE(w.button);
+        gc::worldCupModePlayedViaState() = gc::WorldCupModePlayedVia::gameplay;
+        gc::SetSelectedPlayer(1);
+        gc::SetSelectedGK(1);
+        looks._genderStatus = PlayerGender::FemalePlayer;
+        ASSERT_TRUE(cupscreens::open(w.panel));
+        press(w.button);
+        EXPECT_EQ(gc::GetSelectedPlayer(), 0);
+        EXPECT_EQ(gc::GetSelectedGK(), 0);
+        EXPECT_EQ(looks._genderStatus, PlayerGender::MenPlayer);
+        step();
+    }
 }
 
 }  // namespace
