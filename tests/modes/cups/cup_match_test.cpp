@@ -365,7 +365,7 @@ TEST_F(CupMatch, ALostKnockoutsRematchReplaysItAndItsDeclineEndsTheCup) {
         {"semi-final, rematch", false, true, 0},
         {"final, rematch", true, true, 0},
         {"semi-final, no thanks", false, false, WorldCupHandlerGameplay::kFailedDelay},
-        {"final, no thanks", true, false, WorldCupHandlerGameplay::kTrophyDelay},
+        {"final, no thanks", true, false, kFailEnd},  // after the trophy-fail timeline
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
