@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/CupKeys.h"
 #include "data/FixedTables.h"
 #include "data/GameConstants.h"
 #include "data/GenericVariables.h"
@@ -15,6 +16,7 @@
 #include "menus/SoundManagerNew.h"
 #include "menus/TutorialManager.h"
 #include "modes/cups/TournamentHandler.h"
+#include "modes/cups/WorldCupHandlerGameplay.h"
 #include "modes/versus/MultiplayerGameOverManager.h"
 #include "platform/animator.h"
 #include "platform/log.h"
@@ -360,7 +362,20 @@ void LevelEndCelebrationManager::SkipButtonPressed() {
         over->SkipToScreen(LevelWon);
         return;
     }
-    // The other modes' routes come with their result controllers.
+    if (mode == GameMode::WorldCup) {
+        const std::string stage = GameConstants::getLeaguesStage().value_or("");
+        if (stage == "WorldCupWon" || stage == "WorldCupFail") skipCup(stage == "WorldCupWon");
+    }
+}
+
+void LevelEndCelebrationManager::skipCup(bool won) {
+    WorldCupHandlerGameplay* cup = WorldCupHandlerGameplay::instance();
+    if (!cup) {
+        Log::debug("LevelEndCelebrationManager: no cup match to skip to");
+        return;
+    }
+    cup->StopDelayTournamentCoroutine();
+    startRoutine(won ? cup->delayTournamentWon(0.0f) : cup->delayTournamentFailed(0.0f));
 }
 
 void LevelEndCelebrationManager::skipTournament() {
@@ -395,10 +410,12 @@ void LevelEndCelebrationManager::skipModeResult(bool mission) {
 }
 
 void LevelEndCelebrationManager::SkipButtonTrophyTimeline() {
-    if (GameConstants::CurrentGameMode() == GameMode::Classic &&
-        GameConstants::Mode() == GameConstants::kTournamentLevelType)
+    if (GameConstants::CurrentGameMode() == GameMode::WorldCup)
+        skipCup(true);
+    else if (GameConstants::CurrentGameMode() == GameMode::Classic &&
+             GameConstants::Mode() == GameConstants::kTournamentLevelType)
         skipTournament();
-    else if (GameConstants::CurrentGameMode() != GameMode::WorldCup)
+    else
         skipClassicLevel(true);
     LevelWon = false;
     startRoutine(DisableObjectRoutine());

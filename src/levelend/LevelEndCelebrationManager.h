@@ -104,4 +104,6 @@ class LevelEndCelebrationManager : public platform::Component {
     void skipModeResult(bool mission);
     // The tournament's decided end at once, while it is still pending.
     void skipTournament();
+    // The cup's won or exit menu at once; it opens once per cup end whoever asks.
+    void skipCup(bool won);
 };

@@ -26,6 +26,18 @@ class CutsceneMoves : public platform::Component {
         // from and to are offsets from where the actor stood when this playback first reached it.
         bool fromHome = false;
         std::optional<glm::vec3> lookAt;
+
+        // From one place to another over [start, end] of the timeline, facing a point when given.
+        static Move between(glm::vec3 from, glm::vec3 to, float start, float end,
+                            std::optional<glm::vec3> lookAt = std::nullopt) {
+            Move m;
+            m.from = from;
+            m.to = to;
+            m.start = start;
+            m.end = end;
+            m.lookAt = lookAt;
+            return m;
+        }
     };
 
     std::vector<Move> moves;

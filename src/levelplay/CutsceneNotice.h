@@ -1,7 +1,7 @@
 #pragma once
 // What observers outside the game (the runner) hear of the scene's cutscenes: each start, jump and stop of
-// a level-start cutscene, of the introduction or of a futsal match's cutscenes, and each pause of a pass
-// cutscene for the player's press, with the timeline's time at that moment.
+// a level-start cutscene, of the introduction, of a futsal match's cutscenes or of a cup's trophy timeline, and
+// each pause of a pass cutscene for the player's press, with the timeline's time at that moment.
 #include <string>
 
 #include "data/GameSession.h"
@@ -9,7 +9,7 @@
 #include "platform/gameobject.h"
 #include "platform/timeline.h"
 
-enum class CutsceneKind { Short, Long, Intro, FutsalStart, Pass, FutsalEnd };
+enum class CutsceneKind { Short, Long, Intro, FutsalStart, Pass, FutsalEnd, Trophy };
 enum class CutsceneAction { Start, Jump, Stop, Pause };
 
 struct CutsceneNotice {
@@ -43,6 +43,8 @@ inline const char* kindName(CutsceneKind kind) {
             return "pass";
         case CutsceneKind::FutsalEnd:
             return "futsal_end";
+        case CutsceneKind::Trophy:
+            return "trophy";
     }
     return "";
 }

@@ -75,13 +75,7 @@ ui::ButtonWithLabel skip(GameObject& parent, const std::string& name, const ui::
 }
 
 Move stretch(glm::vec3 from, glm::vec3 to, float start, float end, std::optional<glm::vec3> lookAt) {
-    Move m;
-    m.from = from;
-    m.to = to;
-    m.start = start;
-    m.end = end;
-    m.lookAt = lookAt;
-    return m;
+    return Move::between(from, to, start, end, lookAt);
 }
 
 // A scene object from one place to another, facing a point.

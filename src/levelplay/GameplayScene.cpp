@@ -10,6 +10,7 @@
 #include "levelplay/LevelPlayScene.h"
 #include "menus/MenusScene.h"
 #include "menus/TutorialScene.h"
+#include "modes/cups/CupCutsceneScene.h"
 #include "modes/cups/FutsalScene.h"
 #include "modes/cups/MissionsPenaltiesHandler.h"
 #include "modes/cups/TournamentHandler.h"
@@ -46,6 +47,7 @@ GameplayScene buildGameplayScene(platform::Engine& engine) {
     s.gifts = &giftscene::buildGiftHandler(world);
     world.create("TournamentHandler").addComponent<TournamentHandler>();
     world.create("MissionsPenaltiesHandler").addComponent<MissionsPenaltiesHandler>();
+    cupcutscenes::build(world);  // before the match, whose start may play a timeline
     world.create("WorldCupHandlerGameplay").addComponent<WorldCupHandlerGameplay>();
     s.versus = versusscene::buildMatch(world);
     s.race = &versusscene::buildRace(world, s.kick.secondBall);

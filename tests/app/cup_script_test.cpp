@@ -88,6 +88,15 @@ TEST_P(WholeCup, IsDrawnPlayedWonAndPaysItsPrizeOnce) {
     EXPECT_EQ(only(p.lines, "standings").size(), 4u);  // the draw's and one after each group match
     EXPECT_EQ(knockouts, (std::vector<std::string>{"QuarterFinal", "SemiFinal", "Final"}));
 
+    // The trophy timeline plays out before the won menu.
+    std::vector<std::string> trophy;
+    for (const auto& c : only(p.lines, "cutscene"))
+        if (c["kind"] == "trophy")
+            trophy.push_back(c["name"].get<std::string>() + " " + c["action"].get<std::string>() + " " +
+                             std::to_string(c["time"].get<double>()).substr(0, 3));
+    EXPECT_EQ(trophy,
+              (std::vector<std::string>{"WorldCupTrophyWon start 0.0", "WorldCupTrophyWon stop 6.0"}));
+
     const auto ends = only(p.lines, "cup_end");
     ASSERT_EQ(ends.size(), 1u);
     EXPECT_EQ(ends[0]["cup"], cup);

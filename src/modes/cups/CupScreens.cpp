@@ -2,10 +2,12 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "menus/MenuManager.h"
 #include "menus/ScreenPalette.h"
 #include "modes/cups/CupDialogs.h"
+#include "modes/cups/CupStageTables.h"
 #include "modes/cups/CupTeams.h"
 #include "modes/cups/OtherModesMenu.h"
 #include "modes/cups/WorldCupGroupStageMenu.h"
@@ -161,7 +163,10 @@ void build(MenuManager& hub, platform::GameObject& root) {
         buildOtherModes(*hub.otherModesMenu);
     else
         platform::Log::error("cupscreens: the other-modes panel is missing");
-    for (const Set* set : {&kWorldCup, &kChampions, &kWomens}) {
+    const std::pair<const Set*, LeagueState> sets[] = {{&kWorldCup, LeagueState::WorldCup},
+                                                       {&kChampions, LeagueState::ChampionsLeague},
+                                                       {&kWomens, LeagueState::WomensLeague}};
+    for (const auto& [set, cup] : sets) {
         const auto at = [&](CupPanel kind) { return (hub.*((*set)[static_cast<std::size_t>(kind)])).get(); };
         platform::GameObject* group = at(CupPanel::GroupStage);
         platform::GameObject* knockout = at(CupPanel::KnockoutStage);
@@ -176,10 +181,21 @@ void build(MenuManager& hub, platform::GameObject& root) {
                               CupPanel::Rematch, CupPanel::PauseAlert, CupPanel::Exit})
             if (platform::GameObject* dialog = at(kind)) buildDialog(*dialog, kind);
         auto& table = group->addComponent<WorldCupGroupStageMenu>();
+        backdrop(*group, "WorldCupGroupStageMenu", "Group stage");
+        buildGroupTables(*group, table, cupteams::flagScale(cup));
+        ui::makeButton(*group, "WorldCupGroupStageMenu.HomeButtonClicked", ui::at(0, 1, 120, -100, 200, 100),
+                       "Home")
+            .button.onClick.add(&table, &WorldCupGroupStageMenu::HomeButtonClicked);
         ui::makeButton(*group, "WorldCupGroupStageMenu.playButtonClicked",
                        ui::at(0.5f, 0, 0, kBottomRow, 360, 120), "Play")
             .button.onClick.add(&table, &WorldCupGroupStageMenu::playButtonClicked);
         auto& bracket = knockout->addComponent<WorldCupKnockOutStageMenuScript>();
+        ui::makeImage(*knockout, "WorldCupKnockOutStageMenuScript.backdrop", ui::Place::fill(),
+                      screenpalette::kPanel);
+        buildBracket(*knockout, bracket);
+        ui::makeButton(*knockout, "WorldCupKnockOutStageMenuScript.HomeButtonClicked",
+                       ui::at(0, 1, 120, -100, 200, 100), "Home")
+            .button.onClick.add(&bracket, &WorldCupKnockOutStageMenuScript::HomeButtonClicked);
         bracket.WorldCupDefeatText =
             &ui::makeText(*knockout, "WorldCupKnockOutStageMenuScript.WorldCupDefeatText",
                           ui::at(0.5f, 1, 0, -150, 800, 100), "");

@@ -24,13 +24,14 @@ constexpr Names kWomens{"Aurora Ladies", "Bluebell WFC",   "Comet Women",       
                         "Iris Women",    "Juniper Ladies", "Kestrel WFC",       "Lark Rise Women",
                         "Meadow Ladies", "Nova WFC",       "Orchid Women",      "Poppy Field Ladies"};
 
-void fillCup(const Names& names, const char* cup, std::vector<std::string>& outNames,
+void fillCup(const Names& names, const char* cup, LeagueState state, std::vector<std::string>& outNames,
              WorldCupManager::Flags& outFlags) {
+    const glm::vec2 size = kFlagBox / flagScale(state);
     outNames.assign(names.begin(), names.end());
     outFlags.clear();
     for (std::size_t i = 0; i < names.size(); ++i)
         outFlags.push_back(
-            std::make_shared<platform::ui::Sprite>(std::string(cup) + "Flag." + std::to_string(i)));
+            std::make_shared<platform::ui::Sprite>(std::string(cup) + "Flag." + std::to_string(i), size));
 }
 
 }  // namespace
@@ -39,9 +40,12 @@ void fill(WorldCupManager& cups) {
     cups.TeamsList.clear();
     for (int team = 0; team < WorldCupManager::kTeams; ++team)
         cups.TeamsList.push_back(team);
-    fillCup(kNations, "WorldCup", cups.WorldCupTeamsNamesList, cups.WorldCupTeamsImages);
-    fillCup(kClubs, "ChampionsLeague", cups.ChampionsTeamsNamesList, cups.ChampionsTeamsImages);
-    fillCup(kWomens, "WomensLeague", cups.WomensTeamsNamesList, cups.WomensTeamsImages);
+    fillCup(kNations, "WorldCup", LeagueState::WorldCup, cups.WorldCupTeamsNamesList,
+            cups.WorldCupTeamsImages);
+    fillCup(kClubs, "ChampionsLeague", LeagueState::ChampionsLeague, cups.ChampionsTeamsNamesList,
+            cups.ChampionsTeamsImages);
+    fillCup(kWomens, "WomensLeague", LeagueState::WomensLeague, cups.WomensTeamsNamesList,
+            cups.WomensTeamsImages);
     cups.TeamsImages.assign(WorldCupManager::kTeams, nullptr);
     cups.TeamsNamesList.assign(WorldCupManager::kTeams, std::string());
 }

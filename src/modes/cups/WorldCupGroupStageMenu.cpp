@@ -12,6 +12,8 @@
 #include "modes/cups/WorldCupStageScreens.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 
 namespace gc = GameConstants;
 using platform::Log;
@@ -79,6 +81,7 @@ void WorldCupGroupStageMenu::resetTeamsPref() {
 void WorldCupGroupStageMenu::startDraw() {
     gc::setLeaguesStartStatus("InProgress");
     resetTeamsPref();
+    clearTables();
     if (WorldCupManager* cups = WorldCupManager::instance()) TeamsListTemp = cups->TeamsList;
     TeamSelected = gc::getLeaguesTeamSelected();
     cancelInvoke("setYourTeamInRandomGroup");
@@ -152,6 +155,7 @@ void WorldCupGroupStageMenu::setTeamDetailsInArrays() {
     if (!cups) return;
     sortAllGroupDecending();
     setGroupATeamsPreviouslySet();
+    fillTables();
     StandingsShown().raise(*this);
     if (gc::getLeagues_CurrentOppositionTeamIndex_GroupStage() >= 3 && SelectedTeamPositionInGroup >= 1 &&
         SelectedTeamPositionInGroup <= 2)
@@ -175,6 +179,65 @@ void WorldCupGroupStageMenu::setGroupATeamsPreviouslySet() {
     SelectedTeamPositionInGroup = 0;
     for (const groupStageTeamsDetails& r : cups->groupA_TeamDetails)
         if (r.TeamIndex == TeamSelected) SelectedTeamPositionInGroup = r.GroupPosition;
+}
+
+namespace {
+
+constexpr std::size_t kHighlight = 0, kFlag = 1, kName = 2, kPoints = 3, kLastText = 5;
+
+void colourRow(platform::GameObject& row, const platform::Color& colour) {
+    for (std::size_t i = kName; i <= kLastText; ++i)
+        if (auto* text = cupscreens::partOf<platform::ui::Text>(row, i)) text->setColor(colour);
+}
+
+void showPart(platform::GameObject& row, std::size_t i, bool shown) {
+    if (platform::GameObject* o = cupscreens::part(row, i)) o->setActive(shown);
+}
+
+}  // namespace
+
+void WorldCupGroupStageMenu::fillTables() {
+    const WorldCupManager* cups = WorldCupManager::instance();
+    if (!cups) return;
+    const std::array<const Rows*, 4> rows = {&GroupATeams, &GroupBTeams, &GroupCTeams, &GroupDTeams};
+    const std::array<const WorldCupManager::Group*, 4> groups = {
+        &cups->groupA_TeamDetails, &cups->groupB_TeamDetails, &cups->groupC_TeamDetails,
+        &cups->groupD_TeamDetails};
+    for (std::size_t g = 0; g < rows.size(); ++g)
+        for (std::size_t i = 0; i < 4; ++i) {
+            platform::GameObject* row = (*rows[g])[i].get();
+            if (!row) continue;
+            const groupStageTeamsDetails& record = (*groups[g])[i];
+            showPart(*row, kFlag, true);
+            cupscreens::showTeam(*row, kFlag, kName, record.TeamIndex);
+            if (auto* points = cupscreens::partOf<platform::ui::Text>(*row, kPoints))
+                points->setText(std::to_string(record.Points));
+        }
+    const std::size_t highlighted =
+        SelectedTeamPositionInGroup > 0 ? static_cast<std::size_t>(SelectedTeamPositionInGroup - 1) : 0;
+    for (std::size_t i = 0; i < GroupATeams.size(); ++i) {
+        platform::GameObject* row = GroupATeams[i].get();
+        if (!row) continue;
+        showPart(*row, kHighlight, i == highlighted);
+        colourRow(*row, i == highlighted ? unSelectedTextColor : selectedTextColor);
+    }
+}
+
+// Until the draw has placed the teams, no row shows the last cup's.
+void WorldCupGroupStageMenu::clearTables() {
+    for (const Rows* rows : {&GroupATeams, &GroupBTeams, &GroupCTeams, &GroupDTeams})
+        for (const auto& row : *rows) {
+            if (!row) continue;
+            showPart(*row, kFlag, false);
+            for (std::size_t i : {kName, kPoints})
+                if (auto* text = cupscreens::partOf<platform::ui::Text>(*row, i)) text->setText("");
+            showPart(*row, kHighlight, false);
+        }
+}
+
+void WorldCupGroupStageMenu::HomeButtonClicked() {
+    if (MenuManager* hub = MenuManager::Instance()) hub->SettingsMainButton();
+    gameObject().setActive(false);
 }
 
 void WorldCupGroupStageMenu::playButtonClicked() {

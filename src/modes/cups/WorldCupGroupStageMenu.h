@@ -6,8 +6,11 @@
 
 #include "data/SessionSingletons.h"
 #include "modes/cups/WorldCupManager.h"
+#include "platform/color.h"
 #include "platform/component.h"
 #include "platform/event.h"
+#include "platform/gameobject.h"
+#include "platform/object.h"
 
 class WorldCupGroupStageMenu : public platform::Component {
   public:
@@ -25,6 +28,13 @@ class WorldCupGroupStageMenu : public platform::Component {
 
     static WorldCupGroupStageMenu* instance() { return sessionInstance<WorldCupGroupStageMenu>(); }
 
+    // Each row: 0 the player's highlight, 1 the flag, 2 the name, 3 the points, 4 and 5 texts in the row's
+    // colour.
+    using Rows = std::array<platform::Ref<platform::GameObject>, 4>;
+
+    platform::Color selectedTextColor;    // the other teams of group A
+    platform::Color unSelectedTextColor;  // the player's row
+    Rows GroupATeams, GroupBTeams, GroupCTeams, GroupDTeams;
     std::vector<int> TeamsListTemp;
     int TeamSelected = 0;
     int SelectedTeamPositionInGroup = 0;
@@ -33,6 +43,7 @@ class WorldCupGroupStageMenu : public platform::Component {
     // The next group match, or out of the group stage after the third: to the knockout screen from first or
     // second place, to the exit menu from third or fourth.
     void playButtonClicked();
+    void HomeButtonClicked();
 
     void resetTeamsPref();
     void setYourTeamInRandomGroup();
@@ -52,4 +63,7 @@ class WorldCupGroupStageMenu : public platform::Component {
 
   private:
     void drawGroup(int group);
+    // The sorted tables into the rows, the player's row highlighted; empty rows while a draw runs.
+    void fillTables();
+    void clearTables();
 };

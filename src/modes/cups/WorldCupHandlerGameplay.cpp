@@ -11,6 +11,7 @@
 #include "menus/SoundManagerNew.h"
 #include "modes/cups/CupScreens.h"
 #include "modes/cups/PenaltySeries.h"
+#include "modes/cups/WorldCupCutSceneManager.h"
 #include "modes/cups/WorldCupManager.h"
 #include "modes/cups/WorldCupStageScreens.h"
 #include "platform/gameobject.h"
@@ -95,6 +96,7 @@ void WorldCupHandlerGameplay::stopRoutines() {
 // Entered in place from another mode, or left for one: nothing of the last cup may still score or end.
 void WorldCupHandlerGameplay::startMode(GameMode mode) {
     stopRoutines();
+    if (WorldCupCutSceneManager* cutscenes = WorldCupCutSceneManager::instance()) cutscenes->Stop();
     unsubscribe();
     zeroSeries();
     seriesRunning_ = false;
@@ -115,7 +117,7 @@ void WorldCupHandlerGameplay::startMode(GameMode mode) {
         gc::setLeaguesStage("WorldCupFail");
         gc::setLeaguesStartStatus("NotInProgress");
         decided_ = Decided::lost;
-        endRoutine_ = startRoutine(delayTournamentFailed(kTrophyDelay));
+        playTrophyTimeline(false);
     }
     subscribe();
     if (AdController* ads = AdController::instance()) ads->ShowBannerAd(BannerAdTypes::BANNER, false);
@@ -307,7 +309,7 @@ void WorldCupHandlerGameplay::TournamentWon() {
         analytics->AnalyticsCallingEndWin();
     Log::debug("TournamentWon");
     touchOff();
-    endRoutine_ = startRoutine(delayTournamentWon(kTrophyDelay));
+    playTrophyTimeline(true);
 }
 
 void WorldCupHandlerGameplay::TournamentFailed() {
@@ -323,12 +325,12 @@ void WorldCupHandlerGameplay::TournamentFailed() {
     gc::setLeaguesStage("WorldCupFail");
     gc::setLeaguesStartStatus("NotInProgress");
     if (final) {
-        endRoutine_ = startRoutine(delayTournamentFailed(kTrophyDelay));
+        playTrophyTimeline(false);
         return;
     }
     if (LevelEndCelebrationManager* staging = LevelEndCelebrationManager::instance())
         staging->GameLost(kFailedStagingDelay);
-    endRoutine_ = startRoutine(delayTournamentFailed(kFailedDelay));
+    recordEndRoutine(*this, startRoutine(delayTournamentFailed(kFailedDelay)));
 }
 
 // Each opens its menu once per cup end: a second skip or a late timeline stop opens nothing.
@@ -354,9 +356,30 @@ platform::Routine WorldCupHandlerGameplay::delayTournamentFailed(float timer) {
             if (bracket->WorldCupDefeatText) bracket->WorldCupDefeatText->setText("DEFEAT");
 }
 
+// The timeline's stop hands over to delayTournamentWon or delayTournamentFailed.
+void WorldCupHandlerGameplay::playTrophyTimeline(bool won) {
+    WorldCupCutSceneManager* cutscenes = WorldCupCutSceneManager::instance();
+    if (!cutscenes) {
+        Log::error("WorldCupHandlerGameplay: WorldCupCutSceneManager.instance is null; no trophy timeline");
+        recordEndRoutine(*this, startRoutine(won ? delayTournamentWon(kTrophyDelay)
+                                                 : delayTournamentFailed(kTrophyDelay)));
+        return;
+    }
+    if (won)
+        cutscenes->WorldCupTrophyWon(kTrophyDelay);
+    else
+        cutscenes->WorldCupTrophyFail(kTrophyDelay);
+}
+
+void WorldCupHandlerGameplay::recordEndRoutine(platform::Component& owner, platform::RoutineHandle handle) {
+    endOwner_ = &owner;
+    endRoutine_ = handle;
+}
+
 void WorldCupHandlerGameplay::StopDelayTournamentCoroutine() {
-    if (endRoutine_) stopRoutine(endRoutine_);
+    if (endRoutine_ && endOwner_) endOwner_->stopRoutine(endRoutine_);
     endRoutine_ = {};
+    endOwner_ = nullptr;
 }
 
 void WorldCupHandlerGameplay::Reset() {

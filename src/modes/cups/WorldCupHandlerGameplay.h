@@ -6,6 +6,7 @@
 #include "data/SessionSingletons.h"
 #include "kick/Area.h"
 #include "platform/component.h"
+#include "platform/object.h"
 #include "platform/routine.h"
 
 class WorldCupHandlerGameplay : public platform::Component {
@@ -50,6 +51,9 @@ class WorldCupHandlerGameplay : public platform::Component {
     void TournamentWon();
     void TournamentFailed();
     void StopDelayTournamentCoroutine();
+    // The end routine another component started for this cup (the trophy timelines' hand-over), so that
+    // StopDelayTournamentCoroutine stops it too.
+    void recordEndRoutine(platform::Component& owner, platform::RoutineHandle handle);
     void Reset();
 
     platform::Routine delayTournamentLevelPassedPopUp(float wait);
@@ -70,7 +74,10 @@ class WorldCupHandlerGameplay : public platform::Component {
     void subscribe();
     void unsubscribe();
 
+    void playTrophyTimeline(bool won);
+
     platform::RoutineHandle endRoutine_;
+    platform::Ref<platform::Component> endOwner_;
     platform::RoutineHandle stepRoutine_;
     bool seriesRunning_ = false;
     Decided decided_ = Decided::none;

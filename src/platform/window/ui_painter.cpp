@@ -280,6 +280,31 @@ void UiPainter::drawImage(const ui::Image& image, const ui::Rect& r, const glm::
 }
 
 bool UiPainter::drawIcon(const std::string& name, const ui::Rect& box, const glm::vec4& tint) {
+    // A plain flag, "...Flag.N": three bands whose colours follow from N, so each team's differs.
+    if (const auto dot = name.rfind("Flag."); dot != std::string::npos) {
+        static constexpr glm::vec3 kColours[] = {{0.85f, 0.1f, 0.1f}, {1.0f, 1.0f, 1.0f}, {0.1f, 0.3f, 0.8f},
+                                                 {0.1f, 0.6f, 0.2f},  {1.0f, 0.8f, 0.1f}, {0.1f, 0.1f, 0.1f},
+                                                 {0.95f, 0.5f, 0.1f}};
+        constexpr std::size_t kCount = sizeof(kColours) / sizeof(kColours[0]);
+        const std::size_t n = static_cast<std::size_t>(std::atoi(name.c_str() + dot + 5)) * 3 + name.size();
+        for (std::size_t band = 0; band < 3; ++band) {
+            const glm::vec3 c = kColours[(n + band * (n % 5 + 1)) % kCount];
+            const float x0 = box.x + box.width * static_cast<float>(band) / 3.0f;
+            fillPolygon({{x0, box.y},
+                         {x0 + box.width / 3.0f, box.y},
+                         {x0 + box.width / 3.0f, box.yMax()},
+                         {x0, box.yMax()}},
+                        rgba(c.r, c.g, c.b, tint.a));
+        }
+        return true;
+    }
+    if (named(name, "QuestionMark")) {
+        fillPolygon(roundedRect(box, 0.2f * std::min(box.width, box.height)),
+                    rgba(0.55f, 0.58f, 0.65f, tint.a));
+        fillPolygon(roundedRect(inset(box, 0.25f * std::min(box.width, box.height)), 4.0f),
+                    rgba(0.3f, 0.32f, 0.38f, tint.a));
+        return true;
+    }
     const ui::Rect r = square(box);
     const glm::vec2 c = r.center();
     const float s = r.width * 0.5f;

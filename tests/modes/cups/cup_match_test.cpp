@@ -1,4 +1,4 @@
-#include "levelend/level_end_fixture.h"
+#include "modes/cups/cup_match_fixture.h"
 
 #include <array>
 #include <string>
@@ -19,49 +19,6 @@ namespace gc = GameConstants;
 using cupscreens::CupPanel;
 
 namespace {
-
-// A World Cup match in the gameplay scene, with a drawn cup of teams 0 to 15 in slot order (the player is
-// team 0, group A slot 0). Series are ended by setting the fifth pair's score.
-class CupMatch : public LevelEnd {
-  protected:
-    WorldCupHandlerGameplay* h = nullptr;
-
-    // The cup starts in the group stage and is then moved to `stage`, unless the stage was stored before the
-    // start (a cup left in that stage).
-    void enterCup(const char* stage, int cursor = 0, bool storedBeforeStart = false) {
-        gc::SetGameMode("Classic");
-        play(5);
-        WorldCupManager* cups = WorldCupManager::instance();
-        ASSERT_NE(cups, nullptr);
-        cups->_leagueState = LeagueState::WorldCup;
-        gc::setLeaguesStartStatus("InProgress");
-        gc::setLeaguesTeamSelected(0);
-        for (std::size_t g = 0; g < 4; ++g)
-            for (int s = 0; s < 4; ++s)
-                cups::groupKeys()[g].setTeam(s, static_cast<int>(g) * 4 + s);
-        for (int k = 0; k < 3; ++k)
-            gc::setLeagues_OppositionTeams(k, k + 1);
-        gc::setLeagues_CurrentOppositionTeamIndex_GroupStage(cursor);
-        gc::setLeaguesStage(storedBeforeStart ? stage : "GroupStage");
-        gc::SetGameMode("WorldCup");
-        GamePlayManager::InPlaceModeStart().raise(GameMode::WorldCup);
-        h = WorldCupHandlerGameplay::instance();
-        ASSERT_NE(h, nullptr);
-        if (!storedBeforeStart) gc::setLeaguesStage(stage);
-    }
-    void endSeries(int player, int ai) {
-        h->BeginSeries();
-        h->Count_penalties = h->maxTurn;
-        h->PlayerScore = player;
-        h->AI_Score = ai;
-        h->NextTurn();
-    }
-    static bool open(CupPanel kind) {
-        platform::GameObject* p = cupscreens::panel(kind);
-        return p && p->activeSelf();
-    }
-    static void close(CupPanel kind) { cupscreens::panel(kind)->setActive(false); }
-};
 
 TEST_F(CupMatch, OpponentScoresOneInFourInTheFirstMatchThenOneInThree) {
     enterCup("GroupStage");
@@ -178,7 +135,9 @@ TEST_F(CupMatch, AStartInAKnockoutRoundEndsInTheExitMenu) {
     for (const char* stage : {"QuarterFinal", "SemiFinal", "Final"}) {
         SCOPED_TRACE(stage);
         enterCup(stage, 4, true);
-        run(0.3f);
+        run(kFailEnd - 0.4f);
+        EXPECT_FALSE(open(CupPanel::Exit));  // the trophy-fail timeline plays first
+        run(0.4f);
         EXPECT_TRUE(open(CupPanel::Exit));
         EXPECT_EQ(gc::getLeaguesStage(), "WorldCupFail");
         EXPECT_EQ(gc::getLeaguesStartStatus(), "NotInProgress");
@@ -201,7 +160,7 @@ TEST_F(CupMatch, KnockoutWinsAdvanceTheStageAndTheFinalOpensTheWonMenuOnce) {
     endSeries(4, 2);  // the final settles itself
     EXPECT_EQ(gc::getLeaguesStage(), "WorldCupWon");
     EXPECT_EQ(gc::getLeaguesStartStatus(), "NotInProgress");
-    run(0.3f);
+    run(kWonEnd);
     EXPECT_TRUE(open(CupPanel::Won));
     close(CupPanel::Won);
     // A skip after the menu opened, or a late timeline stop, opens nothing.
@@ -219,7 +178,7 @@ TEST_F(CupMatch, LostKnockoutsOpenTheRematchAndItsDeclineTheExitMenu) {
     };
     const Case cases[] = {
         {"semi-final", false, WorldCupHandlerGameplay::kFailedDelay},
-        {"final", true, WorldCupHandlerGameplay::kTrophyDelay},
+        {"final", true, kFailEnd},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -382,7 +341,7 @@ TEST_F(CupMatch, ACupWonThroughItsScreensEndsInTheWonMenu) {
             press(CupPanel::LevelSuccess, Pass{});
         }
     }
-    run(0.3f);
+    run(kWonEnd);
     EXPECT_TRUE(open(CupPanel::Won));
     EXPECT_EQ(gc::getLeaguesStage(), "WorldCupWon");
     EXPECT_EQ(gc::getLeaguesStartStatus(), "NotInProgress");
@@ -406,7 +365,7 @@ TEST_F(CupMatch, ALostKnockoutsRematchReplaysItAndItsDeclineEndsTheCup) {
         {"semi-final, rematch", false, true, 0},
         {"final, rematch", true, true, 0},
         {"semi-final, no thanks", false, false, WorldCupHandlerGameplay::kFailedDelay},
-        {"final, no thanks", true, false, WorldCupHandlerGameplay::kTrophyDelay},
+        {"final, no thanks", true, false, kFailEnd},  // after the trophy-fail timeline
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
