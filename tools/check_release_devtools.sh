@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
-# A release build carries no developer menu: no symbol of it and none of its log lines, in any program
-# the build made (a stripped binary has no symbols, so its strings are searched too).
+# A release build carries no developer tools: no symbol of the developer menu, the test buttons or the
+# advert test listener and none of their log lines, in any program the build made (a stripped binary has
+# no symbols, so its strings are searched too).
 set -euo pipefail
 dir=${1:-build-release}
+symbols='DevMenu|PluginCallbacksTest|OnClick[A-Za-z]*TestButton'
+texts='\[DevMenu\]|PluginCallbacksTest|OnClick[A-Za-z]*TestButton'
 status=0
 for bin in "$dir/topbin" "$dir/topbin-play"; do
   [ -f "$bin" ] || continue
-  if nm -C "$bin" 2>/dev/null | grep -q 'DevMenu'; then
-    echo "check_release_devtools: $bin has developer-menu symbols:" >&2
-    nm -C "$bin" | grep 'DevMenu' | head -n 5 >&2
+  if nm -C "$bin" 2>/dev/null | grep -Eq "$symbols"; then
+    echo "check_release_devtools: $bin has developer-tool symbols:" >&2
+    nm -C "$bin" | grep -E "$symbols" | head -n 5 >&2
     status=1
   fi
-  if grep -aq '\[DevMenu\]' "$bin"; then
-    echo "check_release_devtools: $bin holds the developer menu's log lines" >&2
+  if grep -aEq "$texts" "$bin"; then
+    echo "check_release_devtools: $bin holds developer-tool log lines" >&2
     status=1
   fi
 done
@@ -23,5 +26,5 @@ if [ "$rc" -ne 2 ]; then
   echo "check_release_devtools: devmenu in a release build ended with status $rc, not 2" >&2
   status=1
 fi
-[ "$status" -eq 0 ] && echo "Release build has no developer menu"
+[ "$status" -eq 0 ] && echo "Release build has no developer tools"
 exit "$status"

@@ -241,8 +241,10 @@ class HudManager : public platform::Component {
     void OcClickInAppMenuButton();
 
     // ---- Development builds: end the level at once ----
+#if TOPBIN_DEV_TOOLS
     void OnClickWinLevelTestButton();
     void OnClickLoseLevelTestButton();
+#endif
 
     // Makes the on-screen buttons clickable or not; the fireball button is left alone.
     void InterectableOnOffOnscreenButtons(bool value);

@@ -215,6 +215,7 @@ void HudManager::OcClickInAppMenuButton() {
 
 // ---- Development builds ---------------------------------------------------------------------------------
 
+#if TOPBIN_DEV_TOOLS
 void HudManager::OnClickWinLevelTestButton() {
     GamePlayManager* gpm = GamePlayManager::instance();
     if (!gpm) {
@@ -233,3 +234,4 @@ void HudManager::OnClickLoseLevelTestButton() {
     }
     gpm->LevelFailed(gpm->WaitGameLost);
 }
+#endif

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "levelplay/HudManager.h"
-#include "menus/CustomisationItemToBuy.h"
 #include "levelplay/HudManagerMultiplayer.h"
+#include "menus/CustomisationItemToBuy.h"
 #include "menus/ScreenPalette.h"
 #include "platform/animation_clip.h"
 #include "platform/gameobject.h"
@@ -258,12 +258,16 @@ void buildButtons(HudManager& hud, GameObject& screen, bool devTools) {
     hud.ItemBuyButton =
         &button(screen, "ItemBuyButton", at(1.0f, 0.5f, -110, 60, 180, 100), "Get", hud, nullptr, false);
     customisationscene::addItemOffer(*hud.ItemBuyButton);
+#if TOPBIN_DEV_TOOLS
     if (devTools) {
         hud.WinLevelButton = &button(screen, "WinLevelButton", at(0.0f, 1.0f, 110, -300, 180, 90), "Win", hud,
                                      &HudManager::OnClickWinLevelTestButton, false);
         hud.LoseLevelButton = &button(screen, "LoseLevelButton", at(0.0f, 1.0f, 110, -400, 180, 90), "Lose",
                                       hud, &HudManager::OnClickLoseLevelTestButton, false);
     }
+#else
+    (void)devTools;
+#endif
 }
 
 void buildOverlays(HudManager& hud, GameObject& screen) {

@@ -324,10 +324,12 @@ class MenuManager : public platform::Component {
     void initializeScreen();
     void EnableSubscription_Offer_Menu();
     void SetIdleAds();
+#if TOPBIN_DEV_TOOLS
     void OnClickCoinTestButton();
     void OnClickDiamondTestButton();
     void OnClickFireTestButton();
     void OnClickEnergyTestButton();
+#endif
 
   private:
     platform::Routine disableAllAfterDelay();

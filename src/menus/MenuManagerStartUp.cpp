@@ -73,6 +73,7 @@ void MenuManager::EnableSubscription_Offer_Menu() {
 
 void MenuManager::SetIdleAds() {}
 
+#if TOPBIN_DEV_TOOLS
 void MenuManager::OnClickCoinTestButton() {
     GenericVariables::AddCoins(20000);
 }
@@ -85,3 +86,4 @@ void MenuManager::OnClickFireTestButton() {
 void MenuManager::OnClickEnergyTestButton() {
     GenericVariables::AddEnergy(10);
 }
+#endif

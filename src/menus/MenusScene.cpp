@@ -61,8 +61,8 @@
 #include "platform/world.h"
 #include "services/AdController.h"
 #include "services/InAppHandler.h"
-#include "services/ServiceScreens.h"
 #include "services/NoRewardAd.h"
+#include "services/ServiceScreens.h"
 #include "services/ServicesScene.h"
 
 namespace ui = platform::ui;
@@ -464,7 +464,10 @@ void counterIcons(MenuManager& hub, World& world) {
 }
 
 void testButtons(MenuManager& hub, GameObject& root) {
-    if constexpr (!kDevToolsBuild) return;
+#if !TOPBIN_DEV_TOOLS
+    (void)hub;
+    (void)root;
+#else
     GameObject& panel = ui::makePanel(root, field("CoinsButtons"), at(0, 0, 150, 700, 260, 500), false);
     hub.CoinsButtons = &panel;
     auto add = [&](const char* name, float y, const char* label, void (MenuManager::*click)()) {
@@ -483,6 +486,7 @@ void testButtons(MenuManager& hub, GameObject& root) {
         &button(*hub.popUps[screens::SettingsOrPause], "UnlockNextLevelButtonSettingMenu",
                 at(0.5f, 0.5f, 0, -560, 320, 90), "Unlock", map,
                 &LevelButtonsController::OnClickUnlockNextLevelButton, false);
+#endif
 }
 
 }  // namespace

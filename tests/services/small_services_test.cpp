@@ -5,7 +5,9 @@
 #include "platform/log.h"
 #include "platform/services/remote_config.h"
 #include "services/AdController.h"
+#if TOPBIN_DEV_TOOLS
 #include "services/PluginCallbacksTest.h"
+#endif
 #include "services/SmallAdServices.h"
 #include "support/game_test.h"
 
@@ -27,6 +29,8 @@ TEST_F(SmallServicesTest, TwoAdvertPlacementHoldersLeaveTheFirst) {
     kept.BlockGadsmeClick(false);  // accepted, and nothing happens
 }
 
+// The advert test listener exists in development builds only.
+#if TOPBIN_DEV_TOOLS
 class ListenerTest : public GameTest {
   protected:
     GameObject& holder = engine.world().create("Listener");
@@ -66,5 +70,6 @@ TEST_F(ListenerTest, ReadsTheTestKeysValueAndReportsOneItCannotRead) {
     EXPECT_EQ(listener->dummyDefaultRemoteValue, 7);
     EXPECT_TRUE(log.containsSubstring("Error Occur: "));
 }
+#endif
 
 }  // namespace
