@@ -86,7 +86,17 @@ void leaveCup() {
 
 void WorldCupTeamSelectionMenu::onEnable() {
     registerSingleton(*this, SingletonRule::FirstWins);
-    if (WorldCupManager* cups = WorldCupManager::instance()) cups->AssignArrays();
+    WorldCupManager* cups = WorldCupManager::instance();
+    if (cups) cups->AssignArrays();
+    for (std::size_t i = 0; i < TeamsNameText.size(); ++i)
+        if (TeamsNameText[i])
+            TeamsNameText[i]->setText(cups && i < cups->TeamsNamesList.size() ? cups->TeamsNamesList[i] : "");
+    showTick(0);
+}
+
+void WorldCupTeamSelectionMenu::showTick(int index) {
+    for (std::size_t i = 0; i < TeamTickImages.size(); ++i)
+        if (TeamTickImages[i]) TeamTickImages[i]->setActive(static_cast<int>(i) == index);
 }
 
 void WorldCupTeamSelectionMenu::onTeamSelection(int index) {
@@ -95,6 +105,7 @@ void WorldCupTeamSelectionMenu::onTeamSelection(int index) {
         return;
     }
     gc::setLeaguesTeamSelected(index);
+    showTick(index);
 }
 
 void WorldCupTeamSelectionMenu::playWorldCupButtonClicked() {

@@ -21,10 +21,17 @@ class WorldCupTeamSelectionMenu : public platform::Component {
   public:
     static WorldCupTeamSelectionMenu* instance() { return sessionInstance<WorldCupTeamSelectionMenu>(); }
 
+    // One per team, in team order; the builder fills them.
+    std::vector<platform::ui::Text*> TeamsNameText;
+    std::vector<platform::GameObject*> TeamTickImages;
+
     void onEnable() override;
     void onTeamSelection(int index);
     void playWorldCupButtonClicked();
     void CloseButtonClicked();
+
+  private:
+    void showTick(int index);
 };
 
 // Offered between Classic levels; from the menus a play button acts only for the cup already active.

@@ -95,9 +95,18 @@ void buildTeamSelection(platform::GameObject& panel) {
     for (int i = 0; i < WorldCupManager::kTeams; ++i) {
         const float x = -420.0f + 280.0f * static_cast<float>(i % 4);
         const float y = 420.0f - 160.0f * static_cast<float>(i / 4);
-        ui::makeButton(panel, "TeamIcon" + std::to_string(i + 1), ui::at(0.5f, 0.5f, x, y, 240, 130),
-                       std::to_string(i + 1))
-            .button.onClick.add(&menu, [&menu, i] { menu.onTeamSelection(i); });
+        auto team = ui::makeButton(panel, "TeamIcon" + std::to_string(i + 1),
+                                   ui::at(0.5f, 0.5f, x, y, 240, 130), std::to_string(i + 1));
+        team.button.onClick.add(&menu, [&menu, i] { menu.onTeamSelection(i); });
+        const std::string n = std::to_string(i);
+        ui::Text& name = ui::makeText(team.object, "WorldCupTeamSelectionMenu.TeamsNameText." + n,
+                                      ui::at(0.5f, 0, 0, 24, 230, 40), "", 26);
+        name.setColor(screenpalette::kPanel);  // dark on the light button
+        menu.TeamsNameText.push_back(&name);
+        menu.TeamTickImages.push_back(&ui::makeImage(team.object,
+                                                     "WorldCupTeamSelectionMenu.TeamTickImages." + n,
+                                                     ui::at(1, 1, -22, -22, 36, 36), screenpalette::kGreen)
+                                           .gameObject());
     }
     ui::makeButton(panel, "WorldCupTeamSelectionMenu.playWorldCupButtonClicked",
                    ui::at(0.5f, 0, 0, kBottomRow, 360, 120), "Play")

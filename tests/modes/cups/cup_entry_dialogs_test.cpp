@@ -328,3 +328,28 @@ TEST_F(CupEntry, ContinueOrNewCupForcesTheWomensPlayersAndNewCupStartsOver) {
 }
 
 }  // namespace
+
+TEST_F(CupEntry, TheTeamSelectionNamesTheActiveCupsTeamsAndTicksThePick) {
+    for (LeagueState cup : kCups) {
+        select(cup);
+        show(CupPanel::TeamSelection);
+        auto& menu = *cupscreens::panel(CupPanel::TeamSelection)->getComponent<WorldCupTeamSelectionMenu>();
+        ASSERT_EQ(menu.TeamsNameText.size(), 16u);
+        ASSERT_EQ(menu.TeamTickImages.size(), 16u);
+        for (std::size_t i = 0; i < 16; ++i)
+            EXPECT_EQ(menu.TeamsNameText[i]->text(), cups->TeamsNamesList.at(i)) << i;
+        auto ticked = [&] {
+            std::vector<int> on;
+            for (std::size_t i = 0; i < 16; ++i)
+                if (menu.TeamTickImages[i]->activeSelf()) on.push_back(static_cast<int>(i));
+            return on;
+        };
+        EXPECT_EQ(ticked(), std::vector<int>{0});
+        press("TeamIcon6");
+        EXPECT_EQ(ticked(), std::vector<int>{5});
+        EXPECT_EQ(gc::getLeaguesTeamSelected(), 5);
+        menu.onTeamSelection(16);  // not a team: the tick stays
+        EXPECT_EQ(ticked(), std::vector<int>{5});
+        cupscreens::panel(CupPanel::TeamSelection)->setActive(false);
+    }
+}
