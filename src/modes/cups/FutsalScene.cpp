@@ -61,14 +61,9 @@ std::string keeperTrack(int team) {
 
 Move move(const std::string& trackName, platform::GameObject* object, glm::vec3 from, glm::vec3 to,
           float start, float end, glm::vec3 lookAt) {
-    Move m;
+    Move m = Move::between(from, to, start, end, lookAt);
     m.track = trackName;
     m.object = object;
-    m.from = from;
-    m.to = to;
-    m.start = start;
-    m.end = end;
-    m.lookAt = lookAt;
     return m;
 }
 
